@@ -1,0 +1,2 @@
+// Quadrille: the game's entry point.
+int main() { return 0; }

@@ -1,0 +1,40 @@
+// A 3-vector of floats: the local and world placement of scene objects.
+#pragma once
+
+#include <cmath>
+
+#include "engine/Vector2.h"
+
+namespace quadrille {
+
+struct Vector3 {
+  float x = 0.0f;
+  float y = 0.0f;
+  float z = 0.0f;
+
+  constexpr Vector3() = default;
+  constexpr Vector3(float x_, float y_, float z_ = 0.0f) : x(x_), y(y_), z(z_) {}
+  constexpr Vector3(Vector2 v) : x(v.x), y(v.y), z(0.0f) {}  // NOLINT: as a 2-vector widens
+
+  constexpr Vector3 operator+(Vector3 o) const { return {x + o.x, y + o.y, z + o.z}; }
+  constexpr Vector3 operator-(Vector3 o) const { return {x - o.x, y - o.y, z - o.z}; }
+  constexpr Vector3 operator*(float s) const { return {x * s, y * s, z * s}; }
+  constexpr Vector3 operator/(float s) const { return {x / s, y / s, z / s}; }
+  constexpr Vector3 operator-() const { return {-x, -y, -z}; }
+  constexpr Vector3& operator+=(Vector3 o) {
+    x += o.x;
+    y += o.y;
+    z += o.z;
+    return *this;
+  }
+  constexpr bool operator==(const Vector3&) const = default;
+
+  constexpr Vector2 XY() const { return {x, y}; }
+  static constexpr Vector3 One() { return {1.0f, 1.0f, 1.0f}; }
+  static constexpr Vector3 Scale(Vector3 a, Vector3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
+  static constexpr Vector3 Lerp(Vector3 a, Vector3 b, float t) { return a + (b - a) * t; }
+  float Magnitude() const { return std::sqrt(x * x + y * y + z * z); }
+  static float Distance(Vector3 a, Vector3 b) { return (a - b).Magnitude(); }
+};
+
+}  // namespace quadrille
