@@ -1,0 +1,28 @@
+// Small helpers on the game's lists.
+#pragma once
+
+#include <utility>
+#include <vector>
+
+#include "engine/Random.h"
+#include "engine/RandomSource.h"
+
+namespace quadrille {
+
+class MyExtensions {
+ public:
+  // Shuffles the list in place (Fisher-Yates) with a new generator. Its seed comes from the
+  // engine's source, so a seeded run shuffles the same way every time.
+  template <class T>
+  static void Shuffle(std::vector<T>& list) {
+    RandomSource generator(Random::NewGeneratorSeed());
+    int n = static_cast<int>(list.size());
+    while (n > 1) {
+      const int k = generator.Range(0, n);
+      --n;
+      std::swap(list[static_cast<size_t>(k)], list[static_cast<size_t>(n)]);
+    }
+  }
+};
+
+}  // namespace quadrille

@@ -1,0 +1,21 @@
+// The application as a whole: frame rate, quitting, web addresses and the install identifier.
+#pragma once
+
+#include <string>
+
+namespace quadrille {
+
+class Application {
+ public:
+  static void SetTargetFrameRate(int framesPerSecond);
+  static int targetFrameRate();
+  static void Quit();
+  // Opens the address through the platform's own call; false when there is no way to.
+  static bool OpenURL(const std::string& url);
+  // A random identifier made on first use and kept in the preferences store.
+  static std::string installIdentifier();
+  // The local date the game believes, as YYYY-MM-DD (--today, else the machine's).
+  static std::string today();
+};
+
+}  // namespace quadrille

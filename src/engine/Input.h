@@ -1,0 +1,22 @@
+// The pointer (mouse or the first touch) and the back key, as read at the start of this frame.
+// Positions are screen pixels from the lower-left corner.
+#pragma once
+
+#include "engine/Engine.h"
+#include "engine/Vector3.h"
+
+namespace quadrille {
+
+class Input {
+ public:
+  static bool GetPointerDown() { return Engine::Current().input().pointerDown(); }
+  static bool GetPointer() { return Engine::Current().input().pointerHeld(); }
+  static bool GetPointerUp() { return Engine::Current().input().pointerUp(); }
+  static Vector3 pointerPosition() { return Engine::Current().input().pointerPosition(); }
+  // Escape on a keyboard, the back button of a phone.
+  static bool GetBackKeyDown() { return Engine::Current().input().backPressed(); }
+  static bool multiTouchEnabled() { return Engine::Current().multiTouchEnabled; }
+  static void SetMultiTouchEnabled(bool on) { Engine::Current().multiTouchEnabled = on; }
+};
+
+}  // namespace quadrille

@@ -1,0 +1,33 @@
+// The pointer and the back key as the game sees them in one frame: pressed this frame, held,
+// released this frame, and where (screen pixels, origin bottom-left, y up).
+#pragma once
+
+#include "engine/PlatformEvent.h"
+#include "engine/Vector2.h"
+
+namespace quadrille {
+
+class InputState {
+ public:
+  // Folds the events that arrived since the last frame into this frame's state. A press outside
+  // the screen is ignored; a release anywhere ends a press, so a drag that leaves the window
+  // cannot stick.
+  void BeginFrame(const PlatformEvents& events, int screenWidth, int screenHeight);
+
+  bool pointerDown() const { return down_; }
+  bool pointerHeld() const { return held_; }
+  bool pointerUp() const { return up_; }
+  Vector2 pointerPosition() const { return position_; }
+  bool backPressed() const { return back_; }
+  bool quitRequested() const { return quit_; }
+
+ private:
+  bool down_ = false;
+  bool held_ = false;
+  bool up_ = false;
+  bool back_ = false;
+  bool quit_ = false;
+  Vector2 position_;
+};
+
+}  // namespace quadrille

@@ -1,0 +1,63 @@
+// The resources folder the game ships with: texts by path, every text of a folder, and the
+// sprites and sounds listed in the generated manifests.
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/AudioClip.h"
+#include "engine/Sprite.h"
+
+namespace quadrille {
+
+class IAudioBackend;
+class IRenderBackend;
+
+struct TextAsset {
+  std::string name;  // file name without extension
+  std::string text;
+};
+
+class ResourceLibrary {
+ public:
+  ResourceLibrary(std::string folder, IRenderBackend* renderer, IAudioBackend* audio);
+
+  const std::string& folder() const { return folder_; }
+
+  // The text at path below the folder; the path may leave out ".json" or ".txt". Absent (and
+  // logged) when there is no such file or it cannot be read.
+  std::optional<std::string> LoadText(const std::string& path) const;
+  // Every .json and .txt file directly in the folder, ordered by name.
+  std::vector<TextAsset> LoadAllText(const std::string& folderPath) const;
+
+  // A sprite by name from Sprites/manifest.json; nullptr (logged once per name) when unknown.
+  const Sprite* GetSprite(const std::string& name);
+  // The sprite's texture, loading it on first use; kNoTexture without a renderer.
+  TextureId TextureOf(const Sprite& sprite);
+
+  // A sound by name from Sounds/manifest.json; nullptr when unknown.
+  const AudioClip* GetClip(const std::string& name);
+  const AudioClip* GetMusic();
+  AudioClipId ClipIdOf(const AudioClip& clip);
+
+ private:
+  void LoadSpriteManifest();
+  void LoadSoundManifest();
+
+  std::string folder_;
+  IRenderBackend* renderer_;
+  IAudioBackend* audio_;
+  bool spritesLoaded_ = false;
+  bool soundsLoaded_ = false;
+  std::deque<Sprite> sprites_;  // stable addresses
+  std::unordered_map<std::string, const Sprite*> spritesByName_;
+  std::deque<AudioClip> clips_;
+  std::unordered_map<std::string, const AudioClip*> clipsByName_;
+  const AudioClip* music_ = nullptr;
+  std::unordered_map<std::string, bool> reportedMissing_;
+};
+
+}  // namespace quadrille

@@ -1,0 +1,8 @@
+#include "engine/TweenManager.h"
+
+namespace quadrille {
+
+void TweenManager::Advance(float) {}
+void TweenManager::KillAll() {}
+
+}  // namespace quadrille
