@@ -1,0 +1,243 @@
+#include "ContactSheet.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iostream>
+#include <string>
+
+#include "Drawings.h"
+#include "Palette.h"
+#include "Shapes.h"
+
+namespace quadrille::art {
+
+namespace {
+
+constexpr int kColumns = 8;
+constexpr int kTile = 170;
+constexpr int kLabel = 24;
+constexpr int kBoardCells = 8;
+constexpr double kBoardCellPixels = 64;
+
+cairo_surface_t* Find(const std::vector<SpriteSheetWriter::Sprite>& sprites,
+                      const std::string& name) {
+  for (const auto& sprite : sprites) {
+    if (sprite.spec.name == name) return sprite.surface.get();
+  }
+  return nullptr;
+}
+
+// Paints a sprite scaled to the given box, keeping its proportions.
+void PaintFitted(cairo_t* cr, cairo_surface_t* surface, double x, double y, double w, double h) {
+  if (surface == nullptr) return;
+  const double sw = cairo_image_surface_get_width(surface);
+  const double sh = cairo_image_surface_get_height(surface);
+  const double scale = std::min(w / sw, h / sh);
+  cairo_save(cr);
+  cairo_translate(cr, x + (w - sw * scale) / 2, y + (h - sh * scale) / 2);
+  cairo_scale(cr, scale, scale);
+  cairo_set_source_surface(cr, surface, 0, 0);
+  cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+  cairo_paint(cr);
+  cairo_restore(cr);
+}
+
+// Paints a sprite stretched to the box the way the game does with a 9-slice border: corners
+// kept, edges stretched along their length, the middle stretched both ways.
+void PaintNineSlice(cairo_t* cr, const SpriteSheetWriter::Sprite* sprite, double x, double y,
+                    double w, double h) {
+  if (sprite == nullptr) return;
+  const double sw = sprite->spec.width;
+  const double sh = sprite->spec.height;
+  // Manifest borders are left, bottom, right, top; image rows run top to bottom.
+  const auto& border = sprite->spec.border;
+  const double srcX[] = {0, static_cast<double>(border[0]), sw - border[2], sw};
+  const double srcY[] = {0, static_cast<double>(border[3]), sh - border[1], sh};
+  const double dstX[] = {x, x + border[0], x + w - border[2], x + w};
+  const double dstY[] = {y, y + border[3], y + h - border[1], y + h};
+  for (int row = 0; row < 3; ++row) {
+    for (int col = 0; col < 3; ++col) {
+      const double sx = srcX[col + 1] - srcX[col];
+      const double sy = srcY[row + 1] - srcY[row];
+      const double dx = dstX[col + 1] - dstX[col];
+      const double dy = dstY[row + 1] - dstY[row];
+      if (sx <= 0 || sy <= 0 || dx <= 0 || dy <= 0) continue;
+      cairo_save(cr);
+      cairo_rectangle(cr, dstX[col], dstY[row], dx, dy);
+      cairo_clip(cr);
+      cairo_translate(cr, dstX[col], dstY[row]);
+      cairo_scale(cr, dx / sx, dy / sy);
+      cairo_set_source_surface(cr, sprite->surface.get(), -srcX[col], -srcY[row]);
+      cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+      cairo_paint(cr);
+      cairo_restore(cr);
+    }
+  }
+}
+
+const SpriteSheetWriter::Sprite* FindSprite(const std::vector<SpriteSheetWriter::Sprite>& sprites,
+                                            const std::string& name) {
+  for (const auto& sprite : sprites) {
+    if (sprite.spec.name == name) return &sprite;
+  }
+  return nullptr;
+}
+
+// A small board as the game would show it: slots, a few rows of blocks, specials and ice.
+void PaintMockBoard(cairo_t* cr, const std::vector<SpriteSheetWriter::Sprite>& sprites, double x,
+                    double y) {
+  const char* colors[] = {"red", "orange", "yellow", "green", "cyan", "blue", "purple"};
+  const double step = kBoardCellPixels * 1.025;
+  for (int row = 0; row < kBoardCells; ++row) {
+    for (int col = 0; col < kBoardCells; ++col) {
+      const double cx = x + col * step;
+      const double cy = y + row * step;
+      PaintFitted(cr, Find(sprites, "cell_empty"), cx, cy, kBoardCellPixels, kBoardCellPixels);
+      const int pattern = (row * 5 + col * 3) % 11;
+      std::string block;
+      if (row >= 4 && pattern < 8) block = std::string("block_") + colors[(row + col) % 7];
+      if (row == 2 && col == 2) block = "block_star";
+      if (row == 2 && col == 4) block = "block_color";
+      if (row == 2 && col == 6) block = "block_magnet";
+      if (row == 1 && col == 1) block = "block_wood";
+      if (!block.empty()) {
+        PaintFitted(cr, Find(sprites, block), cx, cy, kBoardCellPixels, kBoardCellPixels);
+      }
+      if (row == 5 && col < 2) {
+        PaintFitted(cr, Find(sprites, col == 0 ? "ice_half" : "ice_full"), cx, cy, kBoardCellPixels,
+                    kBoardCellPixels);
+      }
+      if (row == 7) {
+        PaintFitted(cr, Find(sprites, "cell_highlight"), cx, cy, kBoardCellPixels,
+                    kBoardCellPixels);
+      }
+      if (row == 6 && col >= 6) {
+        PaintFitted(cr, Find(sprites, "cell_fade"), cx, cy, kBoardCellPixels, kBoardCellPixels);
+      }
+    }
+  }
+}
+
+void PaintMockHexBoard(cairo_t* cr, const std::vector<SpriteSheetWriter::Sprite>& sprites, double x,
+                       double y) {
+  const char* colors[] = {"red", "orange", "yellow", "green", "cyan", "blue", "purple"};
+  const double w = kBoardCellPixels;
+  const double h = w * kHexCellHeight / kCellPixels;
+  for (int row = 0; row < 5; ++row) {
+    for (int col = 0; col < 6; ++col) {
+      const double cx = x + col * w * 1.025 + (row % 2) * w * 0.5125;
+      const double cy = y + row * h * 0.75 * 1.025;
+      PaintFitted(cr, Find(sprites, "cell_hex_empty"), cx, cy, w, h);
+      if ((row * 7 + col * 3) % 5 < 3) {
+        PaintFitted(cr, Find(sprites, std::string("block_hex_") + colors[(row * 2 + col) % 7]), cx,
+                    cy, w, h);
+      }
+    }
+  }
+}
+
+bool Save(cairo_surface_t* surface, const std::filesystem::path& file) {
+  const cairo_status_t status = cairo_surface_write_to_png(surface, file.c_str());
+  if (status != CAIRO_STATUS_SUCCESS) {
+    std::cerr << "quadrille_art: cannot write " << file << ": " << cairo_status_to_string(status)
+              << "\n";
+    return false;
+  }
+  return true;
+}
+
+// Every board sprite at twice its size over a board-coloured ground, to judge edges and bevels.
+bool WriteCloseUp(const std::vector<SpriteSheetWriter::Sprite>& sprites,
+                  const std::filesystem::path& file) {
+  constexpr int kCloseColumns = 6;
+  constexpr int kCloseTile = 2 * kCellPixels + 16;
+  std::vector<const SpriteSheetWriter::Sprite*> board;
+  for (const auto& sprite : sprites) {
+    if (sprite.spec.pixelsPerUnit == kCellPixels) board.push_back(&sprite);
+  }
+  const int rows = (static_cast<int>(board.size()) + kCloseColumns - 1) / kCloseColumns;
+  cairo_surface_t* surface = cairo_image_surface_create(
+      CAIRO_FORMAT_ARGB32, kCloseColumns * kCloseTile, rows * (kCloseTile + 24));
+  cairo_t* cr = cairo_create(surface);
+  SetColor(cr, Mix(palette::kBackgroundTop, palette::kBackgroundBottom, 0.5));
+  cairo_paint(cr);
+  for (size_t i = 0; i < board.size(); ++i) {
+    const double x = static_cast<double>(i % kCloseColumns) * kCloseTile + 8;
+    const double y = static_cast<double>(i / kCloseColumns) * (kCloseTile + 24) + 8;
+    PaintFitted(cr, board[i]->surface.get(), x, y, 2 * kCellPixels, 2 * kCellPixels);
+  }
+  cairo_destroy(cr);
+  const bool ok = Save(surface, file);
+  cairo_surface_destroy(surface);
+  return ok;
+}
+
+}  // namespace
+
+bool WriteContactSheet(const std::vector<SpriteSheetWriter::Sprite>& sprites,
+                       const std::filesystem::path& file) {
+  const int rows = (static_cast<int>(sprites.size()) + kColumns - 1) / kColumns;
+  const int gridHeight = rows * (kTile + kLabel);
+  const int boardWidth = static_cast<int>(kBoardCells * kBoardCellPixels * 1.025) + 40;
+  const int width = kColumns * kTile + 2 * boardWidth;
+  const int height = std::max(gridHeight, 960);
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+  cairo_t* cr = cairo_create(surface);
+
+  // A mid-grey checkerboard shows translucent sprites for what they are.
+  for (int y = 0; y < height; y += 16) {
+    for (int x = 0; x < kColumns * kTile; x += 16) {
+      const bool dark = ((x / 16) + (y / 16)) % 2 == 0;
+      cairo_set_source_rgb(cr, dark ? 0.42 : 0.5, dark ? 0.42 : 0.5, dark ? 0.45 : 0.53);
+      cairo_rectangle(cr, x, y, 16, 16);
+      cairo_fill(cr);
+    }
+  }
+  cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+  cairo_set_font_size(cr, 13);
+  for (size_t i = 0; i < sprites.size(); ++i) {
+    const double x = static_cast<double>(i % kColumns) * kTile;
+    const double y = static_cast<double>(i / kColumns) * (kTile + kLabel);
+    PaintFitted(cr, sprites[i].surface.get(), x + 10, y + 10, kTile - 20, kTile - 20);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_move_to(cr, x + 8, y + kTile + 14);
+    cairo_show_text(cr, sprites[i].spec.name.c_str());
+  }
+
+  // Beside the grid: the background with a mock square board, then one with a hexagonal board.
+  for (int side = 0; side < 2; ++side) {
+    const double left = kColumns * kTile + side * boardWidth;
+    cairo_save(cr);
+    cairo_rectangle(cr, left, 0, boardWidth, height);
+    cairo_clip(cr);
+    cairo_surface_t* background = Find(sprites, "background");
+    if (background != nullptr) {
+      cairo_translate(cr, left, 0);
+      cairo_scale(cr, boardWidth / 540.0, height / 960.0);
+      cairo_set_source_surface(cr, background, 0, 0);
+      cairo_paint(cr);
+    }
+    cairo_restore(cr);
+    if (side == 0) {
+      PaintMockBoard(cr, sprites, left + 20, 200);
+    } else {
+      PaintMockHexBoard(cr, sprites, left + 20, 200);
+    }
+  }
+  PaintNineSlice(cr, FindSprite(sprites, "panel"), kColumns * kTile + 30, 740, 480, 200);
+  PaintNineSlice(cr, FindSprite(sprites, "button"), kColumns * kTile + 60, 785, 200, 110);
+  PaintNineSlice(cr, FindSprite(sprites, "button_blue"), kColumns * kTile + 280, 780, 200, 120);
+  PaintFitted(cr, Find(sprites, "coin"), kColumns * kTile + boardWidth + 40, 760, 80, 80);
+  PaintFitted(cr, Find(sprites, "gift_box"), kColumns * kTile + boardWidth + 140, 760, 80, 80);
+  PaintFitted(cr, Find(sprites, "hand"), kColumns * kTile + boardWidth + 240, 740, 120, 120);
+
+  cairo_destroy(cr);
+  bool ok = Save(surface, file);
+  cairo_surface_destroy(surface);
+  std::filesystem::path closeUp = file;
+  closeUp.replace_filename(file.stem().string() + "_closeup" + file.extension().string());
+  ok &= WriteCloseUp(sprites, closeUp);
+  return ok;
+}
+
+}  // namespace quadrille::art

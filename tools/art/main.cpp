@@ -1,0 +1,55 @@
+// quadrille_art: draws every sprite of the game as a PNG into the given folder, with a
+// manifest.json the game reads them by. Run by the build; the same input gives the same bytes.
+//
+//   quadrille_art <sprites folder> [--contact <png>]
+//
+// --contact also writes one picture of every sprite and a mock board, for looking at the set.
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <system_error>
+
+#include "ContactSheet.h"
+#include "Drawings.h"
+#include "SpriteSheetWriter.h"
+
+int main(int argc, char** argv) {
+  using namespace quadrille::art;
+  std::filesystem::path folder;
+  std::filesystem::path contact;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--contact" && i + 1 < argc) {
+      contact = argv[++i];
+    } else if (!arg.empty() && arg[0] != '-' && folder.empty()) {
+      folder = arg;
+    } else {
+      folder.clear();
+      break;
+    }
+  }
+  if (folder.empty()) {
+    std::cerr << "usage: quadrille_art <sprites folder> [--contact <png>]\n";
+    return 2;
+  }
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  if (error) {
+    std::cerr << "quadrille_art: cannot create " << folder << ": " << error.message() << "\n";
+    return 1;
+  }
+
+  // A manifest left from an earlier run must not vouch for a folder this run fails to fill.
+  std::filesystem::remove(folder / "manifest.json", error);
+
+  SpriteSheetWriter writer(folder);
+  bool ok = DrawBlocks(writer);
+  ok &= DrawSpecialBlocks(writer);
+  ok &= DrawCells(writer);
+  ok &= DrawInterface(writer);
+  if (!contact.empty()) ok &= WriteContactSheet(writer.Sprites(), contact);
+  // The manifest is written last, and only when every sprite is there: the build treats it as
+  // the sign that the folder is complete.
+  if (!ok || !writer.WriteManifest()) return 1;
+  return 0;
+}
