@@ -1,0 +1,58 @@
+// Plays the game's sounds through SDL_mixer. Each voice is a channel group: its one-shots take
+// free channels of the shared pool, and its loop keeps a channel of its own.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/IAudioBackend.h"
+
+struct Mix_Chunk;
+
+namespace quadrille {
+
+class SdlAudioBackend final : public IAudioBackend {
+ public:
+  static constexpr int kChannels = 24;
+
+  // The machine's audio device; nullptr and *error set when there is none (play goes on silent).
+  static std::unique_ptr<SdlAudioBackend> Open(std::string* error);
+
+  ~SdlAudioBackend() override;
+  SdlAudioBackend(const SdlAudioBackend&) = delete;
+  SdlAudioBackend& operator=(const SdlAudioBackend&) = delete;
+
+  AudioClipId LoadClip(const std::string& wavPath) override;
+  void PlayOneShot(int voice, AudioClipId clip, float volume) override;
+  void PlayLoop(int voice, AudioClipId clip, float volume) override;
+  void StopVoice(int voice) override;
+  void SetVoiceVolume(int voice, float volume) override;
+
+ private:
+  struct Channel {
+    int voice = -1;            // the group it is tagged with; -1 before its first sound
+    float volume = 1.0f;       // the sound's own volume, before the voice's
+    bool loopOfVoice = false;  // kept for that voice's loop, never lent to one-shots
+    uint64_t startedAt = 0;    // for taking over the oldest one-shot when all are busy
+  };
+
+  SdlAudioBackend();
+  Mix_Chunk* Clip(AudioClipId clip) const;
+  // A channel for a new one-shot or loop: a silent pool channel, else the oldest one-shot.
+  int FreeChannel();
+  void Start(int channel, int voice, Mix_Chunk* chunk, float volume, bool loop);
+  float VoiceVolume(int voice) const;
+  // The channel's volume: its sound's own times its voice's.
+  void ApplyVolume(int channel);
+
+  std::vector<Mix_Chunk*> clips_;
+  std::unordered_map<std::string, AudioClipId> clipByPath_;
+  std::vector<Channel> channels_;
+  std::map<int, float> voiceVolume_;
+  uint64_t plays_ = 0;
+};
+
+}  // namespace quadrille

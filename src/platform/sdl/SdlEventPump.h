@@ -1,0 +1,46 @@
+// Turns SDL's events into the engine's platform events: the primary pointer (left mouse button or
+// the first finger) in output pixels, the back key, window size changes and quit.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "engine/PlatformEvent.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace quadrille {
+
+class SdlEventPump {
+ public:
+  // The window's size in window units and in drawable pixels; they differ on high-DPI screens.
+  struct Metrics {
+    int windowWidth = 0;
+    int windowHeight = 0;
+    int pixelWidth = 0;
+    int pixelHeight = 0;
+  };
+  using MetricsSource = std::function<Metrics()>;
+
+  // Reads the metrics of this window (the render backend's) as events arrive.
+  explicit SdlEventPump(SDL_Window* window);
+  explicit SdlEventPump(MetricsSource metrics);
+  ~SdlEventPump();
+  SdlEventPump(const SdlEventPump&) = delete;
+  SdlEventPump& operator=(const SdlEventPump&) = delete;
+
+  // Everything that happened since the last call, in order.
+  PlatformEvents Poll();
+
+ private:
+  void Translate(const SDL_Event& event, const Metrics& metrics, PlatformEvents& out);
+
+  MetricsSource metrics_;
+  // The finger that drives the pointer until it lifts; other fingers are ignored meanwhile.
+  bool fingerDown_ = false;
+  int64_t touchId_ = 0;
+  int64_t fingerId_ = 0;
+};
+
+}  // namespace quadrille

@@ -1,0 +1,28 @@
+// Opens web addresses in the user's browser with SDL_OpenURL, and only http and https ones:
+// the address may come from a stored setting, so nothing else is handed to the system.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/IPlatformShell.h"
+
+namespace quadrille {
+
+class SdlPlatformShell final : public IPlatformShell {
+ public:
+  // What hands a checked address to the system; SDL_OpenURL unless another is given (tests).
+  using Opener = std::function<bool(const std::string& url)>;
+
+  explicit SdlPlatformShell(Opener opener = {});
+
+  bool OpenURL(const std::string& url) override;
+
+  // An http(s) address with a host and no spaces or control characters.
+  static bool IsWebAddress(const std::string& url);
+
+ private:
+  Opener opener_;
+};
+
+}  // namespace quadrille

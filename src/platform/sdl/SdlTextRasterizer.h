@@ -1,0 +1,33 @@
+// Lays out and draws text with SDL_ttf in DejaVu Sans: coloured runs, word wrapping, line
+// alignment and spacing, into straight-alpha RGBA pixels. Needs no display.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "engine/ITextRasterizer.h"
+
+namespace quadrille {
+
+class SdlTextRasterizer final : public ITextRasterizer {
+ public:
+  explicit SdlTextRasterizer(std::string fontFolder = "/usr/share/fonts/truetype/dejavu");
+  ~SdlTextRasterizer() override;
+  SdlTextRasterizer(const SdlTextRasterizer&) = delete;
+  SdlTextRasterizer& operator=(const SdlTextRasterizer&) = delete;
+
+  TextImage Rasterize(const TextRasterRequest& request) override;
+
+ private:
+  struct Font;
+  // Opened on first use and kept, one per size and weight; nullptr when the file cannot be read.
+  Font* FontFor(int pixelSize, bool bold);
+
+  std::string fontFolder_;
+  bool ready_ = false;
+  std::map<std::pair<int, bool>, std::unique_ptr<Font>> fonts_;
+};
+
+}  // namespace quadrille

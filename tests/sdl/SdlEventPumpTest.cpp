@@ -1,0 +1,128 @@
+// SDL's events become the engine's: one pointer in drawable pixels, from the mouse or from the
+// first finger only, plus the back key, resizes and quit.
+#include "platform/sdl/SdlEventPump.h"
+
+#include <SDL2/SDL.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+namespace quadrille {
+
+// For readable failures.
+void PrintTo(const PlatformEvent& event, std::ostream* out) {
+  *out << "{type " << static_cast<int>(event.type) << " at " << event.x << ", " << event.y << "}";
+}
+
+namespace {
+
+using Type = PlatformEvent::Type;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+MATCHER_P3(Event, type, x, y, "") {
+  return arg.type == type && std::abs(arg.x - x) < 0.01f && std::abs(arg.y - y) < 0.01f;
+}
+
+// A high-DPI window: 270 x 480 window units over 540 x 960 pixels.
+class SdlEventPumpTest : public testing::Test {
+ protected:
+  SdlEventPumpTest() : pump_([] { return SdlEventPump::Metrics{270, 480, 540, 960}; }) {}
+
+  void SetUp() override { SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT); }
+
+  static void Push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError(); }
+
+  static void Mouse(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT, Uint32 which = 0) {
+    SDL_Event event{};
+    event.type = type;
+    if (type == SDL_MOUSEMOTION) {
+      event.motion.which = which;
+      event.motion.x = x;
+      event.motion.y = y;
+    } else {
+      event.button.which = which;
+      event.button.button = button;
+      event.button.x = x;
+      event.button.y = y;
+    }
+    Push(event);
+  }
+
+  static void Finger(Uint32 type, SDL_FingerID finger, float x, float y, SDL_TouchID touch = 1) {
+    SDL_Event event{};
+    event.type = type;
+    event.tfinger.touchId = touch;
+    event.tfinger.fingerId = finger;
+    event.tfinger.x = x;
+    event.tfinger.y = y;
+    Push(event);
+  }
+
+  static void Key(Uint32 type, SDL_Scancode scancode, Uint8 repeat = 0) {
+    SDL_Event event{};
+    event.type = type;
+    event.key.keysym.scancode = scancode;
+    event.key.repeat = repeat;
+    Push(event);
+  }
+
+  SdlEventPump pump_;
+};
+
+TEST_F(SdlEventPumpTest, MouseIsScaledToPixelsAndOnlyTheLeftButtonCounts) {
+  Mouse(SDL_MOUSEBUTTONDOWN, 10, 20);
+  Mouse(SDL_MOUSEMOTION, 15, 25);
+  Mouse(SDL_MOUSEBUTTONDOWN, 15, 25, SDL_BUTTON_RIGHT);
+  Mouse(SDL_MOUSEBUTTONUP, 15, 25, SDL_BUTTON_RIGHT);
+  Mouse(SDL_MOUSEMOTION, -5, 500);  // dragged out of the window: still reported
+  Mouse(SDL_MOUSEBUTTONUP, -5, 500);
+  EXPECT_THAT(pump_.Poll(),
+              ElementsAre(Event(Type::PointerDown, 20, 40), Event(Type::PointerMove, 30, 50),
+                          Event(Type::PointerMove, -10, 1000), Event(Type::PointerUp, -10, 1000)));
+  EXPECT_THAT(pump_.Poll(), IsEmpty());
+}
+
+TEST_F(SdlEventPumpTest, OnlyTheFirstFingerIsThePointer) {
+  Finger(SDL_FINGERDOWN, 7, 0.5f, 0.25f);
+  Mouse(SDL_MOUSEBUTTONDOWN, 135, 120, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID);  // SDL's echo of it
+  Finger(SDL_FINGERDOWN, 8, 0.9f, 0.9f);
+  Finger(SDL_FINGERMOTION, 8, 0.8f, 0.8f);
+  Finger(SDL_FINGERMOTION, 7, 0.5f, 0.5f);
+  Finger(SDL_FINGERUP, 8, 0.8f, 0.8f);
+  Finger(SDL_FINGERMOTION, 7, 0.25f, 0.5f, /*touch=*/2);  // same finger id, other device
+  Finger(SDL_FINGERUP, 7, 0.25f, 0.5f);
+  Mouse(SDL_MOUSEBUTTONUP, 67, 240, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID);
+  // Once the first finger has lifted, the next one to touch leads.
+  Finger(SDL_FINGERDOWN, 8, 1.0f, 1.0f);
+  // Touches SDL makes up from the mouse would double the mouse's own events.
+  Finger(SDL_FINGERDOWN, 9, 0.1f, 0.1f, SDL_MOUSE_TOUCHID);
+  EXPECT_THAT(pump_.Poll(),
+              ElementsAre(Event(Type::PointerDown, 270, 240), Event(Type::PointerMove, 270, 480),
+                          Event(Type::PointerUp, 135, 480), Event(Type::PointerDown, 540, 960)));
+}
+
+TEST_F(SdlEventPumpTest, BackResizeAndQuit) {
+  Key(SDL_KEYDOWN, SDL_SCANCODE_ESCAPE);
+  Key(SDL_KEYDOWN, SDL_SCANCODE_ESCAPE, /*repeat=*/1);  // held down: one Back, not many
+  Key(SDL_KEYUP, SDL_SCANCODE_ESCAPE);
+  Key(SDL_KEYDOWN, SDL_SCANCODE_AC_BACK);
+  Key(SDL_KEYDOWN, SDL_SCANCODE_SPACE);
+  SDL_Event resize{};
+  resize.type = SDL_WINDOWEVENT;
+  resize.window.event = SDL_WINDOWEVENT_RESIZED;  // comes with SIZE_CHANGED: counted once
+  resize.window.data1 = 300;
+  resize.window.data2 = 400;
+  Push(resize);
+  resize.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
+  Push(resize);
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  Push(quit);
+  EXPECT_THAT(pump_.Poll(), ElementsAre(Event(Type::Back, 0, 0), Event(Type::Back, 0, 0),
+                                        Event(Type::Resized, 600, 800), Event(Type::Quit, 0, 0)));
+}
+
+}  // namespace
+}  // namespace quadrille
