@@ -48,6 +48,7 @@ struct EngineOptions {
   int screenWidth = 540;           // output size in pixels when there is no renderer
   int screenHeight = 960;
   std::string today;               // YYYY-MM-DD the game believes; empty: the machine's date
+  bool keepLog = false;            // --log: the game does not switch the log off
 };
 
 class Engine {

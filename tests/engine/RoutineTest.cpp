@@ -134,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
         Cancel{"DeactivateParent",
                [](GameObject& o, Runner&) { o.transform().parent()->gameObject().SetActive(false); }},
         Cancel{"Remove", [](GameObject& o, Runner& r) { o.RemoveComponent(r); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(RoutineTest, InactiveObjectStartsNothingAndReactivationDoesNotRevive) {
   runner.StartRoutine(runner.Frames(5));

@@ -1,0 +1,92 @@
+#include "engine/DrawListWriter.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace quadrille {
+namespace {
+
+uint8_t ToByte(float channel) {
+  return static_cast<uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
+}
+
+}  // namespace
+
+void DrawListWriter::SetColor(Color color) {
+  r_ = ToByte(color.r);
+  g_ = ToByte(color.g);
+  b_ = ToByte(color.b);
+  a_ = ToByte(color.a);
+}
+
+int DrawListWriter::Vertex(Vector2 local, Vector2 uv) {
+  Vector2 p = transform_.Apply(local);
+  if (snap_) p = {std::round(p.x), std::round(p.y)};
+  list_.vertices.push_back({p.x, p.y, r_, g_, b_, a_, uv.x, 1.0f - uv.y});
+  return static_cast<int>(list_.vertices.size() - 1);
+}
+
+DrawCommand& DrawListWriter::CommandFor(uint32_t indexCount) {
+  // A new command starts only when the texture changes, so runs of one texture draw at once.
+  if (list_.commands.empty() || list_.commands.back().texture != texture_ ||
+      list_.commands.back().clip) {
+    DrawCommand command;
+    command.texture = texture_;
+    command.firstIndex = static_cast<uint32_t>(list_.indices.size());
+    list_.commands.push_back(command);
+  }
+  DrawCommand& command = list_.commands.back();
+  command.indexCount += indexCount;
+  return command;
+}
+
+void DrawListWriter::Triangle(int a, int b, int c) {
+  CommandFor(3);
+  list_.indices.insert(list_.indices.end(), {a, b, c});
+}
+
+void DrawListWriter::Quad(const Rect& local, const Rect& uv) {
+  const int bl = Vertex(local.Min(), uv.Min());
+  const int tl = Vertex({local.x, local.y + local.height}, {uv.x, uv.y + uv.height});
+  const int tr = Vertex(local.Max(), uv.Max());
+  const int br = Vertex({local.x + local.width, local.y}, {uv.x + uv.width, uv.y});
+  CommandFor(6);
+  list_.indices.insert(list_.indices.end(), {bl, tl, tr, bl, tr, br});
+}
+
+void DrawListWriter::Sliced(const Rect& local, SliceBorders b, SliceBorders uvb) {
+  // Unequal borders that do not fit shrink together, keeping their proportions.
+  const float horizontal = b.left + b.right;
+  if (horizontal > std::fabs(local.width) && horizontal > 0) {
+    const float k = std::fabs(local.width) / horizontal;
+    b.left *= k;
+    b.right *= k;
+  }
+  const float vertical = b.bottom + b.top;
+  if (vertical > std::fabs(local.height) && vertical > 0) {
+    const float k = std::fabs(local.height) / vertical;
+    b.bottom *= k;
+    b.top *= k;
+  }
+  const float xs[4] = {local.x, local.x + b.left, local.x + local.width - b.right,
+                       local.x + local.width};
+  const float ys[4] = {local.y, local.y + b.bottom, local.y + local.height - b.top,
+                       local.y + local.height};
+  const float us[4] = {0.0f, uvb.left, 1.0f - uvb.right, 1.0f};
+  const float vs[4] = {0.0f, uvb.bottom, 1.0f - uvb.top, 1.0f};
+  int grid[4][4];
+  for (int row = 0; row < 4; ++row) {
+    for (int col = 0; col < 4; ++col)
+      grid[row][col] = Vertex({xs[col], ys[row]}, {us[col], vs[row]});
+  }
+  CommandFor(54);
+  for (int row = 0; row < 3; ++row) {
+    for (int col = 0; col < 3; ++col) {
+      list_.indices.insert(list_.indices.end(),
+                           {grid[row][col], grid[row + 1][col], grid[row + 1][col + 1],
+                            grid[row][col], grid[row + 1][col + 1], grid[row][col + 1]});
+    }
+  }
+}
+
+}  // namespace quadrille
