@@ -1,5 +1,7 @@
 #include "platform/sdl/SdlRenderBackend.h"
 
+#include <cstdlib>
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -45,6 +47,17 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateWindowed(const std::st
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     SetError(error, SdlError("no display to open a window on"));
     return nullptr;
+  }
+  // Without a display SDL falls back to its invisible drivers; a window nobody can see is no
+  // window, unless they were asked for by name (as tests do).
+  if (const char* driver = SDL_GetCurrentVideoDriver(); driver != nullptr) {
+    const std::string name = driver;
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if ((name == "offscreen" || name == "dummy") && (asked == nullptr || name != asked)) {
+      SDL_QuitSubSystem(SDL_INIT_VIDEO);
+      SetError(error, "no display to open a window on");
+      return nullptr;
+    }
   }
   std::unique_ptr<SdlRenderBackend> backend(new SdlRenderBackend());
   backend->window_ =

@@ -1,0 +1,267 @@
+#include "app/AutoPlayer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <utility>
+
+#include "engine/Camera.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/SpriteRenderer.h"
+#include "gameflow/GameManager.h"
+#include "playfield/BlockBoard.h"
+#include "playfield/BlockObj.h"
+#include "playfield/BoardContainer.h"
+#include "playfield/Piece.h"
+#include "playfield/PieceManager.h"
+#include "playfield/PlayingManager.h"
+
+namespace quadrille {
+namespace {
+
+// Block spacing inside a piece: the clone's 0.77 scale brings it to the board's cell pitch.
+constexpr float kPiecePitch = Piece::kCellPitch / 0.77f;
+// A drag lasts this many frames, then the pointer holds still long enough for the pick-up
+// scale (0.1 s) to end and the preview to settle before the release.
+constexpr int kDragFrames = 14;
+constexpr int kHoldFrames = 8;
+// Frames the board must stay settled (no line waiting to vanish, tray at rest) before a move.
+constexpr int kQuietFrames = 12;
+// Consecutive releases that did not place before the player gives up on the game.
+constexpr int kMaxFailedTries = 6;
+
+struct Offset {
+  int dx = 0;  // grid x: along world y
+  int dy = 0;  // grid y: along world x
+};
+
+using Occupancy = std::vector<std::vector<char>>;  // [x][y]: 1 filled, 0 empty, 2 not in play
+
+std::vector<Offset> OffsetsOf(const Piece& piece) {
+  std::vector<Offset> offsets;
+  for (BlockObj* block : piece.GetBlockObjs()) {
+    const Vector3 local = block->transform().localPosition();
+    offsets.push_back({static_cast<int>(std::lround(local.y / kPiecePitch)),
+                       static_cast<int>(std::lround(local.x / kPiecePitch))});
+  }
+  return offsets;
+}
+
+bool Fits(const Occupancy& grid, const std::vector<Offset>& shape, int ax, int ay) {
+  const int n = static_cast<int>(grid.size());
+  for (const Offset& o : shape) {
+    const int x = ax + o.dx;
+    const int y = ay + o.dy;
+    if (x < 0 || y < 0 || x >= n || y >= n || grid[x][y] != 0) return false;
+  }
+  return true;
+}
+
+bool FitsAnywhere(const Occupancy& grid, const std::vector<Offset>& shape) {
+  const int n = static_cast<int>(grid.size());
+  for (int ax = -4; ax < n; ++ax) {
+    for (int ay = -4; ay < n; ++ay) {
+      if (Fits(grid, shape, ax, ay)) return true;
+    }
+  }
+  return false;
+}
+
+// Places the shape, clears full rows and columns; returns the lines cleared.
+int PlaceAndClear(Occupancy& grid, const std::vector<Offset>& shape, int ax, int ay) {
+  const int n = static_cast<int>(grid.size());
+  for (const Offset& o : shape) grid[ax + o.dx][ay + o.dy] = 1;
+  std::vector<int> rows, cols;
+  for (int i = 0; i < n; ++i) {
+    bool row = true, col = true;
+    for (int j = 0; j < n; ++j) {
+      row = row && grid[i][j] == 1;
+      col = col && grid[j][i] == 1;
+    }
+    if (row) rows.push_back(i);
+    if (col) cols.push_back(i);
+  }
+  for (int x : rows) {
+    for (int j = 0; j < n; ++j) grid[x][j] = 0;
+  }
+  for (int y : cols) {
+    for (int j = 0; j < n; ++j) grid[j][y] = 0;
+  }
+  return static_cast<int>(rows.size() + cols.size());
+}
+
+// How open the board is: isolated holes and ragged edges make later pieces hard to fit.
+double Openness(const Occupancy& grid) {
+  const int n = static_cast<int>(grid.size());
+  double value = 0;
+  for (int x = 0; x < n; ++x) {
+    for (int y = 0; y < n; ++y) {
+      if (grid[x][y] != 0) continue;
+      int emptyNeighbours = 0;
+      int edges = 0;
+      const int nx[] = {x - 1, x + 1, x, x};
+      const int ny[] = {y, y, y - 1, y + 1};
+      for (int k = 0; k < 4; ++k) {
+        const bool inside = nx[k] >= 0 && ny[k] >= 0 && nx[k] < n && ny[k] < n;
+        if (inside && grid[nx[k]][ny[k]] == 0) {
+          ++emptyNeighbours;
+        } else if (inside) {
+          ++edges;
+        }
+      }
+      if (emptyNeighbours == 0) value -= 4;
+      value -= 0.35 * edges;
+    }
+  }
+  return value;
+}
+
+}  // namespace
+
+AutoPlayer::Plan AutoPlayer::ChoosePlacement() const {
+  Plan best;
+  GameManager* game = GameManager::Instance();
+  PieceManager* tray = PieceManager::Instance();
+  if (game == nullptr || tray == nullptr || game->GetCurrentBoard() == nullptr) return best;
+  const int n = game->currentSizeBoard;
+  Occupancy grid(static_cast<size_t>(n), std::vector<char>(static_cast<size_t>(n), 2));
+  std::map<std::pair<int, int>, BlockBoard*> cells;
+  for (BlockBoard* cell : game->GetCurrentBoard()->GetBlocks()) {
+    if (cell->x < 0 || cell->y < 0 || cell->x >= n || cell->y >= n) continue;
+    grid[cell->x][cell->y] = cell->CanPlace() ? 0 : 1;
+    cells[{cell->x, cell->y}] = cell;
+  }
+  std::vector<std::vector<Offset>> shapes(PieceManager::kSlots);
+  for (int slot = 0; slot < PieceManager::kSlots; ++slot) {
+    if (Piece* piece = tray->GetPiecesInGame()[slot]) shapes[slot] = OffsetsOf(*piece);
+  }
+  bool found = false;
+  for (int slot = 0; slot < PieceManager::kSlots; ++slot) {
+    Piece* piece = tray->GetPiecesInGame()[slot];
+    if (piece == nullptr || !piece->CanSeleted || shapes[slot].empty()) continue;
+    for (int ax = -4; ax < n; ++ax) {
+      for (int ay = -4; ay < n; ++ay) {
+        if (!Fits(grid, shapes[slot], ax, ay)) continue;
+        Occupancy after = grid;
+        const int lines = PlaceAndClear(after, shapes[slot], ax, ay);
+        double value = 12.0 * lines + (lines > 1 ? 6.0 * lines : 0.0) + Openness(after);
+        for (int other = 0; other < PieceManager::kSlots; ++other) {
+          if (other != slot && !shapes[other].empty() && !FitsAnywhere(after, shapes[other])) {
+            value -= 25;  // this placement would strand another piece of the tray
+          }
+        }
+        if (found && value <= best.value) continue;
+        found = true;
+        best.slot = slot;
+        best.value = value;
+        best.cells.clear();
+        for (const Offset& o : shapes[slot]) best.cells.push_back(cells[{ax + o.dx, ay + o.dy}]);
+      }
+    }
+  }
+  return best;
+}
+
+bool AutoPlayer::ReadyForMove() const {
+  GameManager* game = GameManager::Instance();
+  PlayingManager* playing = PlayingManager::Instance();
+  PieceManager* tray = PieceManager::Instance();
+  if (game == nullptr || playing == nullptr || tray == nullptr) return false;
+  if (game->IsGameOver() || !playing->CanClickPiece || playing->IsDrag) return false;
+  if (game->GetCurrentBoard() == nullptr) return false;
+  // A line still waiting to vanish shows its highlight.
+  for (BlockBoard* cell : game->GetCurrentBoard()->GetBlocks()) {
+    if (cell->blockHightLight != nullptr && cell->blockHightLight->gameObject().activeSelf()) {
+      return false;
+    }
+  }
+  // The tray's pieces rest at their place in their slots.
+  bool any = false;
+  for (Piece* piece : tray->GetPiecesInGame()) {
+    if (piece == nullptr) continue;
+    any = true;
+    const Vector3 at = piece->transform().localPosition();
+    const Vector3 rest = piece->startPosition + piece->GetRange();
+    if (Vector3::Distance(at, rest) > 1e-3f) return false;
+    if (std::fabs(piece->transform().localScale().x - piece->originScale) > 1e-3f) return false;
+  }
+  return any;
+}
+
+Vector3 AutoPlayer::PointerTarget() const {
+  // Where the pointer must be for the first block to sit on its cell: the held piece floats
+  // above the pointer, and its blocks keep their offsets from the piece.
+  const Vector3 cell = plan_.cells.front()->transform().position();
+  const Vector3 block = piece_->GetBlockObjs().front()->transform().position();
+  const Vector3 piece = piece_->transform().position();
+  const Vector3 target = cell - (block - piece) - Vector3(0, Piece::kSelectLift, 0);
+  return {target.x, target.y, 0};
+}
+
+PlatformEvent AutoPlayer::PointerAt(PlatformEvent::Type type, Vector3 world) const {
+  Camera* camera = Camera::main();
+  const Vector3 screen = camera ? camera->WorldToScreenPoint(world) : world;
+  return {type, screen.x, static_cast<float>(engine_.screenHeight()) - screen.y};
+}
+
+PlatformEvents AutoPlayer::NextEvents() {
+  PlatformEvents events;
+  switch (phase_) {
+    case Phase::Waiting: {
+      if (failedTries_ >= kMaxFailedTries) break;
+      quietFrames_ = ReadyForMove() ? quietFrames_ + 1 : 0;
+      if (quietFrames_ < kQuietFrames) break;
+      plan_ = ChoosePlacement();
+      if (plan_.slot < 0) break;  // nothing fits: the game is about to end
+      piece_ = PieceManager::Instance()->GetPiecesInGame()[plan_.slot];
+      pointer_ = piece_->GetBlockObjs().front()->transform().position();
+      pointer_.z = 0;
+      events.push_back(PointerAt(PlatformEvent::Type::PointerMove, pointer_));
+      events.push_back(PointerAt(PlatformEvent::Type::PointerDown, pointer_));
+      phase_ = Phase::Dragging;
+      phaseFrames_ = 0;
+      break;
+    }
+    case Phase::Dragging: {
+      ++phaseFrames_;
+      const Vector3 target = PointerTarget();
+      const float remaining = static_cast<float>(kDragFrames - phaseFrames_ + 1);
+      pointer_ = pointer_ + (target - pointer_) * (1.0f / std::max(remaining, 1.0f));
+      events.push_back(PointerAt(PlatformEvent::Type::PointerMove, pointer_));
+      if (phaseFrames_ >= kDragFrames) {
+        phase_ = Phase::Holding;
+        phaseFrames_ = 0;
+      }
+      break;
+    }
+    case Phase::Holding: {
+      ++phaseFrames_;
+      pointer_ = PointerTarget();
+      events.push_back(PointerAt(PlatformEvent::Type::PointerMove, pointer_));
+      if (phaseFrames_ >= kHoldFrames) {
+        events.push_back(PointerAt(PlatformEvent::Type::PointerUp, pointer_));
+        phase_ = Phase::Released;
+        phaseFrames_ = 0;
+      }
+      break;
+    }
+    case Phase::Released: {
+      // A placed piece leaves the tray at once; one that flew back is still there.
+      const bool placed = !piece_->gameObject().activeSelf();
+      if (placed) {
+        ++placements_;
+        failedTries_ = 0;
+      } else {
+        ++failedTries_;
+      }
+      piece_ = nullptr;
+      quietFrames_ = 0;
+      phase_ = Phase::Waiting;
+      break;
+    }
+  }
+  return events;
+}
+
+}  // namespace quadrille

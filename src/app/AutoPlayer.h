@@ -1,0 +1,55 @@
+// The built-in player: it plays the started game through the same pointer input a person gives.
+// Each move it picks a tray piece and the cells for it (preferring placements that clear lines
+// and keep the board open), presses on the piece, drags it over several frames until its blocks
+// sit over those cells, holds still while the preview settles, and releases.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/PlatformEvent.h"
+#include "engine/Vector3.h"
+
+namespace quadrille {
+
+class BlockBoard;
+class Engine;
+class Piece;
+
+class AutoPlayer {
+ public:
+  explicit AutoPlayer(Engine& engine) : engine_(engine) {}
+
+  // The pointer events for the coming frame.
+  PlatformEvents NextEvents();
+  // Releases that the game turned into placements.
+  int placements() const { return placements_; }
+
+  // A placement of one tray piece: its slot and the cell each of its blocks lands on.
+  struct Plan {
+    int slot = -1;
+    std::vector<BlockBoard*> cells;  // in the piece's block order
+    double value = 0;
+  };
+  // The best placement on the board as it stands; slot -1 when no piece fits anywhere.
+  Plan ChoosePlacement() const;
+
+ private:
+  enum class Phase { Waiting, Dragging, Holding, Released };
+
+  bool ReadyForMove() const;
+  Vector3 PointerTarget() const;
+  PlatformEvent PointerAt(PlatformEvent::Type type, Vector3 world) const;
+
+  Engine& engine_;
+  Phase phase_ = Phase::Waiting;
+  Plan plan_;
+  Piece* piece_ = nullptr;
+  Vector3 pointer_;
+  int phaseFrames_ = 0;
+  int quietFrames_ = 0;
+  int placements_ = 0;
+  int failedTries_ = 0;
+};
+
+}  // namespace quadrille

@@ -1,0 +1,202 @@
+#include "app/GameApp.h"
+
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <filesystem>
+#include <memory>
+#include <thread>
+
+#include "engine/Engine.h"
+#include "engine/IPreferencesStore.h"
+#include "engine/Log.h"
+#include "engine/MemoryPreferencesStore.h"
+#include "platform/sdl/SdlAudioBackend.h"
+#include "platform/sdl/SdlEventPump.h"
+#include "platform/sdl/SdlPlatformShell.h"
+#include "platform/sdl/SdlRenderBackend.h"
+#include "platform/sdl/SdlTextRasterizer.h"
+#include "platform/store/DataFolder.h"
+#include "platform/store/SqlitePreferencesStore.h"
+#include "app/AutoPlayer.h"
+#include "app/GameReport.h"
+#include "engine/GameObject.h"
+#include "gameflow/GameManager.h"
+#include "scene/SceneBuilder.h"
+
+#ifndef QUADRILLE_BUILD_RESOURCES
+#define QUADRILLE_BUILD_RESOURCES ""
+#endif
+
+namespace quadrille {
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr float kFixedFrameTime = 1.0f / 60.0f;
+
+std::string ExecutableFolder(const std::string& argv0) {
+  std::error_code ec;
+  fs::path self = fs::read_symlink("/proc/self/exe", ec);
+  if (ec) self = fs::absolute(argv0, ec);
+  return self.parent_path().string();
+}
+
+// A headless autoplay run ends with its game, or once the asked-for placements have settled.
+bool RunIsOver(const CommandLineOptions& options) {
+  if (!options.autoplay) return false;
+  GameManager* game = GameManager::Instance();
+  // A game over has ended once its panel shows (the fade has run and the game is cleared).
+  if (game != nullptr && game->IsGameOver()) {
+    return game->gameOverPanel == nullptr || game->gameOverPanel->activeSelf();
+  }
+  return options.moves && game != nullptr && game->GetMovesSettled() >= *options.moves;
+}
+
+}  // namespace
+
+std::string GameApp::FindResources(const std::string& given, const std::string& argv0) {
+  if (!given.empty()) return given;
+  std::error_code ec;
+  const fs::path beside = fs::path(ExecutableFolder(argv0)) / "resources";
+  if (fs::is_directory(beside, ec)) return beside.string();
+  const std::string built = QUADRILLE_BUILD_RESOURCES;
+  if (!built.empty() && fs::is_directory(built, ec)) return built;
+  return beside.string();  // named in the message that it is missing
+}
+
+std::string GameApp::CheckResources(const std::string& folder) {
+  std::error_code ec;
+  if (!fs::is_directory(folder, ec)) return "the resources folder " + folder + " does not exist";
+  if (access(folder.c_str(), R_OK | X_OK) != 0) {
+    return "the resources folder " + folder + " cannot be read";
+  }
+  for (const char* manifest : {"Sprites/manifest.json", "Sounds/manifest.json"}) {
+    if (access((fs::path(folder) / manifest).c_str(), R_OK) != 0) {
+      return "the resources folder " + folder + " lacks " + manifest +
+             " (is it a Quadrille resources folder?)";
+    }
+  }
+  return {};
+}
+
+int GameApp::Run(const CommandLineOptions& options, const std::string& argv0, std::ostream& out,
+                 std::ostream& err) {
+  Log::SetEnabled(options.log);
+
+  const std::string resources = FindResources(options.resources, argv0);
+  if (std::string problem = CheckResources(resources); !problem.empty()) {
+    err << "quadrille: " << problem << "\n";
+    return 1;
+  }
+
+  // The store. Without one the game still plays, but the player must know nothing is kept.
+  const std::string dataDir = options.dataDir.empty() ? DefaultDataFolder() : options.dataDir;
+  std::unique_ptr<IPreferencesStore> store = SqlitePreferencesStore::Open(dataDir);
+  if (!store) {
+    err << "quadrille: cannot keep progress in " << dataDir
+        << "; playing on, but nothing will be saved\n";
+    store = std::make_unique<MemoryPreferencesStore>();
+  }
+
+  // Drawing, text, sound and the shell.
+  std::unique_ptr<SdlRenderBackend> renderer;
+  std::unique_ptr<SdlAudioBackend> audio;
+  std::unique_ptr<SdlEventPump> pump;
+  std::string error;
+  if (options.headless) {
+    if (!options.screenshot.empty()) {
+      renderer = SdlRenderBackend::CreateOffscreen(options.windowWidth, options.windowHeight, &error);
+      if (!renderer) {
+        err << "quadrille: cannot draw off screen: " << error << "\n";
+        return 1;
+      }
+    }
+  } else {
+    renderer = SdlRenderBackend::CreateWindowed("Quadrille", options.windowWidth,
+                                                options.windowHeight, &error);
+    if (!renderer) {
+      err << "quadrille: cannot open a window (" << error
+          << "); use --headless to run without a display\n";
+      return 1;
+    }
+    pump = std::make_unique<SdlEventPump>(renderer->Window());
+    audio = SdlAudioBackend::Open(&error);
+    if (!audio) Log::Warning("Playing without sound: " + error);
+  }
+  std::unique_ptr<SdlTextRasterizer> text;
+  if (renderer) text = std::make_unique<SdlTextRasterizer>();
+  SdlPlatformShell shell;
+
+  EngineServices services;
+  services.renderer = renderer.get();
+  services.text = text.get();
+  services.audio = audio.get();
+  services.prefs = store.get();
+  services.shell = &shell;
+  EngineOptions engineOptions;
+  engineOptions.resourcesFolder = resources;
+  engineOptions.seed = options.seed;
+  engineOptions.screenWidth = options.windowWidth;
+  engineOptions.screenHeight = options.windowHeight;
+  engineOptions.today = options.today;
+  engineOptions.keepLog = options.log;
+
+  int status = 0;
+  {
+    Engine engine(services, engineOptions);
+    std::string sceneError;
+    if (!SceneBuilder::Build(engine, SceneOptions{options.start}, &sceneError)) {
+      err << "quadrille: broken scene data: " << sceneError << "\n";
+      return 1;
+    }
+    std::unique_ptr<AutoPlayer> player;
+    if (options.autoplay) player = std::make_unique<AutoPlayer>(engine);
+
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    // A window shows every frame; a headless run draws only the picture it is asked for.
+    const bool drawEveryFrame = !options.headless;
+    for (int64_t frame = 0; !engine.quitRequested && (!options.frames || frame < *options.frames) &&
+                            !RunIsOver(options);
+         ++frame) {
+      PlatformEvents events = pump ? pump->Poll() : PlatformEvents{};
+      if (player) {
+        for (const PlatformEvent& e : player->NextEvents()) events.push_back(e);
+      }
+      const auto now = Clock::now();
+      float dt = kFixedFrameTime;
+      if (!options.fixedDt) dt = std::chrono::duration<float>(now - last).count();
+      last = now;
+      const bool draw = renderer && drawEveryFrame;
+      engine.Frame(dt, events, draw);
+      if (!options.headless && engine.targetFrameRate > 0) {
+        // Vsync paces most windows; this keeps a software-rendered one from spinning.
+        const auto next = now + std::chrono::duration_cast<Clock::duration>(
+                                    std::chrono::duration<double>(1.0 / engine.targetFrameRate));
+        std::this_thread::sleep_until(next);
+      }
+    }
+    if (options.headless && renderer) {
+      // The last frame as it stands, without stepping the scene again.
+      renderer->Render(engine.BuildDrawList());
+    }
+    if (!options.screenshot.empty() && !engine.SaveScreenshot(options.screenshot)) {
+      err << "quadrille: cannot write the screenshot " << options.screenshot << "\n";
+      status = 1;
+    }
+    if (options.summary) out << GameReport::Summary(engine) << "\n";
+    if (!options.dumpState.empty()) {
+      std::ofstream dump(options.dumpState, std::ios::binary | std::ios::trunc);
+      dump << GameReport::StateDump(engine) << "\n";
+      if (!dump) {
+        err << "quadrille: cannot write the state dump " << options.dumpState << "\n";
+        status = 1;
+      }
+    }
+  }
+  return status;
+}
+
+}  // namespace quadrille

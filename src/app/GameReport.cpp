@@ -1,0 +1,101 @@
+#include "app/GameReport.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "core/BoardType.h"
+#include "core/GameMode.h"
+#include "engine/Engine.h"
+#include "gameflow/GameManager.h"
+#include "levels/CollectTarget.h"
+#include "levels/ScoreTimeTarget.h"
+#include "playfield/BlockBoard.h"
+#include "playfield/Piece.h"
+#include "playfield/PieceManager.h"
+#include "playfield/PlayingManager.h"
+
+namespace quadrille {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+const char* Result(GameManager& game) {
+  if (game.IsGameOver()) return "gameover";
+  if (game.IsWinGame()) return "win";
+  return "running";
+}
+
+int LevelNumber(GameManager& game) {
+  if (game.gameMode == GameMode::CHALLENGE) return 0;
+  LevelData* level = game.GetCurrentLevelData();
+  return level ? level->id + 1 : 0;
+}
+
+}  // namespace
+
+std::string GameReport::Summary(Engine& engine) {
+  GameManager* game = GameManager::Instance();
+  Json line;
+  line["mode"] = game ? std::string(EnumName(game->gameMode)) : std::string();
+  line["level"] = game ? LevelNumber(*game) : 0;
+  line["result"] = game ? Result(*game) : "running";
+  line["moves"] = game ? game->GetMovesSettled() : 0;
+  line["score"] = game ? game->currentScore : 0;
+  line["bestScore"] = game ? game->bestScore : 0;
+  line["linesCleared"] = game ? game->GetLinesCleared() : 0;
+  line["gold"] = game ? game->GetDataInGame().gold : 0;
+  line["frames"] = engine.frameCount();
+  return line.dump();
+}
+
+std::string GameReport::StateDump(Engine& engine) {
+  (void)engine;
+  Json state;
+  GameManager* game = GameManager::Instance();
+  PlayingManager* playing = PlayingManager::Instance();
+  PieceManager* tray = PieceManager::Instance();
+  state["screen"] = "game";
+  state["popups"] = Json::array();
+  state["gameMode"] = game ? std::string(EnumName(game->gameMode)) : std::string();
+  state["boardType"] = game ? std::string(EnumName(game->boardType)) : std::string();
+  Json grid = Json::array();
+  if (playing != nullptr) {
+    for (const auto& row : playing->gridInGame) {
+      Json line = Json::array();
+      for (BlockBoard* cell : row) {
+        const bool shown = cell != nullptr && cell->GetBlockData() != nullptr;
+        line.push_back(shown ? cell->GetBlockData()->id : -1);
+      }
+      grid.push_back(std::move(line));
+    }
+  }
+  state["grid"] = std::move(grid);
+  Json slots = Json::array();
+  for (int i = 0; i < PieceManager::kSlots; ++i) {
+    Piece* piece = tray ? tray->GetPiecesInGame()[i] : nullptr;
+    slots.push_back({{"pieceID", piece ? piece->GetPieceID() : -1},
+                     {"currentRotationIndex", piece ? piece->GetCurrentRotation() : 0},
+                     {"canSelect", piece ? piece->CanSeleted : false}});
+  }
+  state["tray"] = std::move(slots);
+  state["gold"] = game ? game->GetDataInGame().gold : 0;
+  state["score"] = game ? game->currentScore : 0;
+  state["bestScore"] = game ? game->bestScore : 0;
+  state["lastLevel"] = game ? game->GetDataInGame().lastLevel : 0;
+  Json targets = Json::array();
+  if (game != nullptr && game->gameMode != GameMode::CHALLENGE && game->GetCurrentLevelData()) {
+    for (const auto& target : game->GetCurrentLevelData()->targets) {
+      if (auto* collect = dynamic_cast<CollectTarget*>(target.get())) {
+        targets.push_back({{"id", collect->collectID}, {"count", collect->numComplete}});
+      } else if (auto* timed = dynamic_cast<ScoreTimeTarget*>(target.get())) {
+        targets.push_back({{"id", timed->GetTargetID()},
+                           {"time", timed->timeRemain},
+                           {"scoreLeft", std::max(0, timed->scoreRequest - timed->currentScore)}});
+      }
+    }
+  }
+  state["targets"] = std::move(targets);
+  return state.dump(2);
+}
+
+}  // namespace quadrille

@@ -1,0 +1,23 @@
+// Builds the game's one scene at start-up: every object, component and link between them, from
+// the data in resources/Scene/ and the layout code of the builders beside this one.
+#pragma once
+
+#include <string>
+
+namespace quadrille {
+
+class Engine;
+
+struct SceneOptions {
+  // The game to start: "challenge", "level:N" or "daily:YYYY-MM-DD"; empty for the default
+  // (the challenge, until the menu exists).
+  std::string start;
+};
+
+class SceneBuilder {
+ public:
+  // False, with a message naming the file and the field, when scene data is broken.
+  static bool Build(Engine& engine, const SceneOptions& options, std::string* error);
+};
+
+}  // namespace quadrille

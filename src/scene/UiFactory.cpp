@@ -1,0 +1,86 @@
+#include "scene/UiFactory.h"
+
+#include "engine/Button.h"
+#include "engine/Canvas.h"
+#include "engine/CanvasScaler.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/RectTransform.h"
+#include "engine/Resources.h"
+#include "engine/Text.h"
+
+namespace quadrille {
+namespace {
+
+// Phones are taller than wide: keep the layout's width, let the height follow.
+constexpr float kMatchWidthOrHeight = 0.0f;
+
+}  // namespace
+
+Canvas& UiFactory::MakeCanvas(const std::string& name, int sortingOrder) {
+  GameObject& object = GameObject::Create(name);
+  object.AddComponent<RectTransform>();
+  Canvas& canvas = object.AddComponent<Canvas>();
+  canvas.sortingOrder = sortingOrder;
+  CanvasScaler& scaler = object.AddComponent<CanvasScaler>();
+  scaler.referenceResolution = {1080, 1920};
+  scaler.matchWidthOrHeight = kMatchWidthOrHeight;
+  return canvas;
+}
+
+RectTransform& UiFactory::MakeRect(const std::string& name, Transform& parent, Vector2 anchor,
+                                   Vector2 position, Vector2 size) {
+  GameObject& object = GameObject::Create(name, &parent);
+  RectTransform& rect = object.AddComponent<RectTransform>();
+  rect.SetAnchors(anchor, anchor);
+  rect.SetPivot({0.5f, 0.5f});
+  rect.SetSizeDelta(size);
+  rect.SetAnchoredPosition(position);
+  return rect;
+}
+
+RectTransform& UiFactory::MakeStretched(const std::string& name, Transform& parent, float margin) {
+  GameObject& object = GameObject::Create(name, &parent);
+  RectTransform& rect = object.AddComponent<RectTransform>();
+  rect.SetAnchors({0, 0}, {1, 1});
+  rect.SetPivot({0.5f, 0.5f});
+  rect.SetSizeDelta({-2 * margin, -2 * margin});
+  rect.SetAnchoredPosition({0, 0});
+  return rect;
+}
+
+Image& UiFactory::MakeImage(const std::string& name, Transform& parent, const std::string& sprite,
+                            Vector2 anchor, Vector2 position, Vector2 size, bool sliced) {
+  RectTransform& rect = MakeRect(name, parent, anchor, position, size);
+  Image& image = rect.gameObject().AddComponent<Image>();
+  image.sprite = Resources::GetSprite(sprite);
+  image.type = sliced ? Image::Type::Sliced : Image::Type::Simple;
+  return image;
+}
+
+Text& UiFactory::MakeText(const std::string& name, Transform& parent, const std::string& content,
+                          int fontSize, Vector2 anchor, Vector2 position, Vector2 size,
+                          TextAnchor alignment, bool bold, Color color) {
+  RectTransform& rect = MakeRect(name, parent, anchor, position, size);
+  Text& text = rect.gameObject().AddComponent<Text>();
+  text.SetText(content);
+  text.fontSize = fontSize;
+  text.alignment = alignment;
+  text.bold = bold;
+  text.SetColor(color);
+  text.raycastTarget = false;  // labels never take the pointer from what they label
+  return text;
+}
+
+Button& UiFactory::MakeButton(const std::string& name, Transform& parent,
+                              const std::string& sprite, const std::string& label, Vector2 anchor,
+                              Vector2 position, Vector2 size) {
+  Image& image = MakeImage(name, parent, sprite, anchor, position, size, true);
+  Button& button = image.gameObject().AddComponent<Button>();
+  button.targetGraphic = &image;
+  MakeText(name + " Label", image.transform(), label, static_cast<int>(size.y * 0.42f),
+           {0.5f, 0.5f}, {0, 6}, size);
+  return button;
+}
+
+}  // namespace quadrille

@@ -1,0 +1,108 @@
+// The command line: accepted forms, and every mistake answered with a message, the usage and 2.
+#include "app/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace quadrille {
+namespace {
+
+struct Parsed {
+  CommandLineResult result;
+  std::string out;
+  std::string err;
+};
+
+Parsed Parse(std::vector<std::string> args) {
+  args.insert(args.begin(), "quadrille");
+  std::ostringstream out, err;
+  Parsed p{CommandLine::Parse(args, out, err), "", ""};
+  p.out = out.str();
+  p.err = err.str();
+  return p;
+}
+
+TEST(CommandLine, NoOptionsOpensTheWindow) {
+  Parsed p = Parse({});
+  ASSERT_TRUE(p.result.options);
+  EXPECT_FALSE(p.result.options->headless);
+  EXPECT_FALSE(p.result.options->fixedDt);
+  EXPECT_EQ(p.result.options->windowWidth, 540);
+  EXPECT_EQ(p.result.options->windowHeight, 960);
+}
+
+TEST(CommandLine, EveryOptionIsRead) {
+  Parsed p = Parse({"--headless", "--frames", "12", "--seed", "7", "--today", "2024-02-29",
+                    "--data-dir", "/tmp/q", "--resources", "/tmp/r", "--window", "720x1280",
+                    "--screenshot", "s.png", "--log", "--start", "challenge", "--autoplay",
+                    "--moves", "5", "--summary", "--dump-state", "d.json", "--ads", "none"});
+  ASSERT_TRUE(p.result.options) << p.err;
+  const CommandLineOptions& o = *p.result.options;
+  EXPECT_TRUE(o.headless);
+  EXPECT_TRUE(o.fixedDt);  // headless runs always step 1/60 s
+  EXPECT_EQ(*o.frames, 12);
+  EXPECT_EQ(*o.seed, 7u);
+  EXPECT_EQ(o.today, "2024-02-29");
+  EXPECT_EQ(o.dataDir, "/tmp/q");
+  EXPECT_EQ(o.resources, "/tmp/r");
+  EXPECT_EQ(o.windowWidth, 720);
+  EXPECT_EQ(o.windowHeight, 1280);
+  EXPECT_EQ(o.screenshot, "s.png");
+  EXPECT_TRUE(o.log && o.autoplay && o.summary);
+  EXPECT_EQ(o.start, "challenge");
+  EXPECT_EQ(*o.moves, 5);
+  EXPECT_EQ(o.dumpState, "d.json");
+  EXPECT_EQ(o.ads, "none");
+}
+
+TEST(CommandLine, HelpGoesToStandardOutputWithStatusZero) {
+  Parsed p = Parse({"--help"});
+  EXPECT_FALSE(p.result.options);
+  EXPECT_EQ(p.result.exitCode, 0);
+  EXPECT_NE(p.out.find("--headless"), std::string::npos);
+}
+
+class CommandLineMistake : public ::testing::TestWithParam<std::vector<std::string>> {};
+
+TEST_P(CommandLineMistake, OneLineMessageUsageAndStatusTwo) {
+  Parsed p = Parse(GetParam());
+  EXPECT_FALSE(p.result.options);
+  EXPECT_EQ(p.result.exitCode, 2);
+  ASSERT_FALSE(p.err.empty());
+  EXPECT_EQ(p.err.rfind("quadrille: ", 0), 0u) << p.err;
+  EXPECT_NE(p.err.find("Usage"), std::string::npos) << p.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Mistakes, CommandLineMistake,
+    ::testing::Values(std::vector<std::string>{"--bogus"},
+                      std::vector<std::string>{"--frames", "-3", "--headless"},
+                      std::vector<std::string>{"--frames", "many", "--headless"},
+                      std::vector<std::string>{"--seed"},
+                      std::vector<std::string>{"--today", "2023-02-29"},
+                      std::vector<std::string>{"--today", "yesterday"},
+                      std::vector<std::string>{"--window", "540"},
+                      std::vector<std::string>{"--window", "10x10"},
+                      std::vector<std::string>{"--window", "99999x960"},
+                      std::vector<std::string>{"--start", "level:0"},
+                      std::vector<std::string>{"--start", "somewhere"},
+                      std::vector<std::string>{"--start", "daily:2024-13-01"},
+                      std::vector<std::string>{"--moves", "3", "--start", "challenge"},
+                      std::vector<std::string>{"--autoplay"},
+                      std::vector<std::string>{"--headless"},
+                      std::vector<std::string>{"--ads", "sometimes"},
+                      std::vector<std::string>{"stray"}));
+
+TEST(CommandLine, DatesAreRealCalendarDays) {
+  EXPECT_TRUE(CommandLine::IsDate("2024-02-29"));
+  EXPECT_FALSE(CommandLine::IsDate("2100-02-29"));
+  EXPECT_TRUE(CommandLine::IsDate("2000-02-29"));
+  EXPECT_FALSE(CommandLine::IsDate("2024-04-31"));
+  EXPECT_FALSE(CommandLine::IsDate("2024-4-1"));
+}
+
+}  // namespace
+}  // namespace quadrille

@@ -1,0 +1,175 @@
+// The game binary as a player or a script runs it: exit statuses, messages, and whole headless
+// games played by the built-in player.
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace quadrille {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct GameRun {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string ReadAll(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// Runs the game with args; env entries of the form NAME= unset NAME, NAME=value set it.
+GameRun RunGame(const std::vector<std::string>& args, const std::vector<std::string>& env = {}) {
+  static int counter = 0;
+  const fs::path dir = fs::temp_directory_path() /
+                       ("quadrille-process-" + std::to_string(getpid()) + "-" +
+                        std::to_string(counter++));
+  fs::create_directories(dir);
+  std::vector<std::string> environment;
+  for (char** e = environ; *e != nullptr; ++e) environment.emplace_back(*e);
+  for (const std::string& change : env) {
+    const std::string name = change.substr(0, change.find('=') + 1);
+    std::erase_if(environment, [&](const std::string& e) { return e.rfind(name, 0) == 0; });
+    if (change.size() > name.size()) environment.push_back(change);
+  }
+  std::vector<char*> envp;
+  for (std::string& e : environment) envp.push_back(e.data());
+  envp.push_back(nullptr);
+  std::string binary = QUADRILLE_GAME_BINARY;
+  std::vector<std::string> argsCopy = args;
+  std::vector<char*> argv{binary.data()};
+  for (std::string& a : argsCopy) argv.push_back(a.data());
+  argv.push_back(nullptr);
+
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  const std::string outPath = (dir / "out").string();
+  const std::string errPath = (dir / "err").string();
+  posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                   0644);
+  posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                   0644);
+  pid_t pid = 0;
+  GameRun run;
+  if (posix_spawn(&pid, binary.c_str(), &actions, nullptr, argv.data(), envp.data()) == 0) {
+    int status = 0;
+    waitpid(pid, &status, 0);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  }
+  posix_spawn_file_actions_destroy(&actions);
+  run.out = ReadAll(outPath);
+  run.err = ReadAll(errPath);
+  fs::remove_all(dir);
+  return run;
+}
+
+class GameProcess : public ::testing::Test {
+ protected:
+  fs::path dataDir = fs::temp_directory_path() /
+                     ("quadrille-data-" + std::to_string(getpid()) + "-" +
+                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  void TearDown() override { fs::remove_all(dataDir); }
+  std::vector<std::string> Headless(std::vector<std::string> more) const {
+    std::vector<std::string> args = {"--headless", "--data-dir", dataDir.string()};
+    args.insert(args.end(), more.begin(), more.end());
+    return args;
+  }
+};
+
+TEST_F(GameProcess, OneHeadlessFrameRunsAndExitsCleanly) {
+  GameRun run = RunGame(Headless({"--frames", "1"}));
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(fs::exists(dataDir / "prefs.sqlite3"));
+}
+
+TEST_F(GameProcess, BadOptionGivesStatusTwo) {
+  GameRun run = RunGame({"--frames", "x"});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_NE(run.err.find("--frames"), std::string::npos);
+}
+
+TEST_F(GameProcess, MissingResourcesFolderIsNamed) {
+  GameRun run = RunGame(Headless({"--frames", "1", "--resources", "/nonexistent/quadrille"}));
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("/nonexistent/quadrille"), std::string::npos) << run.err;
+}
+
+TEST_F(GameProcess, NoDisplayPointsToHeadless) {
+  GameRun run = RunGame({"--frames", "1", "--data-dir", dataDir.string()},
+                    {"DISPLAY=", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER="});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("--headless"), std::string::npos) << run.err;
+}
+
+TEST_F(GameProcess, ScreenshotIsWrittenWithoutADisplay) {
+  const fs::path picture = dataDir / "shot.png";
+  fs::create_directories(dataDir);
+  GameRun run = RunGame(Headless({"--frames", "30", "--screenshot", picture.string()}),
+                    {"DISPLAY=", "SDL_VIDEODRIVER="});
+  EXPECT_EQ(run.status, 0) << run.err;
+  const std::string png = ReadAll(picture);
+  ASSERT_GT(png.size(), 8u);
+  EXPECT_EQ(png.substr(1, 3), "PNG");
+}
+
+nlohmann::json Summary(const GameRun& run) {
+  return nlohmann::json::parse(run.out.substr(0, run.out.find('\n')), nullptr, false);
+}
+
+TEST_F(GameProcess, SeededAutoplayRepeatsExactlyAndReportsItsMoves) {
+  const std::vector<std::string> game = {"--start", "challenge", "--autoplay", "--moves", "6",
+                                         "--summary", "--seed", "42"};
+  GameRun first = RunGame(Headless(game));
+  ASSERT_EQ(first.status, 0) << first.err;
+  fs::remove_all(dataDir);
+  GameRun second = RunGame(Headless(game));
+  ASSERT_EQ(second.status, 0) << second.err;
+  const nlohmann::json summary = Summary(first);
+  ASSERT_FALSE(summary.is_discarded()) << first.out;
+  EXPECT_EQ(summary["mode"], "CHALLENGE");
+  EXPECT_EQ(summary["level"], 0);
+  EXPECT_EQ(summary["result"], "running");
+  EXPECT_EQ(summary["moves"], 6);
+  EXPECT_GE(summary["score"].get<int>(), 6);  // every placed block scores
+  EXPECT_EQ(first.out, second.out);
+}
+
+TEST_F(GameProcess, ChallengeResumesItsBoardTrayAndScoreAfterARestart) {
+  const fs::path before = dataDir / "before.json";
+  const fs::path after = dataDir / "after.json";
+  fs::create_directories(dataDir);
+  GameRun play = RunGame(Headless({"--start", "challenge", "--autoplay", "--moves", "4", "--seed",
+                               "3", "--dump-state", before.string(), "--summary"}));
+  ASSERT_EQ(play.status, 0) << play.err;
+  GameRun resume = RunGame(Headless({"--start", "challenge", "--frames", "120", "--seed", "99",
+                                 "--dump-state", after.string(), "--summary"}));
+  ASSERT_EQ(resume.status, 0) << resume.err;
+  const auto a = nlohmann::json::parse(ReadAll(before));
+  const auto b = nlohmann::json::parse(ReadAll(after));
+  EXPECT_EQ(a["grid"], b["grid"]);
+  EXPECT_EQ(a["score"], b["score"]);
+  for (int slot = 0; slot < 3; ++slot) {
+    EXPECT_EQ(a["tray"][slot]["pieceID"], b["tray"][slot]["pieceID"]) << slot;
+    EXPECT_EQ(a["tray"][slot]["currentRotationIndex"], b["tray"][slot]["currentRotationIndex"]);
+  }
+}
+
+}  // namespace
+}  // namespace quadrille
