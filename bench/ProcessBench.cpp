@@ -20,7 +20,8 @@ bool RunGame(const std::vector<std::string>& args) {
   std::string binary = QUADRILLE_GAME_BINARY;
   argv.push_back(binary.data());
   std::vector<std::string> copies = args;
-  for (std::string& a : copies) argv.push_back(a.data());
+  for (std::string& a : copies)
+    argv.push_back(a.data());
   argv.push_back(nullptr);
   pid_t pid = 0;
   posix_spawn_file_actions_t actions;

@@ -71,7 +71,8 @@ bool FitsAnywhere(const Occupancy& grid, const std::vector<Offset>& shape) {
 // Places the shape, clears full rows and columns; returns the lines cleared.
 int PlaceAndClear(Occupancy& grid, const std::vector<Offset>& shape, int ax, int ay) {
   const int n = static_cast<int>(grid.size());
-  for (const Offset& o : shape) grid[ax + o.dx][ay + o.dy] = 1;
+  for (const Offset& o : shape)
+    grid[ax + o.dx][ay + o.dy] = 1;
   std::vector<int> rows, cols;
   for (int i = 0; i < n; ++i) {
     bool row = true, col = true;
@@ -83,10 +84,12 @@ int PlaceAndClear(Occupancy& grid, const std::vector<Offset>& shape, int ax, int
     if (col) cols.push_back(i);
   }
   for (int x : rows) {
-    for (int j = 0; j < n; ++j) grid[x][j] = 0;
+    for (int j = 0; j < n; ++j)
+      grid[x][j] = 0;
   }
   for (int y : cols) {
-    for (int j = 0; j < n; ++j) grid[j][y] = 0;
+    for (int j = 0; j < n; ++j)
+      grid[j][y] = 0;
   }
   return static_cast<int>(rows.size() + cols.size());
 }
@@ -156,7 +159,8 @@ AutoPlayer::Plan AutoPlayer::ChoosePlacement() const {
         best.slot = slot;
         best.value = value;
         best.cells.clear();
-        for (const Offset& o : shapes[slot]) best.cells.push_back(cells[{ax + o.dx, ay + o.dy}]);
+        for (const Offset& o : shapes[slot])
+          best.cells.push_back(cells[{ax + o.dx, ay + o.dy}]);
       }
     }
   }

@@ -7,7 +7,9 @@
 namespace quadrille {
 namespace {
 
-bool IsLeapYear(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+bool IsLeapYear(int y) {
+  return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+}
 
 // "challenge", "level:N" with N from 1, or "daily:YYYY-MM-DD".
 std::string CheckStart(const std::string& value) {
@@ -46,7 +48,8 @@ bool CommandLine::IsDate(const std::string& text) {
 CommandLineResult CommandLine::Parse(const std::vector<std::string>& args, std::ostream& out,
                                      std::ostream& err) {
   std::vector<const char*> argv;
-  for (const std::string& a : args) argv.push_back(a.c_str());
+  for (const std::string& a : args)
+    argv.push_back(a.c_str());
   return Parse(static_cast<int>(argv.size()), argv.data(), out, err);
 }
 

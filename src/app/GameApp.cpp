@@ -3,15 +3,19 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <fstream>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <thread>
 
+#include "app/AutoPlayer.h"
+#include "app/GameReport.h"
 #include "engine/Engine.h"
+#include "engine/GameObject.h"
 #include "engine/IPreferencesStore.h"
 #include "engine/Log.h"
 #include "engine/MemoryPreferencesStore.h"
+#include "gameflow/GameManager.h"
 #include "platform/sdl/SdlAudioBackend.h"
 #include "platform/sdl/SdlEventPump.h"
 #include "platform/sdl/SdlPlatformShell.h"
@@ -19,10 +23,6 @@
 #include "platform/sdl/SdlTextRasterizer.h"
 #include "platform/store/DataFolder.h"
 #include "platform/store/SqlitePreferencesStore.h"
-#include "app/AutoPlayer.h"
-#include "app/GameReport.h"
-#include "engine/GameObject.h"
-#include "gameflow/GameManager.h"
 #include "scene/SceneBuilder.h"
 
 #ifndef QUADRILLE_BUILD_RESOURCES
@@ -107,7 +107,8 @@ int GameApp::Run(const CommandLineOptions& options, const std::string& argv0, st
   std::string error;
   if (options.headless) {
     if (!options.screenshot.empty()) {
-      renderer = SdlRenderBackend::CreateOffscreen(options.windowWidth, options.windowHeight, &error);
+      renderer =
+          SdlRenderBackend::CreateOffscreen(options.windowWidth, options.windowHeight, &error);
       if (!renderer) {
         err << "quadrille: cannot draw off screen: " << error << "\n";
         return 1;
@@ -163,7 +164,8 @@ int GameApp::Run(const CommandLineOptions& options, const std::string& argv0, st
          ++frame) {
       PlatformEvents events = pump ? pump->Poll() : PlatformEvents{};
       if (player) {
-        for (const PlatformEvent& e : player->NextEvents()) events.push_back(e);
+        for (const PlatformEvent& e : player->NextEvents())
+          events.push_back(e);
       }
       const auto now = Clock::now();
       float dt = kFixedFrameTime;

@@ -18,7 +18,8 @@ float AnimationCurve::Evaluate(float time) const {
   if (time <= keys_.front().time) return keys_.front().value;
   if (time >= keys_.back().time) return keys_.back().value;
   std::size_t i = 1;
-  while (keys_[i].time < time) ++i;
+  while (keys_[i].time < time)
+    ++i;
   const Keyframe& a = keys_[i - 1];
   const Keyframe& b = keys_[i];
   const float span = b.time - a.time;

@@ -18,9 +18,13 @@ void Application::SetTargetFrameRate(int framesPerSecond) {
   Engine::Current().targetFrameRate = framesPerSecond;
 }
 
-int Application::targetFrameRate() { return Engine::Current().targetFrameRate; }
+int Application::targetFrameRate() {
+  return Engine::Current().targetFrameRate;
+}
 
-void Application::Quit() { Engine::Current().quitRequested = true; }
+void Application::Quit() {
+  Engine::Current().quitRequested = true;
+}
 
 bool Application::OpenURL(const std::string& url) {
   IPlatformShell* shell = Engine::Current().services().shell;

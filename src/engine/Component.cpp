@@ -4,8 +4,12 @@
 
 namespace quadrille {
 
-Transform& Component::transform() const { return gameObject_->transform(); }
-Engine& Component::engine() const { return gameObject_->engine(); }
+Transform& Component::transform() const {
+  return gameObject_->transform();
+}
+Engine& Component::engine() const {
+  return gameObject_->engine();
+}
 
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
@@ -30,6 +34,8 @@ void Component::StopRoutine(RoutineId id) {
   if (id != 0) engine().StopRoutine(id);
 }
 
-void Component::StopAllRoutines() { engine().StopRoutines(*this); }
+void Component::StopAllRoutines() {
+  engine().StopRoutines(*this);
+}
 
 }  // namespace quadrille

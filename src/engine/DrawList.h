@@ -39,7 +39,7 @@ struct DrawCommand {
 
 struct DrawList {
   Color clearColor = Color::Black();
-  int width = 0;   // output size in pixels the list was built for
+  int width = 0;  // output size in pixels the list was built for
   int height = 0;
   std::vector<DrawVertex> vertices;
   std::vector<int> indices;

@@ -49,8 +49,8 @@ Engine::Engine(EngineServices services, EngineOptions options)
     screenWidth_ = options_.screenWidth;
     screenHeight_ = options_.screenHeight;
   }
-  resources_ =
-      std::make_unique<ResourceLibrary>(options_.resourcesFolder, services_.renderer, services_.audio);
+  resources_ = std::make_unique<ResourceLibrary>(options_.resourcesFolder, services_.renderer,
+                                                 services_.audio);
   tweens_ = std::make_unique<TweenManager>();
   physics_ = std::make_unique<Physics2D>();
   sceneRenderer_ = std::make_unique<SceneRenderer>(*this);
@@ -66,7 +66,8 @@ Engine::~Engine() {
   sceneRenderer_.reset();
   tweens_.reset();
   // Objects go in reverse creation order, children before the parents they were made under.
-  while (!objects_.empty()) objects_.pop_back();
+  while (!objects_.empty())
+    objects_.pop_back();
   removed_.clear();
   physics_.reset();
   currentEngine = previous_;
@@ -80,7 +81,9 @@ Engine& Engine::Current() {
   return *currentEngine;
 }
 
-Engine* Engine::CurrentOrNull() { return currentEngine; }
+Engine* Engine::CurrentOrNull() {
+  return currentEngine;
+}
 
 // ---- objects and components ------------------------------------------------------------------
 
@@ -185,8 +188,9 @@ void Engine::RemoveComponent(Component& component) {
     }
   }
   auto& owned = component.gameObject().components_;
-  auto it = std::find_if(owned.begin(), owned.end(),
-                         [&](const std::unique_ptr<Component>& p) { return p.get() == &component; });
+  auto it = std::find_if(owned.begin(), owned.end(), [&](const std::unique_ptr<Component>& p) {
+    return p.get() == &component;
+  });
   if (it != owned.end()) {
     removed_.push_back(std::move(*it));
     owned.erase(it);
@@ -197,7 +201,8 @@ void Engine::RemoveComponent(Component& component) {
 
 void Engine::CollectRemoved() {
   if (removed_.empty()) return;
-  components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
+  components_.erase(std::remove(components_.begin(), components_.end(), nullptr),
+                    components_.end());
   removed_.clear();
 }
 
@@ -297,8 +302,7 @@ bool Engine::SaveScreenshot(const std::string& pngPath) {
 
 RoutineId Engine::StartRoutine(Component& owner, Routine routine) {
   if (owner.removed_ || !owner.gameObject().activeInHierarchy()) {
-    Log::Warning("A routine could not start because " + owner.gameObject().name +
-                 " is not active");
+    Log::Warning("A routine could not start because " + owner.gameObject().name + " is not active");
     return 0;  // the routine is destroyed with its Routine object
   }
   Routine::Handle handle = routine.Release();

@@ -43,17 +43,17 @@ struct EngineServices {
 };
 
 struct EngineOptions {
-  std::string resourcesFolder;     // empty: no resources
-  std::optional<uint64_t> seed;    // absent: seeded from the clock
-  int screenWidth = 540;           // output size in pixels when there is no renderer
+  std::string resourcesFolder;   // empty: no resources
+  std::optional<uint64_t> seed;  // absent: seeded from the clock
+  int screenWidth = 540;         // output size in pixels when there is no renderer
   int screenHeight = 960;
-  std::string today;               // YYYY-MM-DD the game believes; empty: the machine's date
-  bool keepLog = false;            // --log: the game does not switch the log off
+  std::string today;     // YYYY-MM-DD the game believes; empty: the machine's date
+  bool keepLog = false;  // --log: the game does not switch the log off
 };
 
 class Engine {
  public:
-  static constexpr float kFixedDeltaTime = 0.02f;  // 50 fixed steps a second
+  static constexpr float kFixedDeltaTime = 0.02f;      // 50 fixed steps a second
   static constexpr float kMaxFrameTime = 1.0f / 3.0f;  // a stalled frame counts as 1/3 s at most
 
   Engine(EngineServices services, EngineOptions options);

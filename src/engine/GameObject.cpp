@@ -34,7 +34,8 @@ void GameObject::RefreshActiveInHierarchy() {
   }
   // A hook may re-parent or reorder children; walk a copy.
   const std::vector<Transform*> children = transform_.children();
-  for (Transform* child : children) child->gameObject().RefreshActiveInHierarchy();
+  for (Transform* child : children)
+    child->gameObject().RefreshActiveInHierarchy();
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
@@ -44,7 +45,9 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   engine_->AttachComponent(ref);
 }
 
-void GameObject::RemoveComponent(Component& component) { engine_->RemoveComponent(component); }
+void GameObject::RemoveComponent(Component& component) {
+  engine_->RemoveComponent(component);
+}
 
 Transform* GameObject::Find(const std::string& path) {
   const size_t slash = path.find('/');

@@ -9,8 +9,17 @@
 
 namespace quadrille {
 
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight,
-                        LowerLeft, LowerCenter, LowerRight };
+enum class TextAnchor {
+  UpperLeft,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight
+};
 
 // A stretch of text in one colour (rich colour tags split a text into runs).
 struct TextRun {
@@ -20,8 +29,8 @@ struct TextRun {
 
 struct TextRasterRequest {
   std::vector<TextRun> runs;
-  int pixelSize = 16;     // font size in output pixels
-  int wrapWidth = 0;      // wrap lines at this many pixels; 0 = no wrapping
+  int pixelSize = 16;  // font size in output pixels
+  int wrapWidth = 0;   // wrap lines at this many pixels; 0 = no wrapping
   bool bold = false;
   TextAnchor alignment = TextAnchor::MiddleCenter;  // only the horizontal part matters here
   float lineSpacing = 1.0f;

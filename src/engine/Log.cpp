@@ -40,8 +40,14 @@ void Log::Write(LogLevel level, std::string_view message) {
                message.data());
 }
 
-void Log::SetEnabled(bool enabled) { EnabledFlag() = enabled; }
-bool Log::IsEnabled() { return EnabledFlag(); }
-void Log::SetSink(Sink sink) { CurrentSink() = std::move(sink); }
+void Log::SetEnabled(bool enabled) {
+  EnabledFlag() = enabled;
+}
+bool Log::IsEnabled() {
+  return EnabledFlag();
+}
+void Log::SetSink(Sink sink) {
+  CurrentSink() = std::move(sink);
+}
 
 }  // namespace quadrille

@@ -10,12 +10,15 @@ uint64_t SplitMix64(uint64_t& x) {
   return z ^ (z >> 31);
 }
 
-uint64_t Rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+uint64_t Rotl(uint64_t x, int k) {
+  return (x << k) | (x >> (64 - k));
+}
 
 }  // namespace
 
 void RandomSource::Seed(uint64_t seed) {
-  for (uint64_t& s : state_) s = SplitMix64(seed);
+  for (uint64_t& s : state_)
+    s = SplitMix64(seed);
 }
 
 // xoshiro256**: small, fast and well distributed.
@@ -37,7 +40,8 @@ int RandomSource::Range(int a, int b) {
   // Rejection sampling keeps every value equally likely.
   const uint64_t limit = UINT64_MAX - UINT64_MAX % span;
   uint64_t r = Next64();
-  while (r >= limit) r = Next64();
+  while (r >= limit)
+    r = Next64();
   return static_cast<int>(static_cast<int64_t>(a) + static_cast<int64_t>(r % span));
 }
 

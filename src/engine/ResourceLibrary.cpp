@@ -101,8 +101,8 @@ void ResourceLibrary::LoadSpriteManifest() {
     s.height = entry.value("height", 0);
     s.pixelsPerUnit = entry.value("pixelsPerUnit", 100.0f);
     s.pivot = {entry.value("pivotX", 0.5f), entry.value("pivotY", 0.5f)};
-    if (auto border = entry.find("border"); border != entry.end() && border->is_array() &&
-                                            border->size() == 4) {
+    if (auto border = entry.find("border");
+        border != entry.end() && border->is_array() && border->size() == 4) {
       s.borderLeft = (*border)[0].get<float>();
       s.borderBottom = (*border)[1].get<float>();
       s.borderRight = (*border)[2].get<float>();

@@ -17,8 +17,8 @@ class Routine {
  public:
   struct promise_type {
     RoutineWait wait = RoutineWait::None;
-    double resumeAt = 0.0;         // game time, for RoutineWait::Seconds
-    int64_t suspendedFrame = -1;   // a wait never ends in the frame it began
+    double resumeAt = 0.0;        // game time, for RoutineWait::Seconds
+    int64_t suspendedFrame = -1;  // a wait never ends in the frame it began
 
     Routine get_return_object() {
       return Routine(std::coroutine_handle<promise_type>::from_promise(*this));

@@ -11,8 +11,8 @@
 namespace quadrille {
 
 Affine2D Affine2D::operator*(const Affine2D& o) const {
-  return {a * o.a + c * o.b,       b * o.a + d * o.b,       a * o.c + c * o.d,
-          b * o.c + d * o.d,       a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
+  return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
+          b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
 }
 
 Affine2D Affine2D::Inverse() const {
@@ -54,8 +54,12 @@ void Transform::SetSiblingIndex(int index) {
   siblings.insert(siblings.begin() + index, this);
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
-void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }
+void Transform::SetAsLastSibling() {
+  SetSiblingIndex(1 << 30);
+}
+void Transform::SetAsFirstSibling() {
+  SetSiblingIndex(0);
+}
 
 bool Transform::IsChildOf(const Transform& ancestor) const {
   for (const Transform* t = this; t != nullptr; t = t->parent_) {
@@ -103,8 +107,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 }
 
 Affine2D Transform::LocalToWorld() const {
-  const Affine2D local = Affine2D::Make(localPosition_.XY(), localEulerAngles_.z,
-                                        {localScale_.x, localScale_.y});
+  const Affine2D local =
+      Affine2D::Make(localPosition_.XY(), localEulerAngles_.z, {localScale_.x, localScale_.y});
   return parent_ ? parent_->LocalToWorld() * local : local;
 }
 
@@ -113,8 +117,8 @@ float Transform::WorldZ() const {
 }
 
 Vector3 Transform::position() const {
-  const Vector2 xy = parent_ ? parent_->LocalToWorld().Apply(localPosition_.XY())
-                             : localPosition_.XY();
+  const Vector2 xy =
+      parent_ ? parent_->LocalToWorld().Apply(localPosition_.XY()) : localPosition_.XY();
   return {xy.x, xy.y, WorldZ()};
 }
 

@@ -10,6 +10,8 @@ void DataInGame::Load() {
   if (JsonArray::TryFromJson(levelIndexDailyData, ids)) levelIndexDaily = std::move(ids);
 }
 
-void DataInGame::SaveLevelIndexDaily() { levelIndexDailyData = JsonArray::ToJson(levelIndexDaily); }
+void DataInGame::SaveLevelIndexDaily() {
+  levelIndexDailyData = JsonArray::ToJson(levelIndexDaily);
+}
 
 }  // namespace quadrille

@@ -42,8 +42,9 @@ struct DataInGame : public ISoundSettings {
 };
 
 QUADRILLE_JSON_RECORD(DataInGame, gold, lastLevel, currentLanguage, currentScoreChallenge,
-                      bestScoreChallenge, tutorial, progressReward, rewardIndex, muteMusic, muteSound,
-                      dayLogin, monthLogin, yearLogin, startMonthCalendar, startYearCalendar,
-                      limitMonthCalendar, limitYearCalendar, levelIndexDaily, levelIndexDailyData);
+                      bestScoreChallenge, tutorial, progressReward, rewardIndex, muteMusic,
+                      muteSound, dayLogin, monthLogin, yearLogin, startMonthCalendar,
+                      startYearCalendar, limitMonthCalendar, limitYearCalendar, levelIndexDaily,
+                      levelIndexDailyData);
 
 }  // namespace quadrille

@@ -39,7 +39,9 @@ void GameManager::Awake() {
   UpdateGold(0, true);
 }
 
-void GameManager::Start() { currentSizeBoard = 8; }
+void GameManager::Start() {
+  currentSizeBoard = 8;
+}
 
 // ---- the saved record ------------------------------------------------------------------------
 
@@ -202,7 +204,9 @@ void GameManager::EarnRewardGold(int total, Vector3 position, int count) {
   UpdateGold(total, true);
 }
 
-void GameManager::UpdateProgressReward(int totalLine) { (void)totalLine; }
+void GameManager::UpdateProgressReward(int totalLine) {
+  (void)totalLine;
+}
 
 void GameManager::PlaceBlockTargetColor() {
   ++movesSettled_;

@@ -9,9 +9,9 @@ namespace quadrille {
 class CollectTarget : public Target {
  public:
   int collectID = 0;
-  int numComplete = 0;        // how many are still to collect
-  int numCollectOnBoard = 0;  // carried in the text, not read by the game
-  int numCollectOnPiece = 0;  // how many are still to arrive on tray pieces
+  int numComplete = 0;                   // how many are still to collect
+  int numCollectOnBoard = 0;             // carried in the text, not read by the game
+  int numCollectOnPiece = 0;             // how many are still to arrive on tray pieces
   bool collectStatusOtherBlock = false;  // carried, not read
 
   int GetTargetID() const override { return collectID; }

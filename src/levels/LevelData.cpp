@@ -54,14 +54,17 @@ bool LevelData::IsLevelCompleted() const {
   return PlayerPrefs::GetInt(GetPrefabName(kCompleteKey), 0) == 1;
 }
 
-void LevelData::SaveLevelComplete() const { PlayerPrefs::SetInt(GetPrefabName(kCompleteKey), 1); }
+void LevelData::SaveLevelComplete() const {
+  PlayerPrefs::SetInt(GetPrefabName(kCompleteKey), 1);
+}
 
 void LevelData::CreateBoard(BoardType type) {
   const int n = type == BoardType::Hexa ? 0 : BoardSize(type);
   for (int row = 0; row < n; ++row) {
     BoardLine line;
     line.reserve(static_cast<size_t>(n));
-    for (int i = 0; i < n; ++i) line.push_back(std::make_shared<BlockData>());
+    for (int i = 0; i < n; ++i)
+      line.push_back(std::make_shared<BlockData>());
     boardGame.push_back(std::move(line));
   }
 }
@@ -75,8 +78,8 @@ void LevelData::SetUp() {
     LevelData source;
     std::string error;
     const bool readable = !IsBlank(progress) && JsonRecord::FromJson(progress, source, &error) &&
-                          source.ReadBoard() &&
-                          source.boardType == BoardType::Classic_10x10 && source.HasSquareBoard(10);
+                          source.ReadBoard() && source.boardType == BoardType::Classic_10x10 &&
+                          source.HasSquareBoard(10);
     if (!readable) {
       if (!IsBlank(progress)) {
         // Keep what could not be read, so nothing the player had is silently lost.
@@ -126,7 +129,8 @@ bool LevelData::ReadBoard() {
     }
     BoardLine line;
     line.reserve(cells.size());
-    for (const BlockData& cell : cells) line.push_back(std::make_shared<BlockData>(cell));
+    for (const BlockData& cell : cells)
+      line.push_back(std::make_shared<BlockData>(cell));
     boardGame.push_back(std::move(line));
   }
   return true;
@@ -159,7 +163,8 @@ void LevelData::LoadPieces() {
   std::vector<PieceData> saved;
   if (!JsonArray::TryFromJson(piecesData, saved) || saved.size() != pieces.size()) {
     Log::Error("A saved tray cannot be read; the slots are left empty");
-    for (PieceData& piece : pieces) piece = {-1, 0};
+    for (PieceData& piece : pieces)
+      piece = {-1, 0};
     return;
   }
   AssetManager* assets = AssetManager::Instance();
@@ -191,7 +196,8 @@ void LevelData::ConvertToJsonData(bool exportLevelEditor) {
     std::vector<BlockData> cells;
     cells.reserve(line.size());
     // An empty entry is saved as "no block", which reads back as the same empty cell.
-    for (const BlockDataRef& cell : line) cells.push_back(cell ? *cell : BlockData());
+    for (const BlockDataRef& cell : line)
+      cells.push_back(cell ? *cell : BlockData());
     lines.push_back(JsonArray::ToJson(cells));
   }
   boardInforData = JsonArray::ToJson(lines);
@@ -224,7 +230,8 @@ void LevelData::SaveLevelProgress() {
 
 void LevelData::ClearDataReplay() {
   PlayerPrefs::SetString(GetPrefabName(kProgressKey), "");
-  for (PieceData& piece : pieces) piece.pieceID = -1;
+  for (PieceData& piece : pieces)
+    piece.pieceID = -1;
 }
 
 }  // namespace quadrille

@@ -17,9 +17,11 @@ void SoundManager::SoundPlayOneShot(const std::string& nameSound) {
 
 void SoundManager::MuteSource(bool sound) {
   if (sound) {
-    if (soundSource != nullptr) soundSource->SetMute(settings != nullptr && settings->IsSoundMuted());
+    if (soundSource != nullptr)
+      soundSource->SetMute(settings != nullptr && settings->IsSoundMuted());
   } else {
-    if (musicSource != nullptr) musicSource->SetMute(settings != nullptr && settings->IsMusicMuted());
+    if (musicSource != nullptr)
+      musicSource->SetMute(settings != nullptr && settings->IsMusicMuted());
   }
 }
 

@@ -41,9 +41,8 @@ void HudBuilder::BuildHud(GameManager& game) {
       .raycastTarget = false;
   game.bestScoreText = &UiFactory::MakeText("Best Score", root, "0", 64, kTopLeft, {330, -108},
                                             {360, 100}, TextAnchor::MiddleLeft, true, kBestColour);
-  game.currentScoreText = &UiFactory::MakeText("Score", root, "0", 132, kTop, {0, -235},
-                                               {800, 170}, TextAnchor::MiddleCenter, true,
-                                               kScoreColour);
+  game.currentScoreText = &UiFactory::MakeText("Score", root, "0", 132, kTop, {0, -235}, {800, 170},
+                                               TextAnchor::MiddleCenter, true, kScoreColour);
 
   // The game-over panel: it dims the board and takes every press until the player plays again.
   Canvas& overCanvas = UiFactory::MakeCanvas("Game Over Canvas", kGameOverOrder);

@@ -56,8 +56,8 @@ bool BuildSound(std::string* error) {
   std::vector<SoundListEntry> entries;
   std::string why;
   if (!text || !JsonArray::TryFromJson(*text, entries, &why) || entries.empty()) {
-    *error = std::string("resources/") + kSoundListPath + ".json: " +
-             (text ? "not a list of {\"id\",\"clip\"} entries: " + why : "missing");
+    *error = std::string("resources/") + kSoundListPath +
+             ".json: " + (text ? "not a list of {\"id\",\"clip\"} entries: " + why : "missing");
     return false;
   }
   for (const SoundListEntry& entry : entries) {

@@ -72,9 +72,9 @@ Text& UiFactory::MakeText(const std::string& name, Transform& parent, const std:
   return text;
 }
 
-Button& UiFactory::MakeButton(const std::string& name, Transform& parent,
-                              const std::string& sprite, const std::string& label, Vector2 anchor,
-                              Vector2 position, Vector2 size) {
+Button& UiFactory::MakeButton(const std::string& name, Transform& parent, const std::string& sprite,
+                              const std::string& label, Vector2 anchor, Vector2 position,
+                              Vector2 size) {
   Image& image = MakeImage(name, parent, sprite, anchor, position, size, true);
   Button& button = image.gameObject().AddComponent<Button>();
   button.targetGraphic = &image;

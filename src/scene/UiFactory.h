@@ -26,8 +26,7 @@ class UiFactory {
   static RectTransform& MakeRect(const std::string& name, Transform& parent, Vector2 anchor,
                                  Vector2 position, Vector2 size);
   // A rectangle that fills its parent, inset by margin on every side.
-  static RectTransform& MakeStretched(const std::string& name, Transform& parent,
-                                      float margin = 0);
+  static RectTransform& MakeStretched(const std::string& name, Transform& parent, float margin = 0);
   static Image& MakeImage(const std::string& name, Transform& parent, const std::string& sprite,
                           Vector2 anchor, Vector2 position, Vector2 size, bool sliced = false);
   static Text& MakeText(const std::string& name, Transform& parent, const std::string& text,

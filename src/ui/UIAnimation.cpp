@@ -77,12 +77,12 @@ UIAnimation& UIAnimation::RequestColor(GameObject& object, float duration, bool 
   return animation;
 }
 
-#define QUADRILLE_NUMERIC_REQUESTS(Name, Holder, ObjectOf)                                    \
-  UIAnimation& UIAnimation::Name(Holder target, float to, float time) {                       \
-    return Request(ObjectOf, Type::Name, time, true, 0, to);                                  \
-  }                                                                                           \
-  UIAnimation& UIAnimation::Name(Holder target, float from, float to, float time) {           \
-    return Request(ObjectOf, Type::Name, time, false, from, to);                              \
+#define QUADRILLE_NUMERIC_REQUESTS(Name, Holder, ObjectOf)                          \
+  UIAnimation& UIAnimation::Name(Holder target, float to, float time) {             \
+    return Request(ObjectOf, Type::Name, time, true, 0, to);                        \
+  }                                                                                 \
+  UIAnimation& UIAnimation::Name(Holder target, float from, float to, float time) { \
+    return Request(ObjectOf, Type::Name, time, false, from, to);                    \
   }
 
 QUADRILLE_NUMERIC_REQUESTS(PositionX, RectTransform&, target.gameObject())
@@ -107,11 +107,13 @@ UIAnimation& UIAnimation::Color(Graphic& target, quadrille::Color from, quadrill
 // ---- by id and by type ------------------------------------------------------------------------
 
 void UIAnimation::PlayAllById(GameObject& object, const std::string& animationId) {
-  for (UIAnimation* animation : GetAnimationsById(object, animationId)) animation->Play();
+  for (UIAnimation* animation : GetAnimationsById(object, animationId))
+    animation->Play();
 }
 
 void UIAnimation::StopAllById(GameObject& object, const std::string& animationId) {
-  for (UIAnimation* animation : GetAnimationsById(object, animationId)) animation->Stop();
+  for (UIAnimation* animation : GetAnimationsById(object, animationId))
+    animation->Stop();
 }
 
 UIAnimation* UIAnimation::GetAnimation(GameObject& object, Type wanted) {
@@ -131,7 +133,8 @@ std::vector<UIAnimation*> UIAnimation::GetAnimationsById(GameObject& object,
 }
 
 void UIAnimation::DestroyAllAnimations(GameObject& object) {
-  for (UIAnimation* animation : object.GetComponents<UIAnimation>()) animation->DestroyAnimation();
+  for (UIAnimation* animation : object.GetComponents<UIAnimation>())
+    animation->DestroyAnimation();
 }
 
 // ---- playing ---------------------------------------------------------------------------------
@@ -276,12 +279,15 @@ float UIAnimation::CurrentValue() const {
   return 0;
 }
 
-quadrille::Color UIAnimation::CurrentColor() const { return graphic->color(); }
+quadrille::Color UIAnimation::CurrentColor() const {
+  return graphic->color();
+}
 
 void UIAnimation::Apply(float t) {
   Transform& tr = transform();
   if (type == Type::Color) {
-    if (graphic != nullptr) graphic->SetColor(quadrille::Color::Lerp(fromColor, toColor, EasedProgress(t)));
+    if (graphic != nullptr)
+      graphic->SetColor(quadrille::Color::Lerp(fromColor, toColor, EasedProgress(t)));
     return;
   }
   const float value = ValueAt(t);

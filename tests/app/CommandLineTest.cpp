@@ -35,10 +35,12 @@ TEST(CommandLine, NoOptionsOpensTheWindow) {
 }
 
 TEST(CommandLine, EveryOptionIsRead) {
-  Parsed p = Parse({"--headless", "--frames", "12", "--seed", "7", "--today", "2024-02-29",
-                    "--data-dir", "/tmp/q", "--resources", "/tmp/r", "--window", "720x1280",
-                    "--screenshot", "s.png", "--log", "--start", "challenge", "--autoplay",
-                    "--moves", "5", "--summary", "--dump-state", "d.json", "--ads", "none"});
+  Parsed p = Parse({"--headless", "--frames",   "12",           "--seed",       "7",
+                    "--today",    "2024-02-29", "--data-dir",   "/tmp/q",       "--resources",
+                    "/tmp/r",     "--window",   "720x1280",     "--screenshot", "s.png",
+                    "--log",      "--start",    "challenge",    "--autoplay",   "--moves",
+                    "5",          "--summary",  "--dump-state", "d.json",       "--ads",
+                    "none"});
   ASSERT_TRUE(p.result.options) << p.err;
   const CommandLineOptions& o = *p.result.options;
   EXPECT_TRUE(o.headless);
@@ -78,23 +80,20 @@ TEST_P(CommandLineMistake, OneLineMessageUsageAndStatusTwo) {
 
 INSTANTIATE_TEST_SUITE_P(
     Mistakes, CommandLineMistake,
-    ::testing::Values(std::vector<std::string>{"--bogus"},
-                      std::vector<std::string>{"--frames", "-3", "--headless"},
-                      std::vector<std::string>{"--frames", "many", "--headless"},
-                      std::vector<std::string>{"--seed"},
-                      std::vector<std::string>{"--today", "2023-02-29"},
-                      std::vector<std::string>{"--today", "yesterday"},
-                      std::vector<std::string>{"--window", "540"},
-                      std::vector<std::string>{"--window", "10x10"},
-                      std::vector<std::string>{"--window", "99999x960"},
-                      std::vector<std::string>{"--start", "level:0"},
-                      std::vector<std::string>{"--start", "somewhere"},
-                      std::vector<std::string>{"--start", "daily:2024-13-01"},
-                      std::vector<std::string>{"--moves", "3", "--start", "challenge"},
-                      std::vector<std::string>{"--autoplay"},
-                      std::vector<std::string>{"--headless"},
-                      std::vector<std::string>{"--ads", "sometimes"},
-                      std::vector<std::string>{"stray"}));
+    ::testing::Values(
+        std::vector<std::string>{"--bogus"},
+        std::vector<std::string>{"--frames", "-3", "--headless"},
+        std::vector<std::string>{"--frames", "many", "--headless"},
+        std::vector<std::string>{"--seed"}, std::vector<std::string>{"--today", "2023-02-29"},
+        std::vector<std::string>{"--today", "yesterday"},
+        std::vector<std::string>{"--window", "540"}, std::vector<std::string>{"--window", "10x10"},
+        std::vector<std::string>{"--window", "99999x960"},
+        std::vector<std::string>{"--start", "level:0"},
+        std::vector<std::string>{"--start", "somewhere"},
+        std::vector<std::string>{"--start", "daily:2024-13-01"},
+        std::vector<std::string>{"--moves", "3", "--start", "challenge"},
+        std::vector<std::string>{"--autoplay"}, std::vector<std::string>{"--headless"},
+        std::vector<std::string>{"--ads", "sometimes"}, std::vector<std::string>{"stray"}));
 
 TEST(CommandLine, DatesAreRealCalendarDays) {
   EXPECT_TRUE(CommandLine::IsDate("2024-02-29"));

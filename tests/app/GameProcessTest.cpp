@@ -1,8 +1,8 @@
 // The game binary as a player or a script runs it: exit statuses, messages, and whole headless
 // games played by the built-in player.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
-#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -38,24 +38,27 @@ std::string ReadAll(const fs::path& path) {
 // Runs the game with args; env entries of the form NAME= unset NAME, NAME=value set it.
 GameRun RunGame(const std::vector<std::string>& args, const std::vector<std::string>& env = {}) {
   static int counter = 0;
-  const fs::path dir = fs::temp_directory_path() /
-                       ("quadrille-process-" + std::to_string(getpid()) + "-" +
-                        std::to_string(counter++));
+  const fs::path dir =
+      fs::temp_directory_path() /
+      ("quadrille-process-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
   fs::create_directories(dir);
   std::vector<std::string> environment;
-  for (char** e = environ; *e != nullptr; ++e) environment.emplace_back(*e);
+  for (char** e = environ; *e != nullptr; ++e)
+    environment.emplace_back(*e);
   for (const std::string& change : env) {
     const std::string name = change.substr(0, change.find('=') + 1);
     std::erase_if(environment, [&](const std::string& e) { return e.rfind(name, 0) == 0; });
     if (change.size() > name.size()) environment.push_back(change);
   }
   std::vector<char*> envp;
-  for (std::string& e : environment) envp.push_back(e.data());
+  for (std::string& e : environment)
+    envp.push_back(e.data());
   envp.push_back(nullptr);
   std::string binary = QUADRILLE_GAME_BINARY;
   std::vector<std::string> argsCopy = args;
   std::vector<char*> argv{binary.data()};
-  for (std::string& a : argsCopy) argv.push_back(a.data());
+  for (std::string& a : argsCopy)
+    argv.push_back(a.data());
   argv.push_back(nullptr);
 
   posix_spawn_file_actions_t actions;
@@ -82,9 +85,9 @@ GameRun RunGame(const std::vector<std::string>& args, const std::vector<std::str
 
 class GameProcess : public ::testing::Test {
  protected:
-  fs::path dataDir = fs::temp_directory_path() /
-                     ("quadrille-data-" + std::to_string(getpid()) + "-" +
-                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  fs::path dataDir =
+      fs::temp_directory_path() / ("quadrille-data-" + std::to_string(getpid()) + "-" +
+                                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
   void TearDown() override { fs::remove_all(dataDir); }
   std::vector<std::string> Headless(std::vector<std::string> more) const {
     std::vector<std::string> args = {"--headless", "--data-dir", dataDir.string()};
@@ -113,7 +116,7 @@ TEST_F(GameProcess, MissingResourcesFolderIsNamed) {
 
 TEST_F(GameProcess, NoDisplayPointsToHeadless) {
   GameRun run = RunGame({"--frames", "1", "--data-dir", dataDir.string()},
-                    {"DISPLAY=", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER="});
+                        {"DISPLAY=", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER="});
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.err.find("--headless"), std::string::npos) << run.err;
 }
@@ -122,7 +125,7 @@ TEST_F(GameProcess, ScreenshotIsWrittenWithoutADisplay) {
   const fs::path picture = dataDir / "shot.png";
   fs::create_directories(dataDir);
   GameRun run = RunGame(Headless({"--frames", "30", "--screenshot", picture.string()}),
-                    {"DISPLAY=", "SDL_VIDEODRIVER="});
+                        {"DISPLAY=", "SDL_VIDEODRIVER="});
   EXPECT_EQ(run.status, 0) << run.err;
   const std::string png = ReadAll(picture);
   ASSERT_GT(png.size(), 8u);
@@ -134,8 +137,8 @@ nlohmann::json Summary(const GameRun& run) {
 }
 
 TEST_F(GameProcess, SeededAutoplayRepeatsExactlyAndReportsItsMoves) {
-  const std::vector<std::string> game = {"--start", "challenge", "--autoplay", "--moves", "6",
-                                         "--summary", "--seed", "42"};
+  const std::vector<std::string> game = {"--start", "challenge", "--autoplay", "--moves",
+                                         "6",       "--summary", "--seed",     "42"};
   GameRun first = RunGame(Headless(game));
   ASSERT_EQ(first.status, 0) << first.err;
   fs::remove_all(dataDir);
@@ -156,10 +159,10 @@ TEST_F(GameProcess, ChallengeResumesItsBoardTrayAndScoreAfterARestart) {
   const fs::path after = dataDir / "after.json";
   fs::create_directories(dataDir);
   GameRun play = RunGame(Headless({"--start", "challenge", "--autoplay", "--moves", "4", "--seed",
-                               "3", "--dump-state", before.string(), "--summary"}));
+                                   "3", "--dump-state", before.string(), "--summary"}));
   ASSERT_EQ(play.status, 0) << play.err;
   GameRun resume = RunGame(Headless({"--start", "challenge", "--frames", "120", "--seed", "99",
-                                 "--dump-state", after.string(), "--summary"}));
+                                     "--dump-state", after.string(), "--summary"}));
   ASSERT_EQ(resume.status, 0) << resume.err;
   const auto a = nlohmann::json::parse(ReadAll(before));
   const auto b = nlohmann::json::parse(ReadAll(after));

@@ -128,12 +128,13 @@ TEST_P(RoutineCancel, PendingWaitsNeverEnd) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, RoutineCancel,
-    ::testing::Values(
-        Cancel{"StopAll", [](GameObject&, Runner& r) { r.StopAllRoutines(); }},
-        Cancel{"Deactivate", [](GameObject& o, Runner&) { o.SetActive(false); }},
-        Cancel{"DeactivateParent",
-               [](GameObject& o, Runner&) { o.transform().parent()->gameObject().SetActive(false); }},
-        Cancel{"Remove", [](GameObject& o, Runner& r) { o.RemoveComponent(r); }}),
+    ::testing::Values(Cancel{"StopAll", [](GameObject&, Runner& r) { r.StopAllRoutines(); }},
+                      Cancel{"Deactivate", [](GameObject& o, Runner&) { o.SetActive(false); }},
+                      Cancel{"DeactivateParent",
+                             [](GameObject& o, Runner&) {
+                               o.transform().parent()->gameObject().SetActive(false);
+                             }},
+                      Cancel{"Remove", [](GameObject& o, Runner& r) { o.RemoveComponent(r); }}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(RoutineTest, InactiveObjectStartsNothingAndReactivationDoesNotRevive) {

@@ -121,20 +121,60 @@ TEST(GeneratedResources, SpritesTheBoardAndInterfaceNeedAreListedAtTheirScale) {
   const nlohmann::json manifest = ReadManifest(kResources / "Sprites" / "manifest.json");
   ASSERT_TRUE(manifest.contains("sprites"));
   struct Need {
-    const char* name;
+    std::string name;
     int pixelsPerUnit;
     bool nineSlice;
   };
-  const Need needs[] = {
-      {"block_red", 128, false},      {"block_orange", 128, false}, {"block_yellow", 128, false},
-      {"block_green", 128, false},    {"block_cyan", 128, false},   {"block_blue", 128, false},
-      {"block_purple", 128, false},   {"block_star", 128, false},   {"block_color", 128, false},
-      {"block_magnet", 128, false},   {"block_wood", 128, false},   {"ice_half", 128, false},
-      {"ice_full", 128, false},       {"cell_empty", 128, false},   {"cell_hex_empty", 128, false},
-      {"cell_highlight", 128, false}, {"cell_fade", 128, false},    {"pixel", 100, false},
-      {"button", 100, true},          {"panel", 100, true},         {"coin", 100, false},
-      {"gift_box", 100, false},       {"background", 100, false},
+  std::vector<Need> needs = {
+      {"block_star", 128, false},
+      {"block_color", 128, false},
+      {"block_magnet", 128, false},
+      {"block_wood", 128, false},
+      {"ice_half", 128, false},
+      {"ice_full", 128, false},
+      {"cell_empty", 128, false},
+      {"cell_hex_empty", 128, false},
+      {"cell_highlight", 128, false},
+      {"cell_fade", 128, false},
+      {"block_shadow", 128, false},
+      {"digit_plus", 128, false},
+      {"shard", 128, false},
+      {"sparkle", 128, false},
+      {"pixel", 100, false},
+      {"button", 100, true},
+      {"panel", 100, true},
+      {"panel_dark", 100, true},
+      {"coin", 100, false},
+      {"gift_box", 100, false},
+      {"background", 100, false},
+      {"title", 100, false},
+      {"icon_crown", 100, false},
+      {"icon_restart", 100, false},
+      {"icon_home", 100, false},
+      {"icon_settings", 100, false},
+      {"icon_pause", 100, false},
+      {"icon_sound_on", 100, false},
+      {"icon_sound_off", 100, false},
+      {"icon_music_on", 100, false},
+      {"icon_music_off", 100, false},
+      {"icon_close", 100, false},
+      {"icon_rotate", 100, false},
+      {"icon_hammer", 100, false},
+      {"icon_new_pieces", 100, false},
+      {"icon_calendar", 100, false},
+      {"icon_trophy", 100, false},
+      {"icon_lock", 100, false},
+      {"icon_star_small", 100, false},
   };
+  for (const char* color : {"red", "orange", "yellow", "green", "cyan", "blue", "purple"}) {
+    needs.push_back({std::string("block_") + color, 128, false});
+    needs.push_back({std::string("block_flat_") + color, 128, false});
+  }
+  for (int digit = 0; digit <= 9; ++digit)
+    needs.push_back({"digit_" + std::to_string(digit), 128, false});
+  // One combo picture per number of lines cleared at once, up to five and more.
+  for (int lines = 1; lines <= 5; ++lines)
+    needs.push_back({"combo_" + std::to_string(lines), 128, false});
   for (const Need& need : needs) {
     SCOPED_TRACE(need.name);
     const nlohmann::json* found = nullptr;

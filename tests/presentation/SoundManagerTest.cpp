@@ -38,8 +38,8 @@ class SoundManagerTest : public ::testing::Test {
     manager->soundSource = &object.AddComponent<AudioSource>();
     manager->musicSource->clip = &tune;
     manager->musicSource->loop = true;
-    manager->soundClipInfors = {{"block_place", &place}, {"Button", &button},
-                                {"block_place", &button}};
+    manager->soundClipInfors = {
+        {"block_place", &place}, {"Button", &button}, {"block_place", &button}};
     manager->settings = &switches;
   }
 

@@ -14,7 +14,8 @@ class SceneFixture {
 
   // Steps n frames of dt seconds (1/60 by default).
   void StepFrames(int n, float dt = 1.0f / 60.0f) {
-    for (int i = 0; i < n; ++i) engine.Frame(dt);
+    for (int i = 0; i < n; ++i)
+      engine.Frame(dt);
   }
   // Steps frames until the predicate holds; false when maxFrames pass first.
   bool RunUntil(const std::function<bool()>& predicate, int maxFrames, float dt = 1.0f / 60.0f) {
