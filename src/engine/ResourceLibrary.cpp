@@ -92,7 +92,17 @@ void ResourceLibrary::LoadSpriteManifest() {
   const fs::path dir = fs::path(folder_) / "Sprites";
   auto json = ReadManifest(dir / "manifest.json");
   if (!json) return;
-  for (const auto& entry : json->value("sprites", nlohmann::json::array())) {
+  try {
+    ReadSprites(*json, dir);
+  } catch (const nlohmann::json::exception& e) {
+    // A field of the wrong type: what was read stands, the rest is reported.
+    Log::Error("Sprite manifest has a field of the wrong type in " +
+               (dir / "manifest.json").string() + ": " + e.what());
+  }
+}
+
+void ResourceLibrary::ReadSprites(const nlohmann::json& json, const std::filesystem::path& dir) {
+  for (const auto& entry : json.value("sprites", nlohmann::json::array())) {
     if (!entry.is_object()) continue;
     Sprite s;
     s.name = entry.value("name", "");
@@ -143,14 +153,23 @@ void ResourceLibrary::LoadSoundManifest() {
   const fs::path dir = fs::path(folder_) / "Sounds";
   auto json = ReadManifest(dir / "manifest.json");
   if (!json) return;
-  for (const auto& entry : json->value("sounds", nlohmann::json::array())) {
+  try {
+    ReadSounds(*json, dir);
+  } catch (const nlohmann::json::exception& e) {
+    Log::Error("Sound manifest has a field of the wrong type in " +
+               (dir / "manifest.json").string() + ": " + e.what());
+  }
+}
+
+void ResourceLibrary::ReadSounds(const nlohmann::json& json, const std::filesystem::path& dir) {
+  for (const auto& entry : json.value("sounds", nlohmann::json::array())) {
     if (!entry.is_object()) continue;
     AudioClip clip{entry.value("name", ""), (dir / entry.value("file", "")).string()};
     if (clip.name.empty()) continue;
     clips_.push_back(std::move(clip));
     clipsByName_[clips_.back().name] = &clips_.back();
   }
-  if (auto music = json->find("music"); music != json->end() && music->is_string()) {
+  if (auto music = json.find("music"); music != json.end() && music->is_string()) {
     clips_.push_back({"music", (dir / music->get<std::string>()).string()});
     music_ = &clips_.back();
   }

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <deque>
+#include <filesystem>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -46,6 +48,8 @@ class ResourceLibrary {
  private:
   void LoadSpriteManifest();
   void LoadSoundManifest();
+  void ReadSprites(const nlohmann::json& json, const std::filesystem::path& dir);
+  void ReadSounds(const nlohmann::json& json, const std::filesystem::path& dir);
 
   std::string folder_;
   IRenderBackend* renderer_;
