@@ -13,7 +13,7 @@ namespace quadrille::art {
 
 namespace {
 
-constexpr int kColumns = 8;
+constexpr int kColumns = 10;
 constexpr int kTile = 170;
 constexpr int kLabel = 24;
 constexpr int kBoardCells = 8;
@@ -136,6 +136,124 @@ void PaintMockHexBoard(cairo_t* cr, const std::vector<SpriteSheetWriter::Sprite>
   }
 }
 
+// Paints a white sprite multiplied by a colour, the way the game tints shards and sparkles.
+void PaintTinted(cairo_t* cr, cairo_surface_t* surface, double x, double y, double w, double h,
+                 Rgb tint, double alpha = 1) {
+  if (surface == nullptr) return;
+  // Clipped first, so the group is only as big as the sprite rather than the whole sheet.
+  cairo_save(cr);
+  cairo_rectangle(cr, std::floor(x), std::floor(y), std::ceil(w) + 1, std::ceil(h) + 1);
+  cairo_clip(cr);
+  cairo_push_group(cr);
+  PaintFitted(cr, surface, x, y, w, h);
+  cairo_set_operator(cr, CAIRO_OPERATOR_MULTIPLY);
+  SetColor(cr, tint);
+  cairo_rectangle(cr, x, y, w, h);
+  cairo_fill(cr);
+  // Multiplying fills the clear pixels too; the sprite's own coverage cuts them back out.
+  cairo_set_operator(cr, CAIRO_OPERATOR_DEST_IN);
+  PaintFitted(cr, surface, x, y, w, h);
+  cairo_pop_group_to_source(cr);
+  cairo_paint_with_alpha(cr, alpha);
+  cairo_restore(cr);
+}
+
+// A number written with the digit sprites at the given digit height, centred on cx.
+void PaintNumber(cairo_t* cr, const std::vector<SpriteSheetWriter::Sprite>& sprites,
+                 const std::string& text, double cx, double y, double height) {
+  const double width = height * 64 / 90;
+  const double step = width * 0.86;
+  double x = cx - (step * static_cast<double>(text.size() - 1) + width) / 2;
+  for (char c : text) {
+    const std::string name = c == '+' ? "digit_plus" : std::string("digit_") + c;
+    PaintFitted(cr, Find(sprites, name), x, y, width, height);
+    x += step;
+  }
+}
+
+// A moment of play: the score bar, a move that clears a row with a combo word, the score flying
+// up, shards and sparkles, and a held piece with its shadow.
+void PaintMockPlay(cairo_t* cr, const std::vector<SpriteSheetWriter::Sprite>& sprites, double x,
+                   double y, double width) {
+  PaintNineSlice(cr, FindSprite(sprites, "panel_dark"), x + 10, y, width - 20, 84);
+  PaintFitted(cr, Find(sprites, "icon_crown"), x + 24, y + 12, 60, 60);
+  PaintNumber(cr, sprites, "2480", x + 150, y + 22, 40);
+  PaintFitted(cr, Find(sprites, "coin"), x + width - 230, y + 17, 50, 50);
+  PaintNumber(cr, sprites, "35", x + width - 150, y + 22, 40);
+  PaintFitted(cr, Find(sprites, "icon_pause"), x + width - 80, y + 14, 56, 56);
+
+  const double boardTop = y + 110;
+  PaintMockBoard(cr, sprites, x + 10, boardTop);
+  const double step = kBoardCellPixels * 1.025;
+  const Rgb colors[] = {palette::kCyan.base, palette::kYellow.base, palette::kPurple.base};
+  for (int i = 0; i < 8; ++i) {
+    const double cx = x + 10 + i * step + kBoardCellPixels / 2;
+    const double cy = boardTop + 3 * step + kBoardCellPixels / 2;
+    for (int k = 0; k < 3; ++k) {
+      const double dx = ((i * 7 + k * 13) % 9 - 4) * 7.0;
+      const double dy = ((i * 5 + k * 11) % 7 - 3) * 9.0;
+      PaintTinted(cr, Find(sprites, "shard"), cx + dx - 9, cy + dy - 9, 18, 18, colors[k]);
+    }
+    if (i % 2 == 0) {
+      PaintTinted(cr, Find(sprites, "sparkle"), cx - 20, cy - 44, 40, 40, palette::kYellow.light);
+    }
+  }
+  PaintFitted(cr, Find(sprites, "combo_3"), x + 20, boardTop + 2 * step - 20, width - 60, 150);
+  PaintNumber(cr, sprites, "+36", x + width / 2, boardTop + 3 * step + 60, 44);
+
+  // A held L piece over the lower right of the board: shadows beneath, flat blocks on top.
+  const double px = x + 10 + 4.6 * step;
+  const double py = boardTop + 4.4 * step;
+  const int piece[][2] = {{0, 0}, {0, 1}, {0, 2}, {1, 2}};
+  for (const auto& block : piece) {
+    PaintFitted(cr, Find(sprites, "block_shadow"), px + block[0] * step + 6,
+                py + block[1] * step + 10, kBoardCellPixels, kBoardCellPixels);
+  }
+  for (const auto& block : piece) {
+    PaintFitted(cr, Find(sprites, "block_flat_orange"), px + block[0] * step, py + block[1] * step,
+                kBoardCellPixels, kBoardCellPixels);
+  }
+}
+
+// The home screen and a dimmed popup: the title, buttons with their symbols, and the pictures.
+void PaintMockMenu(cairo_t* cr, const std::vector<SpriteSheetWriter::Sprite>& sprites, double x,
+                   double y, double width) {
+  PaintFitted(cr, Find(sprites, "title"), x + 10, y, width - 20, 140);
+  const SpriteSheetWriter::Sprite* button = FindSprite(sprites, "button");
+  const SpriteSheetWriter::Sprite* blue = FindSprite(sprites, "button_blue");
+  PaintNineSlice(cr, button, x + width / 2 - 130, y + 160, 260, 110);
+  PaintFitted(cr, Find(sprites, "icon_restart"), x + width / 2 - 30, y + 175, 60, 60);
+  const char* small[] = {"icon_home", "icon_settings", "icon_sound_on", "icon_music_off",
+                         "icon_calendar"};
+  for (int i = 0; i < 5; ++i) {
+    // Whole pixels, so the slices of these narrow buttons meet without seams.
+    const double bx = std::floor(x + 20 + i * (width - 40) / 5);
+    PaintNineSlice(cr, blue, bx, y + 300, 96, 100);
+    PaintFitted(cr, Find(sprites, small[i]), bx + 18, y + 308, 60, 60);
+  }
+
+  // The popup, over the screen dimmed with the tinted white pixel.
+  const double dimTop = y + 430;
+  cairo_surface_t* pixel = Find(sprites, "pixel");
+  if (pixel != nullptr) {
+    cairo_save(cr);
+    cairo_rectangle(cr, x, dimTop, width, 500);
+    cairo_clip(cr);
+    PaintTinted(cr, pixel, x, dimTop, width, 500, palette::kOutline, 0.6);
+    cairo_restore(cr);
+  }
+  PaintNineSlice(cr, FindSprite(sprites, "panel"), x + 30, dimTop + 30, width - 60, 400);
+  PaintFitted(cr, Find(sprites, "icon_close"), x + width - 90, dimTop + 20, 56, 56);
+  const char* pictures[] = {"icon_trophy", "icon_lock",       "icon_star_small", "icon_hammer",
+                            "icon_rotate", "icon_new_pieces", "icon_sound_off",  "gift_box"};
+  for (int i = 0; i < 8; ++i) {
+    const double px = x + 70 + (i % 4) * (width - 140) / 4;
+    const double py = dimTop + 90 + (i / 4) * 120;
+    PaintFitted(cr, Find(sprites, pictures[i]), px, py, 90, 90);
+  }
+  PaintFitted(cr, Find(sprites, "combo_5"), x + 40, dimTop + 330, width - 80, 110);
+}
+
 bool Save(cairo_surface_t* surface, const std::filesystem::path& file) {
   const cairo_status_t status = cairo_surface_write_to_png(surface, file.c_str());
   if (status != CAIRO_STATUS_SUCCESS) {
@@ -180,7 +298,7 @@ bool WriteContactSheet(const std::vector<SpriteSheetWriter::Sprite>& sprites,
   const int gridHeight = rows * (kTile + kLabel);
   const int boardWidth = static_cast<int>(kBoardCells * kBoardCellPixels * 1.025) + 40;
   const int width = kColumns * kTile + 2 * boardWidth;
-  const int height = std::max(gridHeight, 960);
+  const int height = std::max(gridHeight, 1900);
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
   cairo_t* cr = cairo_create(surface);
 
@@ -230,6 +348,8 @@ bool WriteContactSheet(const std::vector<SpriteSheetWriter::Sprite>& sprites,
   PaintFitted(cr, Find(sprites, "coin"), kColumns * kTile + boardWidth + 40, 760, 80, 80);
   PaintFitted(cr, Find(sprites, "gift_box"), kColumns * kTile + boardWidth + 140, 760, 80, 80);
   PaintFitted(cr, Find(sprites, "hand"), kColumns * kTile + boardWidth + 240, 740, 120, 120);
+  PaintMockPlay(cr, sprites, kColumns * kTile, 960, boardWidth);
+  PaintMockMenu(cr, sprites, kColumns * kTile + boardWidth, 960, boardWidth);
 
   cairo_destroy(cr);
   bool ok = Save(surface, file);

@@ -22,5 +22,8 @@ bool DrawBlocks(SpriteSheetWriter& writer);
 bool DrawSpecialBlocks(SpriteSheetWriter& writer);
 bool DrawCells(SpriteSheetWriter& writer);
 bool DrawInterface(SpriteSheetWriter& writer);
+bool DrawIcons(SpriteSheetWriter& writer);
+bool DrawLettering(SpriteSheetWriter& writer);
+bool DrawEffects(SpriteSheetWriter& writer);
 
 }  // namespace quadrille::art

@@ -1,5 +1,6 @@
 // Interface pictures: buttons and panels that stretch by 9-slice, the coin, the gift box, the
-// tutorial hand, the plain white pixel and the game's background.
+// tutorial hand, the plain white pixel (tinted by the game, also black for dimming the screen)
+// and the game's background.
 #include <cmath>
 #include <numbers>
 
@@ -88,6 +89,41 @@ void PaintPanel(cairo_t* cr) {
   RoundedRect(cr, 6.75, 6.75, w - 13.5, body - 13.5, kPanelRadius - 6.75);
   SetColor(cr, palette::kWhite, 0.8);
   cairo_set_line_width(cr, 1.5);
+  cairo_stroke(cr);
+}
+
+// Dark panel: a deep translucent navy plate for headers and the score bar, so the background
+// shows through. Its lit rim runs all the way round at one width, and the sheen stays inside the
+// top border, so the panel stretches cleanly.
+constexpr int kDarkPanelSize = 160;
+constexpr int kDarkPanelRadius = 30;
+constexpr int kDarkPanelBorder = 40;
+
+void PaintDarkPanel(cairo_t* cr) {
+  const double size = kDarkPanelSize;
+  RoundedRect(cr, 1, 1, size - 2, size - 2, kDarkPanelRadius);
+  SetColor(cr, palette::kPanelDark, 0.72);
+  cairo_fill(cr);
+
+  // A sheen along the top edge.
+  cairo_save(cr);
+  RoundedRect(cr, 1, 1, size - 2, size - 2, kDarkPanelRadius);
+  cairo_clip(cr);
+  cairo_pattern_t* sheen = cairo_pattern_create_linear(0, 0, 0, kDarkPanelBorder - 4);
+  AddStop(sheen, 0, palette::kPanelDarkRim, 0.22);
+  AddStop(sheen, 1, palette::kPanelDarkRim, 0.0);
+  cairo_set_source(cr, sheen);
+  cairo_paint(cr);
+  cairo_pattern_destroy(sheen);
+  cairo_restore(cr);
+
+  RoundedRect(cr, 2, 2, size - 4, size - 4, kDarkPanelRadius - 1);
+  SetColor(cr, palette::kPanelDarkRim, 0.4);
+  cairo_set_line_width(cr, 2);
+  cairo_stroke(cr);
+  RoundedRect(cr, 0.5, 0.5, size - 1, size - 1, kDarkPanelRadius + 0.5);
+  SetColor(cr, palette::kOutline, 0.6);
+  cairo_set_line_width(cr, 1);
   cairo_stroke(cr);
 }
 
@@ -307,6 +343,14 @@ bool DrawInterface(SpriteSheetWriter& writer) {
                     0.5,
                     {kPanelBorder, kPanelBottomBorder, kPanelBorder, kPanelBorder}},
                    PaintPanel);
+  ok &= writer.Add({"panel_dark",
+                    kDarkPanelSize,
+                    kDarkPanelSize,
+                    kPpu,
+                    0.5,
+                    0.5,
+                    {kDarkPanelBorder, kDarkPanelBorder, kDarkPanelBorder, kDarkPanelBorder}},
+                   PaintDarkPanel);
   ok &= writer.Add({"coin", 100, 100, kPpu}, PaintCoin);
   ok &= writer.Add({"gift_box", 100, 100, kPpu}, PaintGiftBox);
   ok &= writer.Add({"hand", 120, 120, kPpu}, PaintHand);

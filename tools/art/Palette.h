@@ -40,6 +40,8 @@ inline constexpr Tint kStarTile{Hex(0xFF9CCB), Hex(0xE24592), Hex(0x9C1C5E)};
 inline constexpr Tint kColorTile{Hex(0xFFFFFF), Hex(0xE3E6F2), Hex(0x9299B4)};
 inline constexpr Tint kMagnetTile{Hex(0xC9D3E3), Hex(0x8C9BB3), Hex(0x4D5970)};
 inline constexpr Tint kGold{Hex(0xFFF0A0), Hex(0xFFC93A), Hex(0xC7801A)};
+// The richer gold of the biggest combo word, which has to glow beside the softer block colours.
+inline constexpr Tint kGoldLettering{Hex(0xFFF27A), Hex(0xFFB81C), Hex(0xC9560E)};
 inline constexpr Tint kMagnetRed{Hex(0xFF7D72), Hex(0xE2332F), Hex(0x8E1420)};
 inline constexpr Tint kSteel{Hex(0xFFFFFF), Hex(0xD4DAE4), Hex(0x7F889A)};
 
@@ -69,6 +71,18 @@ inline constexpr Tint kGift{Hex(0xFF8FA0), Hex(0xE8384F), Hex(0x9A1630)};
 inline constexpr Tint kSkin{Hex(0xFFE3CC), Hex(0xF8C8A4), Hex(0xC98D66)};
 inline constexpr Rgb kOutline = Hex(0x141833);
 inline constexpr Rgb kWhite = Hex(0xFFFFFF);
+// The deep translucent navy of headers and the score bar, and its faint lit rim.
+inline constexpr Rgb kPanelDark = Hex(0x10164A);
+inline constexpr Rgb kPanelDarkRim = Hex(0x7D90F0);
+
+// White symbols on buttons and white score digits: a pale blue-grey towards the bottom keeps
+// them from looking flat.
+inline constexpr Tint kGlyph{Hex(0xFFFFFF), Hex(0xF4F6FF), Hex(0xC4CCE8)};
+
+// The greys of the white shard thrown by a breaking block: the game tints it, which turns them
+// into the shaded facets of the block's own colour.
+inline constexpr Tint kShard{Hex(0xDDE0EA), Hex(0xB8BCCB), Hex(0x9499AC)};
+inline constexpr Rgb kShardEdge = Hex(0x5B607A);
 
 }  // namespace palette
 }  // namespace quadrille::art

@@ -241,4 +241,156 @@ void PaintEmbossed(cairo_t* cr, const ShapePath& shape, const Tint& tint, double
   cairo_restore(cr);
 }
 
+namespace {
+
+// Paints what the path covers, less what it covers once moved by (dx, dy): a crescent along the
+// edges that face away from the move.
+void PaintCrescent(cairo_t* cr, const SymbolPath& path, double dx, double dy, Rgb color,
+                   double alpha) {
+  cairo_push_group(cr);
+  cairo_new_path(cr);
+  path(cr);
+  SetColor(cr, color);
+  cairo_fill(cr);
+  cairo_save(cr);
+  cairo_translate(cr, dx, dy);
+  path(cr);
+  cairo_restore(cr);
+  cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
+  cairo_fill(cr);
+  cairo_pop_group_to_source(cr);
+  cairo_paint_with_alpha(cr, alpha);
+}
+
+}  // namespace
+
+// Fills the symbol's path with a vertical gradient from y0 to y1. When the symbol is bent, the
+// gradient is laid in narrow whole-pixel columns (which meet without seams), each moved up by the
+// lift at its middle. The columns go into a group that the path is then filled from once, which
+// is much quicker than clipping every column to the path.
+void FillWithVerticalGradient(cairo_t* cr, const SymbolPath& path, const SymbolStyle& style,
+                              double y0, double y1,
+                              const std::function<void(cairo_pattern_t*)>& stops) {
+  path(cr);
+  double x0 = 0;
+  double top = 0;
+  double x1 = 0;
+  double bottom = 0;
+  cairo_path_extents(cr, &x0, &top, &x1, &bottom);
+  cairo_new_path(cr);
+  if (!style.lift) {
+    cairo_pattern_t* pattern = cairo_pattern_create_linear(0, y0, 0, y1);
+    stops(pattern);
+    path(cr);
+    cairo_set_source(cr, pattern);
+    cairo_fill(cr);
+    cairo_pattern_destroy(pattern);
+    return;
+  }
+  constexpr double kColumn = 2;
+  cairo_push_group(cr);
+  for (double x = std::floor(x0) - 1; x < x1 + 1; x += kColumn) {
+    const double lift = style.lift(x + kColumn / 2);
+    cairo_pattern_t* pattern = cairo_pattern_create_linear(0, y0 - lift, 0, y1 - lift);
+    stops(pattern);
+    cairo_set_source(cr, pattern);
+    cairo_rectangle(cr, x, std::floor(top) - 1, kColumn, std::ceil(bottom - top) + 2);
+    cairo_fill(cr);
+    cairo_pattern_destroy(pattern);
+  }
+  cairo_pop_group_to_source(cr);
+  path(cr);
+  cairo_fill(cr);
+}
+
+void PaintSymbol(cairo_t* cr, const SymbolPath& path, const SymbolStyle& style) {
+  cairo_save(cr);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_new_path(cr);
+  path(cr);
+  double x0 = 0;
+  double y0 = 0;
+  double x1 = 0;
+  double y1 = 0;
+  cairo_path_extents(cr, &x0, &y0, &x1, &y1);
+  cairo_new_path(cr);
+  // A bent symbol's box is taller than the symbol by the bend; the gradients span the symbol.
+  double bend = 0;
+  if (style.lift) {
+    for (double x = x0; x <= x1; x += 1)
+      bend = std::max(bend, style.lift(x));
+  }
+  const double top = y0 + bend;
+  const double rim = style.outlineWidth + style.outerOutlineWidth;
+
+  // A soft drop shadow: the outlined shape moved down, in passes that widen and fade.
+  constexpr int kShadowPasses = 3;
+  for (int pass = 0; pass < kShadowPasses && style.shadowAlpha > 0; ++pass) {
+    cairo_push_group(cr);
+    cairo_translate(cr, 0, style.shadowOffset);
+    path(cr);
+    SetColor(cr, palette::kOutline);
+    cairo_set_line_width(cr, 2 * rim + pass * 2.0 * style.shadowOffset / kShadowPasses);
+    cairo_stroke_preserve(cr);
+    cairo_fill(cr);
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, style.shadowAlpha / kShadowPasses);
+  }
+
+  // Outlines behind the fill: only their outer halves show.
+  if (style.outerOutlineWidth > 0) {
+    path(cr);
+    SetColor(cr, style.outerOutline);
+    cairo_set_line_width(cr, 2 * rim);
+    cairo_stroke(cr);
+  }
+  path(cr);
+  SetColor(cr, style.outline);
+  cairo_set_line_width(cr, 2 * style.outlineWidth);
+  cairo_stroke(cr);
+
+  FillWithVerticalGradient(cr, path, style, top, y1, [&](cairo_pattern_t* pattern) {
+    AddStop(pattern, 0, style.fillTop);
+    AddStop(pattern, 0.5, style.fillMiddle);
+    AddStop(pattern, 1, style.fillBottom);
+  });
+
+  if (style.bevel > 0) {
+    PaintCrescent(cr, path, 0, style.bevel, palette::kWhite, 0.75);
+    PaintCrescent(cr, path, 0, -style.bevel, Mix(style.fillBottom, style.outline, 0.5), 0.45);
+  }
+
+  // Gloss: a hard-edged sheen over the upper half.
+  if (style.gloss > 0) {
+    const double middle = top + (y1 - top) * 0.5;
+    FillWithVerticalGradient(cr, path, style, top, middle, [&](cairo_pattern_t* pattern) {
+      AddStop(pattern, 0, palette::kWhite, style.gloss);
+      AddStop(pattern, 0.999, palette::kWhite, style.gloss * 0.25);
+      AddStop(pattern, 1, palette::kWhite, 0);
+    });
+  }
+  cairo_restore(cr);
+}
+
+void PaintTwinkle(cairo_t* cr, double cx, double cy, double radius, double glowAlpha) {
+  cairo_pattern_t* glow = cairo_pattern_create_radial(cx, cy, 0, cx, cy, radius);
+  AddStop(glow, 0, palette::kWhite, glowAlpha);
+  AddStop(glow, 0.35, palette::kWhite, glowAlpha * 0.35);
+  AddStop(glow, 1, palette::kWhite, 0.0);
+  cairo_set_source(cr, glow);
+  cairo_arc(cr, cx, cy, radius, 0, 2 * kPi);
+  cairo_fill(cr);
+  cairo_pattern_destroy(glow);
+  const double waist = radius * 0.14;
+  cairo_move_to(cr, cx, cy - radius);
+  cairo_curve_to(cr, cx + waist, cy - waist, cx + waist, cy - waist, cx + radius, cy);
+  cairo_curve_to(cr, cx + waist, cy + waist, cx + waist, cy + waist, cx, cy + radius);
+  cairo_curve_to(cr, cx - waist, cy + waist, cx - waist, cy + waist, cx - radius, cy);
+  cairo_curve_to(cr, cx - waist, cy - waist, cx - waist, cy - waist, cx, cy - radius);
+  cairo_close_path(cr);
+  SetColor(cr, palette::kWhite);
+  cairo_fill(cr);
+}
+
 }  // namespace quadrille::art

@@ -55,4 +55,33 @@ void PaintBevelledTile(cairo_t* cr, const TileShape& shape, const Tint& tint, do
 void PaintEmbossed(cairo_t* cr, const ShapePath& shape, const Tint& tint, double top,
                    double bottom);
 
+// Traces a whole symbol or word as one path; its sub-paths may overlap (a cross, text).
+using SymbolPath = std::function<void(cairo_t* cr)>;
+
+// How a raised symbol or a word of lettering is painted. The outline is drawn behind the fill, so
+// sub-paths that overlap merge into one shape with no seams where they cross.
+struct SymbolStyle {
+  Rgb fillTop;
+  Rgb fillMiddle;
+  Rgb fillBottom;
+  Rgb outline;
+  double outlineWidth = 3;  // how far the outline shows outside the shape
+  // A second, outer outline (zero for none): lettering uses it for a two-tone rim.
+  Rgb outerOutline;
+  double outerOutlineWidth = 0;
+  double shadowOffset = 3;
+  double shadowAlpha = 0.35;
+  // The lit crescent along upper edges and the shaded one along lower edges, in pixels.
+  double bevel = 2;
+  double gloss = 0.35;  // alpha of the gloss over the upper part
+  // For a bent word: how far (in pixels, up) the word was lifted at each x, so the fill and the
+  // gloss follow the bend instead of lying straight across it.
+  std::function<double(double x)> lift;
+};
+
+void PaintSymbol(cairo_t* cr, const SymbolPath& path, const SymbolStyle& style);
+
+// A soft white four-pointed twinkle: a glow and a star with slender, inward-curving sides.
+void PaintTwinkle(cairo_t* cr, double cx, double cy, double radius, double glowAlpha = 0.8);
+
 }  // namespace quadrille::art

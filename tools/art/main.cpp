@@ -3,7 +3,9 @@
 //
 //   quadrille_art <sprites folder> [--contact <png>]
 //
-// --contact also writes one picture of every sprite and a mock board, for looking at the set.
+// --contact also writes one picture of every sprite and mock screens, for looking at the set.
+#include <cairo.h>
+
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -13,8 +15,47 @@
 #include "Drawings.h"
 #include "SpriteSheetWriter.h"
 
-int main(int argc, char** argv) {
+// Fontconfig, which cairo asks for the lettering font, loads its configuration once and keeps it
+// for the life of the process; only FcFini hands it back, and this tool does not link fontconfig
+// itself. Its allocations are all made inside fontconfig, so the leak checker of sanitised builds
+// is told to leave them alone; a leak of ours still shows.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig.so\n";
+}
+
+namespace {
+
+// Draws everything; every cairo object it makes is gone when it returns.
+int Run(const std::filesystem::path& folder, const std::filesystem::path& contact) {
   using namespace quadrille::art;
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  if (error) {
+    std::cerr << "quadrille_art: cannot create " << folder << ": " << error.message() << "\n";
+    return 1;
+  }
+
+  // A manifest left from an earlier run must not vouch for a folder this run fails to fill.
+  std::filesystem::remove(folder / "manifest.json", error);
+
+  SpriteSheetWriter writer(folder);
+  bool ok = DrawBlocks(writer);
+  ok &= DrawSpecialBlocks(writer);
+  ok &= DrawCells(writer);
+  ok &= DrawInterface(writer);
+  ok &= DrawIcons(writer);
+  ok &= DrawLettering(writer);
+  ok &= DrawEffects(writer);
+  if (!contact.empty()) ok &= WriteContactSheet(writer.Sprites(), contact);
+  // The manifest is written last, and only when every sprite is there: the build treats it as
+  // the sign that the folder is complete.
+  if (!ok || !writer.WriteManifest()) return 1;
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
   std::filesystem::path folder;
   std::filesystem::path contact;
   for (int i = 1; i < argc; ++i) {
@@ -32,24 +73,9 @@ int main(int argc, char** argv) {
     std::cerr << "usage: quadrille_art <sprites folder> [--contact <png>]\n";
     return 2;
   }
-  std::error_code error;
-  std::filesystem::create_directories(folder, error);
-  if (error) {
-    std::cerr << "quadrille_art: cannot create " << folder << ": " << error.message() << "\n";
-    return 1;
-  }
-
-  // A manifest left from an earlier run must not vouch for a folder this run fails to fill.
-  std::filesystem::remove(folder / "manifest.json", error);
-
-  SpriteSheetWriter writer(folder);
-  bool ok = DrawBlocks(writer);
-  ok &= DrawSpecialBlocks(writer);
-  ok &= DrawCells(writer);
-  ok &= DrawInterface(writer);
-  if (!contact.empty()) ok &= WriteContactSheet(writer.Sprites(), contact);
-  // The manifest is written last, and only when every sprite is there: the build treats it as
-  // the sign that the folder is complete.
-  if (!ok || !writer.WriteManifest()) return 1;
-  return 0;
+  const int result = Run(folder, contact);
+  // Cairo keeps fonts and spare objects for the life of the process; handing them back lets
+  // a leak checker see that nothing of ours is left.
+  cairo_debug_reset_static_data();
+  return result;
 }
