@@ -177,7 +177,7 @@ TEST_F(TweenTest, KeepsRunningWhileTheObjectIsInactive) {
 TEST_F(TweenTest, MoreTweensThanOnePoolChunkAllRunToTheirEnds) {
   std::vector<Transform*> objects;
   for (int i = 0; i < 150; ++i) {
-    objects.push_back(&GameObject::Create("o" + std::to_string(i)).transform());
+    objects.push_back(&GameObject::Create(std::to_string(i)).transform());
     Tweens::MoveLocal(*objects.back(), {static_cast<float>(i), 0, 0}, 0.1f + 0.01f * (i % 7))
         .OnComplete(count);
   }
