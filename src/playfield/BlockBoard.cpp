@@ -1,0 +1,219 @@
+#include "playfield/BlockBoard.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/ConstValue.h"
+#include "engine/GameObject.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/Transform.h"
+#include "gameflow/GameManager.h"
+#include "playfield/Block.h"
+#include "playfield/BlockTarget.h"
+#include "playfield/PlayingManager.h"
+#include "presentation/AssetManager.h"
+
+namespace quadrille {
+namespace {
+
+// How far the highlighted cell's contents are nudged: a small drop towards the lower right that
+// reads as the block being pressed into the board.
+constexpr Vector3 kHighlightOffset{0.1f, -0.12f, 0.0f};
+
+bool Shown(const SpriteRenderer* renderer) {
+  return renderer != nullptr && renderer->gameObject().activeSelf();
+}
+
+void SetShown(GameObject* object, bool shown) {
+  if (object != nullptr) object->SetActive(shown);
+}
+
+int LayerOrder(int order, float factor, int floor) {
+  return static_cast<int>(std::floor(std::max(static_cast<float>(floor), order * factor)));
+}
+
+}  // namespace
+
+bool BlockBoard::CanPlace() const {
+  return !Shown(block) || block->color.a <= kPlaceableAlpha;
+}
+
+bool BlockBoard::CanDestroy() const {
+  return !Shown(block);
+}
+
+void BlockBoard::Setup(BlockDataRef data) {
+  Reset();
+  blockData = std::move(data);
+  if (!blockData) return;
+  GameManager* game = GameManager::Instance();
+  blockTarget = game != nullptr ? game->FindBlock(blockData->id) : nullptr;
+  // An unknown or negative id leaves the cell empty; it keeps the record so saving writes it
+  // back unchanged.
+  if (blockTarget == nullptr) return;
+  EnterGrid();
+  SetBlockImage(ImageOf(game->GetBlockNormal()));
+  if (block != nullptr) block->gameObject().SetActive(true);
+  RegisterTargetAction();
+}
+
+void BlockBoard::PlaceBlock(bool place, BlockDataRef data) {
+  if (data) blockData = std::move(data);
+  if (block == nullptr) return;
+  if (!place) {
+    block->color = block->color.WithAlpha(kPreviewAlpha);
+    return;
+  }
+  GameManager* game = GameManager::Instance();
+  SetBlockImage(ImageOf(game != nullptr ? game->GetBlockNormal() : nullptr));
+  RegisterTargetAction();
+  block->color = Color::White();
+  if (blockTargetAction != nullptr) blockTargetAction->UpdatePlaceBlock();
+}
+
+void BlockBoard::DestroyBlock() {
+  if (blockTargetAction != nullptr) {
+    blockTargetAction->Destroy(transform());
+    if (blockTargetAction->IsBlockDestroy()) {
+      blockTargetAction = nullptr;
+      ClearGrid();
+      VisibleBlock(false);
+    } else {
+      // The block stays, with whatever the action made of its record (one ice layer less ...).
+      blockData = blockTargetAction->blockData;
+    }
+  } else {
+    if (!CanPlace()) {
+      if (AssetManager* assets = AssetManager::Instance()) {
+        assets->ShowEffectDestroyBlock(transform().position(), block->sprite);
+      }
+      ClearGrid();
+    }
+    VisibleBlock(false);
+    blockData = nullptr;
+  }
+  VisibleHightLight(false);
+}
+
+void BlockBoard::VisibleBlock(bool visible) {
+  if (block != nullptr) block->gameObject().SetActive(visible);
+  if (visible) return;
+  HideTargetsActionObj();
+  blockData = nullptr;
+  if (blockTargetAction != nullptr) blockTargetAction->Reset();
+  blockTargetAction = nullptr;
+  VisibleHightLight(false);
+}
+
+void BlockBoard::VisibleHightLight(bool visible) {
+  if (Transform* point = HighLightPoint()) {
+    point->SetLocalPosition(visible ? kHighlightOffset : Vector3{});
+  }
+  if (blockHightLight != nullptr) blockHightLight->gameObject().SetActive(visible);
+}
+
+void BlockBoard::VisibileFadeObj(bool visible) {
+  SetShown(fadeObj, visible);
+}
+
+void BlockBoard::SetBlockImage(const Sprite* sprite) {
+  if (block != nullptr) block->sprite = sprite;
+}
+
+void BlockBoard::Reset() {
+  if (Transform* point = HighLightPoint()) point->SetLocalPosition({});
+  blockTarget = nullptr;
+  for (GameObject* status : statusObjs)
+    SetShown(status, false);
+  HideTargetsActionObj();
+  VisibleBlock(false);
+  if (block != nullptr) block->color = Color::White();
+}
+
+void BlockBoard::RegisterTargetAction() {
+  FillTargetsAction();
+  HideTargetsActionObj();
+  if (!blockData || blockData->id < 0) return;
+  GameManager* game = GameManager::Instance();
+  const Block* kind = game != nullptr ? game->FindBlock(blockData->id) : nullptr;
+  if (kind == nullptr) return;
+
+  if (kind->blockType == BlockType::BLOCK_TARGET) {
+    int slot = -1;
+    if (blockData->id == ConstValue::STAR_TARGET_ID) slot = kStarSlot;
+    if (blockData->id == ConstValue::COLOR_TARGET_ID) slot = kColorSlot;
+    if (blockData->id == ConstValue::MAGNET_TARGET_ID) slot = kMagnetSlot;
+    if (slot < 0 || slot >= static_cast<int>(targetsActionObj.size())) return;
+    blockTargetAction = targetsAction[static_cast<size_t>(slot)];
+    SetShown(targetsActionObj[static_cast<size_t>(slot)], true);
+    if (blockTargetAction != nullptr) {
+      blockTargetAction->SetGridPosition(x, y);
+      blockTargetAction->Setup(blockData, statusObjs);
+    }
+    return;
+  }
+  if (kind->blockType == BlockType::BLOCK_NORMAL &&
+      blockData->blockStatus != BlockStatusType::NORMAL &&
+      kStatusSlot < static_cast<int>(targetsAction.size())) {
+    blockTargetAction = targetsAction[kStatusSlot];
+    if (blockTargetAction != nullptr) {
+      blockTargetAction->Setup(blockData, statusObjs);
+      blockTargetAction->SetGridPosition(x, y);
+    }
+  }
+}
+
+void BlockBoard::SetLayer(bool tutorial) {
+  if (block != nullptr) {
+    block->sortingOrder = LayerOrder(block->sortingOrder, tutorial ? 4.0f : 0.25f, 5);
+  }
+  if (SpriteRenderer* empty = BlockEmpty()) {
+    empty->sortingOrder = LayerOrder(empty->sortingOrder, tutorial ? 5.0f : 0.2f, 4);
+  }
+}
+
+BlockTarget* BlockBoard::FindBlockTargetAction(int id) const {
+  if (blockTargetAction != nullptr && blockData && blockData->id == id) return blockTargetAction;
+  return nullptr;
+}
+
+void BlockBoard::EnterGrid() {
+  if (PlayingManager* playing = PlayingManager::Instance()) playing->SetGrid(x, y, this);
+}
+
+void BlockBoard::ClearGrid() {
+  if (PlayingManager* playing = PlayingManager::Instance()) playing->SetGrid(x, y, nullptr);
+}
+
+Transform* BlockBoard::HighLightPoint() {
+  // Never the cell itself: cells do not move.
+  if (highLightPoint == nullptr && transform().childCount() > 0) {
+    highLightPoint = transform().GetChild(0);
+  }
+  return highLightPoint;
+}
+
+SpriteRenderer* BlockBoard::BlockEmpty() {
+  if (blockEmpty == nullptr) blockEmpty = GetComponent<SpriteRenderer>();
+  return blockEmpty;
+}
+
+void BlockBoard::FillTargetsAction() {
+  if (targetsActionFilled_) return;
+  targetsActionFilled_ = true;
+  targetsAction.clear();
+  for (GameObject* object : targetsActionObj) {
+    targetsAction.push_back(object != nullptr ? object->GetComponent<BlockTarget>() : nullptr);
+  }
+}
+
+void BlockBoard::HideTargetsActionObj() {
+  for (GameObject* object : targetsActionObj)
+    SetShown(object, false);
+}
+
+const Sprite* BlockBoard::ImageOf(const Block* kind) const {
+  return kind != nullptr ? kind->GetBlockImage(hexagonalLook) : nullptr;
+}
+
+}  // namespace quadrille

@@ -1,0 +1,158 @@
+#include "playfield/BlockObj.h"
+
+#include <string>
+
+#include "core/ConstValue.h"
+#include "engine/Canvas.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/Transform.h"
+#include "engine/Tweens.h"
+#include "gameflow/GameManager.h"
+#include "playfield/Block.h"
+#include "playfield/BlockTarget.h"
+
+namespace quadrille {
+namespace {
+
+void SetShown(GameObject* object, bool shown) {
+  if (object != nullptr) object->SetActive(shown);
+}
+
+// The icons of a special block are drawn with the block, so they are lifted with it.
+void LiftIcons(Transform* container, int lift) {
+  if (container == nullptr) return;
+  std::vector<SpriteRenderer*> icons;
+  container->gameObject().GetComponentsInChildren<SpriteRenderer>(icons, true);
+  for (SpriteRenderer* icon : icons)
+    icon->sortingOrder += lift;
+}
+
+}  // namespace
+
+const BlockDataRef& BlockObj::GetBlockData() {
+  if (blockTargetAction != nullptr && targetsAction.size() > kColorSlot &&
+      blockTargetAction == targetsAction[kColorSlot]) {
+    if (GameManager* game = GameManager::Instance()) {
+      game->IsColorTargetAction = blockTargetAction->IsColorCorrect();
+    }
+  }
+  return blockData;
+}
+
+void BlockObj::Setup(BlockDataRef data, const Sprite* blockNormalImage) {
+  for (GameObject* object : targetsActionObj)
+    SetShown(object, false);
+  if (block3D != nullptr) sortingOrder = block3D->sortingOrder;
+  blockData = std::move(data);
+  blockTargetAction = nullptr;
+  if (blockData) {
+    GameManager* game = GameManager::Instance();
+    if (game == nullptr || game->FindBlock(blockData->id) == nullptr) {
+      Log::Error("Set Target To Block Failed .Check Data  Game " + std::to_string(blockData->id));
+    } else {
+      RegisterTargetAction();
+    }
+  }
+  if (!isTrigger) {
+    isTrigger = true;
+    fadeImage = fade != nullptr ? fade->GetComponent<SpriteRenderer>() : nullptr;
+    if (fadeImage != nullptr) fadeImage->sortingOrder = sortingOrder + 1;
+    originScale = transform().localScale().x;
+  }
+  VisibleBlock3DImage(true);
+  SetShown(fade, false);
+  Tweens::Kill(transform());
+  SetUniformScale(originScale);
+  SetBlockImage(blockNormalImage);
+}
+
+void BlockObj::RegisterTargetAction() {
+  FillTargetsAction();
+  if (!blockData || blockData->id < 0) return;
+  GameManager* game = GameManager::Instance();
+  const Block* kind = game != nullptr ? game->FindBlock(blockData->id) : nullptr;
+  if (kind == nullptr || kind->blockType != BlockType::BLOCK_TARGET) return;
+
+  int slot = -1;
+  if (blockData->id == ConstValue::MAGNET_TARGET_ID) slot = kMagnetSlot;
+  if (blockData->id == ConstValue::COLOR_TARGET_ID) slot = kColorSlot;
+  if (blockData->id == ConstValue::STAR_TARGET_ID) slot = kStarSlot;
+  if (slot < 0 || slot >= static_cast<int>(targetsActionObj.size())) return;
+  blockTargetAction = targetsAction[static_cast<size_t>(slot)];
+  SetShown(targetsActionObj[static_cast<size_t>(slot)], true);
+  if (slot == kColorSlot && blockTargetAction != nullptr) {
+    blockTargetAction->Setup(nullptr, {});
+    blockColorTarget = blockTargetAction->gameObject().GetComponentInChildren<Canvas>(true);
+    if (blockColorTarget != nullptr) {
+      blockColorTarget->pixelPerfect = true;
+      blockColorTarget->overrideSorting = true;
+    }
+  }
+}
+
+void BlockObj::VisibleShadow(bool visible) {
+  SetShown(shadowObj, visible);
+}
+
+void BlockObj::SetBlockImage(const Sprite* image) {
+  if (block3D != nullptr) block3D->sprite = image;
+  if (block2D != nullptr) block2D->sprite = image;
+}
+
+void BlockObj::VisibleBlockMove(bool visible) {
+  SetShown(fade, visible);
+}
+
+void BlockObj::SetSelected(bool selected) {
+  const int lift =
+      selected ? ConstValue::SORTING_ORDER_SELECTED : -ConstValue::SORTING_ORDER_SELECTED;
+  if (block3D != nullptr) block3D->sortingOrder += lift;
+  if (block2D != nullptr) block2D->sortingOrder += lift;
+  LiftIcons(targetContainer, lift);
+  if (blockTargetAction != nullptr) blockTargetAction->SetSelect(selected);
+  VisibleBlock3DImage(!selected);
+  AnimationScale(selected);
+}
+
+void BlockObj::SetSortingOrder(int sorting) {
+  if (block3D != nullptr) block3D->sortingOrder = sorting;
+  if (block2D != nullptr) block2D->sortingOrder = sorting;
+  if (blockDestroyLine != nullptr) blockDestroyLine->sortingOrder = sorting + 1;
+  if (fadeImage != nullptr && block3D != nullptr)
+    fadeImage->sortingOrder = block3D->sortingOrder + 1;
+}
+
+void BlockObj::AnimationScale(bool select) {
+  const float to = select ? kSelectedScale : originScale;
+  Tweens::Scale(transform(), {to, to, to}, kScaleDuration);
+}
+
+void BlockObj::VisibleBlock3DImage(bool visible) {
+  if (block3D != nullptr) block3D->gameObject().SetActive(visible);
+  if (block2D != nullptr) block2D->gameObject().SetActive(!visible);
+  if (targetContainer != nullptr) {
+    targetContainer->SetLocalPosition(visible ? positionTargetBlock3D : positionTargetBlock2D);
+  }
+}
+
+void BlockObj::Update() {
+  if (blockColorTarget != nullptr && !blockColorTarget->overrideSorting) {
+    blockColorTarget->pixelPerfect = true;
+    blockColorTarget->overrideSorting = true;
+  }
+}
+
+void BlockObj::FillTargetsAction() {
+  if (!targetsAction.empty() || targetsActionObj.empty()) return;
+  for (GameObject* object : targetsActionObj) {
+    targetsAction.push_back(object != nullptr ? object->GetComponent<BlockTarget>() : nullptr);
+  }
+}
+
+void BlockObj::SetUniformScale(float scale) {
+  transform().SetLocalScale({scale, scale, scale});
+}
+
+}  // namespace quadrille

@@ -1,0 +1,46 @@
+// The behaviour a special block (star, colour block, magnet) or an iced block hangs on a board
+// cell or a piece block. Cells and piece blocks hold one component of this kind per action slot
+// and call it through this interface; the kinds themselves come with the special blocks.
+#pragma once
+
+#include <vector>
+
+#include "core/MonoHandler.h"
+#include "levels/LevelData.h"
+
+namespace quadrille {
+
+class GameObject;
+class Transform;
+
+class BlockTarget : public MonoHandler {
+ public:
+  // Takes the block's record and the visuals of its ice states.
+  virtual void Setup(BlockDataRef data, const std::vector<GameObject*>& statusObjs) = 0;
+  // The cell lets go of the block: back to the resting look.
+  virtual void Reset() = 0;
+  // A piece was placed on the block's cell.
+  virtual void UpdatePlaceBlock() = 0;
+  // The block's line is destroyed; the action decides whether the block goes (IsBlockDestroy)
+  // or stays with a changed record (one ice layer less, ...).
+  virtual void Destroy(Transform& cell) = 0;
+  // The piece carrying the block is picked up (true) or dropped (false).
+  virtual void SetSelect(bool selected) = 0;
+  // Colour blocks: whether the block shows its goal colour. Other kinds: false.
+  virtual bool IsColorCorrect() const { return false; }
+
+  bool IsBlockDestroy() const { return isBlockDestroy; }
+  void SetGridPosition(int gridX, int gridY) {
+    x = gridX;
+    y = gridY;
+  }
+
+  BlockDataRef blockData;
+  int x = -1;
+  int y = -1;
+
+ protected:
+  bool isBlockDestroy = true;
+};
+
+}  // namespace quadrille

@@ -1,0 +1,130 @@
+#include "playfield/BoardContainer.h"
+
+#include "core/MyExtensions.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Transform.h"
+#include "gameflow/GameManager.h"
+#include "playfield/BlockBoard.h"
+
+namespace quadrille {
+namespace {
+
+// The measuring waits this long so that a layout pass after a screen change has settled.
+constexpr float kMeasureDelay = 0.04f;
+// The game-over fade shades one occupied cell per this many seconds.
+constexpr float kFadeStep = 0.02f;
+
+}  // namespace
+
+void BoardContainer::Awake() {
+  if (referenceBlock != nullptr && !referenceScaleKept_) {
+    referenceOriginScale_ = referenceBlock->transform().localScale();
+    referenceScaleKept_ = true;
+  }
+}
+
+void BoardContainer::SetUpLevel() {
+  GameManager* game = GameManager::Instance();
+  LevelData* level = game != nullptr ? game->GetPlayingLevel() : nullptr;
+  if (level == nullptr || height <= 0) {
+    Log::Error("[BoardContainer] No level to lay out");
+    return;
+  }
+  const std::vector<BoardLine>& rows = level->boardGame;
+  bool reported = false;
+  for (size_t k = 0; k < allBlocksInBoard.size(); ++k) {
+    const int row = width - 1 - static_cast<int>(k) / height;
+    const int entry = static_cast<int>(k) % height;
+    BlockDataRef data;
+    if (row >= 0 && row < static_cast<int>(rows.size()) &&
+        entry < static_cast<int>(rows[static_cast<size_t>(row)].size())) {
+      data = rows[static_cast<size_t>(row)][static_cast<size_t>(entry)];
+    } else if (!reported) {
+      // The level's board is smaller than this board: the missing entries are empty cells.
+      Log::Error("[BoardContainer] Board data has no entry for row " + std::to_string(row) +
+                 ", entry " + std::to_string(entry));
+      reported = true;
+    }
+    if (allBlocksInBoard[k] != nullptr) allBlocksInBoard[k]->Setup(std::move(data));
+  }
+}
+
+void BoardContainer::SaveCurrentBoard() {
+  GameManager* game = GameManager::Instance();
+  LevelData* level = game != nullptr ? game->GetPlayingLevel() : nullptr;
+  if (level == nullptr) return;
+  std::vector<BoardLine>& rows = level->boardGame;
+  const int rowCount = static_cast<int>(rows.size());
+  for (BlockBoard* cell : blocks) {
+    if (cell == nullptr) continue;
+    const int row = rowCount - 1 - cell->x;
+    // Saving replaces entries; it never adds any.
+    if (row < 0 || row >= rowCount || cell->y < 0 ||
+        cell->y >= static_cast<int>(rows[static_cast<size_t>(row)].size())) {
+      continue;
+    }
+    rows[static_cast<size_t>(row)][static_cast<size_t>(cell->y)] = cell->blockData;
+  }
+}
+
+void BoardContainer::Reset() {
+  if (gameObject().activeInHierarchy()) StartRoutine(SetBlockScale());
+  for (BlockBoard* cell : blocks) {
+    if (cell == nullptr) continue;
+    cell->VisibleBlock(false);
+    cell->VisibileFadeObj(false);
+    cell->VisibleHightLight(false);
+  }
+}
+
+Routine BoardContainer::FadeBlockGameOver() {
+  std::vector<BlockBoard*> cells = blocks;
+  MyExtensions::Shuffle(cells);
+  if (GameManager* game = GameManager::Instance()) game->VisibleButton(false);
+  for (BlockBoard* cell : cells) {
+    if (cell == nullptr || cell->CanPlace()) continue;
+    cell->VisibileFadeObj(true);
+    co_await WaitForSeconds{kFadeStep};
+  }
+  co_await WaitForSeconds{kFadeStep};
+  Log::Info("Show Game Over Popup ");
+  if (GameManager* game = GameManager::Instance()) {
+    game->ShowGameOverPopup(game->GetScoreTimeRequest());
+  }
+}
+
+Routine BoardContainer::SetBlockScale() {
+  co_await WaitForSeconds{kMeasureDelay};
+  if (referenceBlock == nullptr) co_return;
+  if (placeBlockPoint != nullptr) referenceBlock->transform().SetParent(placeBlockPoint, true);
+  blockScale = referenceBlock->transform().localScale().x * transform().localScale().x;
+}
+
+void BoardContainer::OnScreenChangedStart() {
+  if (!gameObject().activeInHierarchy() || referenceBlock == nullptr) return;
+  referenceBlock->transform().SetParent(&transform(), true);
+  if (referenceScaleKept_) referenceBlock->transform().SetLocalScale(referenceOriginScale_);
+  StartRoutine(SetBlockScale());
+}
+
+void BoardContainer::GetCellWorldPositions(std::vector<Vector2>& out) const {
+  out.resize(blocks.size());
+  const Transform* lastParent = nullptr;
+  Affine2D parentToWorld;
+  for (size_t i = 0; i < blocks.size(); ++i) {
+    const Transform& cell = blocks[i]->transform();
+    const Transform* parent = cell.parent();
+    if (parent == nullptr) {
+      out[i] = cell.localPosition().XY();
+      continue;
+    }
+    if (parent != lastParent) {
+      parentToWorld = parent->LocalToWorld();
+      lastParent = parent;
+    }
+    out[i] = parentToWorld.Apply(cell.localPosition().XY());
+  }
+}
+
+}  // namespace quadrille

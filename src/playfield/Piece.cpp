@@ -1,0 +1,549 @@
+#include "playfield/Piece.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/BoosterType.h"
+#include "engine/BoxCollider2D.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/Transform.h"
+#include "engine/Tweens.h"
+#include "gameflow/BoosterManager.h"
+#include "gameflow/GameManager.h"
+#include "playfield/Block.h"
+#include "playfield/BlockBoard.h"
+#include "playfield/BlockGroup.h"
+#include "playfield/BlockObj.h"
+#include "playfield/BoardContainer.h"
+#include "playfield/PieceManager.h"
+#include "playfield/PlayingManager.h"
+#include "presentation/SoundManager.h"
+#include "tutorial/TutorialManager.h"
+
+namespace quadrille {
+namespace {
+
+constexpr float kMatchDistanceSq = Piece::kMatchDistance * Piece::kMatchDistance;
+
+// Distances are taken in the plane of the board: every cell and block lies in it.
+float DistanceSq(Vector2 a, Vector2 b) {
+  const Vector2 d = a - b;
+  return d.x * d.x + d.y * d.y;
+}
+
+Vector2 WorldXY(const Component& component) {
+  return component.transform().position().XY();
+}
+
+bool Contains(const std::vector<BlockBoard*>& list, const BlockBoard* cell) {
+  return std::find(list.begin(), list.end(), cell) != list.end();
+}
+
+BoosterType ActiveBooster() {
+  BoosterManager* boosters = BoosterManager::Instance();
+  return boosters != nullptr ? boosters->GetBoosterType() : BoosterType::NONE;
+}
+
+void PlaySound(const char* name) {
+  if (SoundManager* sound = SoundManager::Instance()) sound->SoundPlayOneShot(name);
+}
+
+void HidePreviewCell(BlockBoard& cell) {
+  cell.VisibleBlock(false);
+  cell.ClearGrid();
+}
+
+}  // namespace
+
+int Piece::Score() const {
+  const GameManager* game = GameManager::Instance();
+  const int perBlock = game != nullptr ? game->SCORE_ONE_BLOCK : 1;
+  return static_cast<int>(currentBlocksOnBoard.size()) * perBlock;
+}
+
+Piece* Piece::Instantiate(Transform* parent) const {
+  if (!builder) {
+    Log::Error("Piece " + std::to_string(pieceID) + " has no builder to make new pieces from");
+    return nullptr;
+  }
+  return &builder(parent);
+}
+
+// ---- set-up and rotations ----------------------------------------------------------------------
+
+void Piece::Setup(bool blockVisible, BlockDataRef data) {
+  Tweens::Kill(transform());
+  blockData = std::move(data);
+  BlockDataRef record = RegisterBlockNormal();
+
+  CanSeleted = true;
+  originScale = transform().localScale().x;
+  const BoardContainer* board = CurrentBoard();
+  const float boardScale = board != nullptr ? board->GetBlockScale() : originScale;
+  scalePercent = originScale != 0.0f ? boardScale / originScale : 1.0f;
+
+  currentBlocksOnBoard.clear();
+  prevBlocksOnBoard.clear();
+  VisibleBlocks(blockVisible);
+  isClone = !blockVisible;
+  if (collider2D != nullptr) collider2D->SetEnabled(blockVisible);
+
+  const int special = blockObjs.empty() ? 0 : Random::Range(0, static_cast<int>(blockObjs.size()));
+  GameManager* game = GameManager::Instance();
+  const Block* look = game != nullptr ? game->GetBlockNormal() : nullptr;
+  const Sprite* image = look != nullptr ? look->block3DImage : nullptr;
+
+  startPosition = {};
+  for (size_t i = 0; i < blockObjs.size(); ++i) {
+    const bool takesSpecial = blockData && static_cast<int>(i) == special;
+    blockObjs[i]->Setup(takesSpecial ? blockData : record, image);
+  }
+
+  if (blockVisible && ActiveBooster() != BoosterType::HAMMER) {
+    SetLocalScale(0.0f);
+    Tweens::Scale(transform(), {originScale, originScale, originScale}, kAppearDuration);
+  } else {
+    SetLocalScale(originScale);
+  }
+}
+
+void Piece::SetupPieceRotation(int currentRotation) {
+  currentRotationIndex = currentRotation;
+  PieceRotation();
+}
+
+void Piece::PieceRotation() {
+  if (blockRotationDataGroup.empty()) return;
+  if (currentRotationIndex < 0 ||
+      currentRotationIndex >= static_cast<int>(blockRotationDataGroup.size())) {
+    Log::Error("Piece " + std::to_string(pieceID) + " has no rotation " +
+               std::to_string(currentRotationIndex));
+    currentRotationIndex = 0;
+  }
+  const BlockRotationDataGroup& rotation =
+      blockRotationDataGroup[static_cast<size_t>(currentRotationIndex)];
+  const size_t count = std::min(blockObjs.size(), rotation.blockRotationDatas.size());
+  for (size_t i = 0; i < count; ++i) {
+    const BlockRotationData& data = rotation.blockRotationDatas[i];
+    blockObjs[i]->SetSortingOrder(data.sortingOrder);
+    blockObjs[i]->VisibleShadow(data.hasShadow);
+    blockObjs[i]->transform().SetLocalPosition(data.position);
+  }
+  ApplyAnchorRule();
+  transform().SetLocalPosition(startPosition + rotation.range);
+  range = rotation.range;
+  FitColliderToBlocks();
+}
+
+void Piece::ApplyAnchorRule() {
+  for (const BlockObj* block : blockObjs) {
+    const Vector3 p = block->transform().localPosition();
+    if (p.y < 0.0f || p.y >= 1.0f) continue;
+    if (p.x >= 0.0f && p.x < 1.0f) {
+      blockDirection = 0;
+    } else if (p.x >= 1.0f) {
+      blockDirection = -1;
+    } else {
+      blockDirection = 1;
+    }
+  }
+}
+
+void Piece::FitColliderToBlocks() {
+  if (collider2D == nullptr || blockObjs.empty()) return;
+  Vector2 low = blockObjs[0]->transform().localPosition().XY();
+  Vector2 high = low;
+  for (const BlockObj* block : blockObjs) {
+    const Vector2 p = block->transform().localPosition().XY();
+    low = {std::min(low.x, p.x), std::min(low.y, p.y)};
+    high = {std::max(high.x, p.x), std::max(high.y, p.y)};
+  }
+  // One block pitch around the outermost block centres: the whole piece is a touch target.
+  const float pitch = kCellPitch / scalePieceClone;
+  collider2D->offset = (low + high) * 0.5f;
+  collider2D->size = {high.x - low.x + pitch, high.y - low.y + pitch};
+}
+
+void Piece::ChangePieceRotation() {
+  if (blockRotationDataGroup.empty()) return;
+  ++currentRotationIndex;
+  if (currentRotationIndex >= static_cast<int>(blockRotationDataGroup.size())) {
+    currentRotationIndex = 0;
+  }
+  if (pieceCheckPlaceBoard != nullptr) {
+    pieceCheckPlaceBoard->ChangePieceRotation();
+    PieceRotation();
+    CheckPieceCanPlaceBoard();
+  } else {
+    PieceRotation();
+  }
+}
+
+void Piece::SetupPieceClone(Piece* pieceClone) {
+  pieceCheckPlaceBoard = pieceClone;
+  if (pieceClone == nullptr) return;
+  pieceClone->SetLocalScale(scalePieceClone);
+  pieceClone->gameObject().name = "Piece_Shape_" + std::to_string(pieceID) + "_Clone";
+  pieceClone->isClone = true;
+}
+
+// ---- fit test --------------------------------------------------------------------------------
+
+bool Piece::CanPlacePieceOnBoard() {
+  isUpdate = false;
+  currentBlocksOnBoard.clear();
+  const BoardContainer* board = CurrentBoard();
+  if (board == nullptr) return false;
+  for (const BlockObj* block : blockObjs) {
+    const Vector2 at = WorldXY(*block);
+    for (BlockBoard* cell : board->GetBlocks()) {
+      if (cell->CanPlace() && DistanceSq(WorldXY(*cell), at) <= kMatchDistanceSq) {
+        currentBlocksOnBoard.push_back(cell);
+      }
+    }
+  }
+  return currentBlocksOnBoard.size() == blockObjs.size();
+}
+
+bool Piece::CloneFitsAt(Vector2 origin, const std::vector<Vector2>& cellPositions,
+                        const std::vector<BlockBoard*>& cells) {
+  // The same matching as CanPlacePieceOnBoard, in the same order, on what the fit test gathered
+  // once: the clone's blocks keep their offsets from its origin while it moves, and only cells
+  // that accept a block can match.
+  isUpdate = false;
+  currentBlocksOnBoard.clear();
+  for (const Vector2& offset : blockOffsets_) {
+    const Vector2 at = origin + offset;
+    const size_t before = currentBlocksOnBoard.size();
+    for (const int index : acceptingCells_) {
+      if (DistanceSq(cellPositions[static_cast<size_t>(index)], at) <= kMatchDistanceSq) {
+        currentBlocksOnBoard.push_back(cells[static_cast<size_t>(index)]);
+      }
+    }
+    // When no two accepting cells are close enough to share a block, each block matches one
+    // cell at most, so a block without a cell settles the answer: the count can no longer
+    // reach the number of blocks.
+    if (currentBlocksOnBoard.size() == before && EachBlockMatchesOneCellAtMost(cellPositions)) {
+      return false;
+    }
+  }
+  return currentBlocksOnBoard.size() == blockObjs.size();
+}
+
+bool Piece::EachBlockMatchesOneCellAtMost(const std::vector<Vector2>& cellPositions) {
+  if (singleMatch_ == SingleMatch::Unknown) {
+    // Two cells can both match one block only when they lie within twice the match distance
+    // of each other; on the boards of the game no two cells do. Asked at most once per fit
+    // test, and only when a try fails, so a board where the first try fits never pays for it.
+    singleMatch_ = SingleMatch::Yes;
+    const float shareDistanceSq = 4.0f * kMatchDistanceSq;
+    for (size_t i = 0; i < acceptingCells_.size() && singleMatch_ == SingleMatch::Yes; ++i) {
+      const Vector2 a = cellPositions[static_cast<size_t>(acceptingCells_[i])];
+      for (size_t j = i + 1; j < acceptingCells_.size(); ++j) {
+        if (DistanceSq(a, cellPositions[static_cast<size_t>(acceptingCells_[j])]) <=
+            shareDistanceSq) {
+          singleMatch_ = SingleMatch::No;
+          break;
+        }
+      }
+    }
+  }
+  return singleMatch_ == SingleMatch::Yes;
+}
+
+void Piece::CheckPieceCanPlaceBoard() {
+  Piece* clone = pieceCheckPlaceBoard;
+  const BoardContainer* board = CurrentBoard();
+  if (clone == nullptr || board == nullptr) return;
+  const std::vector<BlockBoard*>& cells = board->GetBlocks();
+
+  // Everything the test reads stays put while it runs: gather it once.
+  board->GetCellWorldPositions(cellPositions_);
+  clone->acceptingCells_.clear();
+  for (size_t i = 0; i < cells.size(); ++i) {
+    if (cells[i]->CanPlace()) clone->acceptingCells_.push_back(static_cast<int>(i));
+  }
+  clone->singleMatch_ = SingleMatch::Unknown;
+  const Vector2 cloneOrigin = clone->transform().position().XY();
+  clone->blockOffsets_.clear();
+  for (const BlockObj* block : clone->blockObjs) {
+    clone->blockOffsets_.push_back(WorldXY(*block) - cloneOrigin);
+  }
+
+  const float shift = static_cast<float>(blockDirection) * kCellPitch;
+  const float cloneZ = clone->transform().position().z;
+  bool tried = false;
+  Vector3 lastTried;
+  for (size_t i = 0; i < cells.size(); ++i) {
+    if (!cells[i]->CanDestroy()) continue;
+    tried = true;
+    lastTried = {cellPositions_[i].x + shift, cellPositions_[i].y, cloneZ};
+    if (clone->CloneFitsAt(lastTried.XY(), cellPositions_, cells)) {
+      clone->transform().SetPosition(lastTried);
+      for (BlockObj* block : blockObjs)
+        block->VisibleBlockMove(false);
+      CanSeleted = true;
+      return;
+    }
+  }
+  if (!tried) return;  // a full board leaves the last result standing
+  clone->transform().SetPosition(lastTried);
+  for (BlockObj* block : blockObjs)
+    block->VisibleBlockMove(true);
+  CanSeleted = false;
+}
+
+// ---- picking up, dropping, tracking ----------------------------------------------------------
+
+void Piece::SetSelected(bool selected) {
+  if (!CanSeleted && ActiveBooster() != BoosterType::PIECE_ROTATION) return;
+  const GameManager* game = GameManager::Instance();
+  const bool largeBoard = game == nullptr || game->currentSizeBoard == 10;
+  float to = originScale;
+  if (selected) {
+    to = scalePercent * (largeBoard ? 1.0f : kSmallBoardHeldShare) * originScale;
+  }
+  Tweens::Scale(transform(), {to, to, to}, kSelectDuration);
+  for (BlockObj* block : blockObjs)
+    block->SetSelected(selected);
+
+  if (selected) {
+    if (RotateImageObj != nullptr) RotateImageObj->SetActive(false);
+  } else if (CanPlacePiece) {
+    PlacePiece();
+  } else {
+    for (BlockBoard* cell : currentBlocksOnBoard)
+      HidePreviewCell(*cell);
+    PlaySound("block_miss");
+    Tweens::MoveLocal(transform(), startPosition + range, kSelectDuration).OnComplete([this] {
+      if (RotateImageObj != nullptr) RotateImageObj->SetActive(true);
+    });
+  }
+  isUpdate = selected;
+}
+
+void Piece::SetSelectPosition(Vector3 position) {
+  if (CanSeleted) transform().SetPosition(position + Vector3{0.0f, kSelectLift, 0.0f});
+}
+
+void Piece::Update() {
+  if (isUpdate && !isClone) TrackBoard();
+}
+
+void Piece::WithdrawPreview() {
+  for (BlockBoard* cell : prevBlocksOnBoard)
+    HidePreviewCell(*cell);
+  ClearHighlights();
+  prevBlocksOnBoard.clear();
+  CanPlacePiece = false;
+}
+
+void Piece::ClearHighlights() {
+  for (BlockBoard* cell : blocksOnBoardHightLight)
+    cell->VisibleHightLight(false);
+  blocksOnBoardHightLight.clear();
+}
+
+void Piece::TrackBoard() {
+  const BoardContainer* board = CurrentBoard();
+  if (board == nullptr) return;
+  const std::vector<BlockBoard*>& cells = board->GetBlocks();
+
+  blockPositions_.clear();
+  for (const BlockObj* block : blockObjs)
+    blockPositions_.push_back(WorldXY(*block));
+
+  // 1. A preview stays while any block is still near its previewed cell.
+  bool keep = false;
+  const size_t previewed = std::min(prevBlocksOnBoard.size(), blockPositions_.size());
+  for (size_t i = 0; i < previewed && !keep; ++i) {
+    keep = DistanceSq(blockPositions_[i], WorldXY(*prevBlocksOnBoard[i])) <
+           kKeepPreviewDistance * kKeepPreviewDistance;
+  }
+  if (!keep) WithdrawPreview();
+
+  // 2. Match every block with the cells that would take it.
+  board->GetCellWorldPositions(cellPositions_);
+  acceptingCells_.clear();
+  for (size_t i = 0; i < cells.size(); ++i) {
+    if (cells[i]->CanPlace()) acceptingCells_.push_back(static_cast<int>(i));
+  }
+  currentBlocksOnBoard.clear();
+  for (size_t b = 0; b < blockObjs.size(); ++b) {
+    for (const int index : acceptingCells_) {
+      if (DistanceSq(cellPositions_[static_cast<size_t>(index)], blockPositions_[b]) <=
+          kMatchDistanceSq) {
+        BlockBoard* cell = cells[static_cast<size_t>(index)];
+        cell->SetBlockObj(blockObjs[b]);
+        currentBlocksOnBoard.push_back(cell);
+      }
+    }
+  }
+  // 3-4. One cell per block, or no new landing place this frame.
+  if (currentBlocksOnBoard.size() > blockObjs.size()) FindBlockBetterPlace();
+  if (currentBlocksOnBoard.size() != blockObjs.size()) return;
+
+  // 5. Move the preview.
+  for (BlockBoard* cell : prevBlocksOnBoard)
+    HidePreviewCell(*cell);
+  prevBlocksOnBoard.clear();
+  for (BlockBoard* cell : currentBlocksOnBoard) {
+    if (!Contains(prevBlocksOnBoard, cell)) prevBlocksOnBoard.push_back(cell);
+  }
+
+  // 6. The landing rule.
+  const GameManager* game = GameManager::Instance();
+  bool allowed = prevBlocksOnBoard.size() == blockObjs.size();
+  if (game != nullptr && game->TutorialMode()) {
+    const TutorialManager* tutorial = TutorialManager::Instance();
+    allowed = tutorial == nullptr || tutorial->CanPlacePiece(currentBlocksOnBoard);
+  }
+  if (!allowed) {
+    CanPlacePiece = false;
+    return;
+  }
+
+  // 7-8. Show the preview and the lines it would complete.
+  ClearHighlights();
+  for (size_t k = 0; k < prevBlocksOnBoard.size(); ++k) {
+    BlockBoard& cell = *prevBlocksOnBoard[k];
+    cell.VisibleBlock(true);
+    cell.PlaceBlock(false, k < blockObjs.size() ? blockObjs[k]->GetBlockData() : nullptr);
+    cell.EnterGrid();
+    FullBlockY(cell, false);
+    FullBlockX(cell, false);
+  }
+  for (BlockBoard* cell : blocksOnBoardHightLight) {
+    cell->VisibleHightLight(!Contains(prevBlocksOnBoard, cell));
+  }
+  CanPlacePiece = true;
+}
+
+void Piece::FindBlockBetterPlace() {
+  if (currentBlocksOnBoard.size() <= blockObjs.size()) return;
+  scratch_.clear();
+  for (const BlockObj* block : blockObjs) {
+    const Vector2 at = WorldXY(*block);
+    float best = 99.0f;
+    BlockBoard* nearest = nullptr;
+    for (BlockBoard* cell : currentBlocksOnBoard) {
+      if (Contains(scratch_, cell)) continue;
+      const float distance = Vector2::Distance(WorldXY(*cell), at);
+      if (distance < best) {  // strictly nearer: the first in list order wins a tie
+        best = distance;
+        nearest = cell;
+      }
+    }
+    if (nearest != nullptr) scratch_.push_back(nearest);
+  }
+  currentBlocksOnBoard.swap(scratch_);
+}
+
+bool Piece::FullBlockY(BlockBoard& blockBoard, bool place) {
+  (void)place;
+  const PlayingManager* playing = PlayingManager::Instance();
+  const GameManager* game = GameManager::Instance();
+  if (playing == nullptr || game == nullptr) return false;
+  const int n = game->currentSizeBoard;
+  for (int i = 0; i < n; ++i) {
+    const BlockBoard* entry = playing->GetGrid(blockBoard.x, i);
+    if (entry == nullptr || entry->CanDestroy()) return false;
+  }
+  for (int i = 0; i < n; ++i) {
+    BlockBoard* entry = playing->GetGrid(blockBoard.x, i);
+    if (!Contains(blocksOnBoardHightLight, entry)) blocksOnBoardHightLight.push_back(entry);
+  }
+  return true;
+}
+
+bool Piece::FullBlockX(BlockBoard& blockBoard, bool place) {
+  (void)place;
+  const PlayingManager* playing = PlayingManager::Instance();
+  const GameManager* game = GameManager::Instance();
+  if (playing == nullptr || game == nullptr) return false;
+  const int n = game->currentSizeBoard;
+  for (int i = 0; i < n; ++i) {
+    const BlockBoard* entry = playing->GetGrid(i, blockBoard.y);
+    if (entry == nullptr || entry->CanDestroy()) return false;
+  }
+  for (int i = 0; i < n; ++i) {
+    BlockBoard* entry = playing->GetGrid(i, blockBoard.y);
+    if (!Contains(blocksOnBoardHightLight, entry)) blocksOnBoardHightLight.push_back(entry);
+  }
+  return true;
+}
+
+// ---- placing ---------------------------------------------------------------------------------
+
+void Piece::PlacePiece() {
+  PlayingManager* playing = PlayingManager::Instance();
+  if (playing != nullptr) playing->LastPiecePosition = transform().position();
+  if (ActiveBooster() == BoosterType::PIECE_ROTATION) {
+    if (BoosterManager* boosters = BoosterManager::Instance()) {
+      boosters->UseBoosterComplete(BoosterType::PIECE_ROTATION);
+    }
+  }
+  PlaySound("block_place");
+  ClearHighlights();
+  currentBlocksOnBoard = prevBlocksOnBoard;
+  for (size_t k = 0; k < currentBlocksOnBoard.size(); ++k) {
+    BlockBoard& cell = *currentBlocksOnBoard[k];
+    cell.PlaceBlock(true, k < blockObjs.size() ? blockObjs[k]->GetBlockData() : nullptr);
+    cell.EnterGrid();
+    FullBlockY(cell, true);
+    FullBlockX(cell, true);
+    transform().SetLocalPosition({});
+  }
+  for (BlockBoard* cell : blocksOnBoardHightLight) {
+    cell->VisibleHightLight(!Contains(currentBlocksOnBoard, cell));
+  }
+  if (GameManager* game = GameManager::Instance()) game->UpdateScore(Score());
+  if (pieceCheckPlaceBoard != nullptr) pieceCheckPlaceBoard->VisibleObj(false);
+  VisibleObj(false);
+  RotateImageObj = nullptr;
+  const bool destroy = !blocksOnBoardHightLight.empty();
+  if (PieceManager* tray = PieceManager::Instance()) tray->PlacePieceSuccess(*this, destroy);
+  if (playing != nullptr) playing->DestroyBlock(blocksOnBoardHightLight, true);
+}
+
+// ---- small operations ------------------------------------------------------------------------
+
+void Piece::VisibleObj(bool visible) {
+  gameObject().SetActive(visible);
+}
+
+void Piece::VisibleBlocks(bool visible) {
+  for (BlockObj* block : blockObjs)
+    block->gameObject().SetActive(visible);
+}
+
+void Piece::SetLocalScale(float scale) {
+  transform().SetLocalScale({scale, scale, scale});
+}
+
+BlockDataRef Piece::RegisterBlockNormal() {
+  GameManager* game = GameManager::Instance();
+  BlockGroup* group = game != nullptr ? game->GetBlockGroup() : nullptr;
+  if (group == nullptr) return std::make_shared<BlockData>();
+  BoardType type = BoardType::Classic_10x10;
+  if (game->gameMode != GameMode::CHALLENGE && game->GetCurrentLevelData() != nullptr) {
+    type = game->GetCurrentLevelData()->boardType;
+  }
+  const std::vector<Block*>& kinds = group->GetBlocksNormal(type);
+  if (kinds.empty()) return std::make_shared<BlockData>();
+  const Block* kind = kinds[static_cast<size_t>(Random::Range(0, static_cast<int>(kinds.size())))];
+  return std::make_shared<BlockData>(kind->id);
+}
+
+BoardContainer* Piece::CurrentBoard() const {
+  if (const PlayingManager* playing = PlayingManager::Instance()) {
+    if (BoardContainer* board = playing->GetCurrentBoard()) return board;
+  }
+  const GameManager* game = GameManager::Instance();
+  return game != nullptr ? game->GetCurrentBoard() : nullptr;
+}
+
+}  // namespace quadrille

@@ -1,0 +1,91 @@
+// The tray: three slots of pieces made from the catalogue's templates, each with a hidden clone
+// that tests where it fits. It draws the batches (with the collect-goal block rule), runs the
+// challenge queue, checks after every move whether any piece still fits, reports running out of
+// moves and builds the rescue batch of fitting shapes.
+#pragma once
+
+#include <array>
+#include <span>
+#include <vector>
+
+#include "core/PieceData.h"
+#include "core/SingletonComponent.h"
+#include "engine/Routine.h"
+#include "levels/LevelData.h"
+
+namespace quadrille {
+
+class GameObject;
+class Piece;
+class Transform;
+
+class PieceManager : public SingletonComponent<PieceManager> {
+ public:
+  static constexpr int kSlots = 3;
+
+  // The tray slots, left to right: as many as piecesInGame.
+  std::vector<Transform*> pointsPlaceBlock;
+  // Where a new piece enters the challenge queue.
+  Transform* pointsPlaceNextBlock = nullptr;
+  // Every tray piece and every clone made so far, shown or hidden; the pools only grow.
+  std::vector<Piece*> pieces;
+  std::vector<Piece*> piecesClone;
+  // The tray; an empty slot holds null.
+  std::array<Piece*, kSlots> piecesInGame{};
+  // Pieces to use before a new batch (levels and daily challenge).
+  int totalPieceOnBoard = 3;
+  // Pieces used, plus slots left empty by level data, since the last batch.
+  int countPieceOnBoard = 0;
+  // Uniform local scale of a tray piece under its slot; the scene sets the value that suits it.
+  float scaleDefault = 32.0f;
+  // The templates for random choice, refilled at every level start from the asset registry.
+  std::vector<Piece*> randomPieces;
+  // The collect-goal block rule: a batch carries a goal block 75 % of the time, never twice in
+  // a row, and always after two batches without one.
+  bool createTarget = false;
+  int countFailedCreateTarget = 0;
+  int countSuccessCreateTarget = 0;
+  // Holds every clone, at the world origin with scale 1.
+  GameObject* cloneContainer = nullptr;
+
+  const std::array<Piece*, kSlots>& GetPiecesInGame() const { return piecesInGame; }
+
+  // On the game manager's StartGame: the first batch 0.3 s (challenge) or 1.5 s later.
+  void SetupPlayGame();
+  // On the game manager's ReturnHome, and at every level start: hides the tray.
+  void ReturnHome();
+  void Reset();
+  // Fills every slot anew: drawn at random, or from piecesData (one entry per slot, pieceID -1
+  // for an empty slot). useBooster puts the pieces in place without the slide-in.
+  void CreateNewPieces(bool random, std::span<const PieceData> piecesData, bool useBooster);
+  // A tray piece (under placePiece, at scaleDefault) or a clone (scale 1) of the template's
+  // shape. Only the first pooled piece of a shape is ever reused; while it is in use a new one
+  // is made.
+  Piece* RegisterPiece(Piece& pieceTemplate, int rotationIndex, Transform* placePiece, bool clone,
+                       BlockDataRef blockData);
+  // Called by a piece that was placed; destroy tells whether lines are about to go.
+  void PlacePieceSuccess(Piece& piece, bool destroy);
+  // Runs the fit test of each tray piece, one every 0.02 s after waitTimeBegin, then checks for
+  // moves. Start it on the tray: StartRoutine(CheckPieceCanPlaceBoard(t)).
+  Routine CheckPieceCanPlaceBoard(float waitTimeBegin);
+  // Starts CheckPieceCanPlaceBoard on the tray's own object.
+  void StartCheckPieceCanPlaceBoard(float waitTimeBegin);
+  // 0.3 s later: when slots hold pieces and none of them fits, the game manager decides the end.
+  void CheckOutOfMove();
+  // 0.2 s later: a new batch of shapes, in rotations, that were just found to fit.
+  void OutOfMove();
+  // Shrinks the tray pieces (unless skipWaitTime) and then shows or hides them.
+  Routine VisiblePiecesInGame(bool visible, bool skipWaitTime);
+
+ protected:
+  // Makes the clone container and subscribes to the game manager's events.
+  void Awake() override;
+
+ private:
+  BlockDataRef DrawCollectTargetBlock();
+  void RunOutOfMove();
+  void RunCheckOutOfMove();
+  void EnterQueueTail();
+};
+
+}  // namespace quadrille

@@ -1,0 +1,382 @@
+#include "playfield/PlayingManager.h"
+
+#include <string>
+
+#include "core/ConstValue.h"
+#include "core/MyExtensions.h"
+#include "engine/Camera.h"
+#include "engine/Collider2D.h"
+#include "engine/EventSystem.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/Physics2DQuery.h"
+#include "engine/Random.h"
+#include "engine/Rigidbody2D.h"
+#include "engine/Time.h"
+#include "gameflow/BoosterManager.h"
+#include "gameflow/GameManager.h"
+#include "levels/LevelData.h"
+#include "playfield/BlockBoard.h"
+#include "playfield/BoardContainer.h"
+#include "playfield/IGameMode.h"
+#include "playfield/Piece.h"
+#include "playfield/PieceManager.h"
+#include "presentation/AssetManager.h"
+#include "presentation/EffectManager.h"
+#include "presentation/ScoreTextEffect.h"
+#include "presentation/SoundManager.h"
+#include "presentation/Timer.h"
+#include "tutorial/TutorialManager.h"
+#include "ui/PopupManager.h"
+
+namespace quadrille {
+namespace {
+
+// Pieces sit on layer 0 and carry this tag; the pointer query looks at nothing else.
+constexpr int kPieceLayerMask = 1;
+constexpr const char* kPieceTag = "Piece";
+
+// With the rotation booster a press becomes a pick-up once the pointer has moved this far
+// (world units) or has been held this long (seconds); a shorter, smaller press is a tap that
+// rotates the piece.
+constexpr float kRotationDragDistance = 0.4f;
+constexpr float kRotationHoldTime = 0.2f;
+
+// The destruction starts this long after the placement, and pays the line gold this long after
+// its last cell.
+constexpr float kDestroyStartDelay = 0.02f;
+constexpr float kLineGoldDelay = 0.04f;
+// The tray looks for moves again this long after the last cell went.
+constexpr float kMoveCheckDelay = 0.06f;
+// The line gold flies as this many coins.
+constexpr int kLineGoldCoins = 3;
+// The tutorial moves on this long after a destruction.
+constexpr float kTutorialNextDelay = 1.0f;
+
+// The challenge's flying score: heavy gravity, a push mostly upwards with a little sideways
+// spread and a slight spin, so it jumps up and drops out of view.
+constexpr float kScoreTextGravityScale = 6.0f;
+constexpr float kScoreTextPushX = 2.0f;
+constexpr float kScoreTextPushYMin = 22.0f;
+constexpr float kScoreTextPushYMax = 23.0f;
+constexpr float kScoreTextSpin = 0.1f;
+
+void PlaySound(const char* name) {
+  if (SoundManager* sound = SoundManager::Instance()) sound->SoundPlayOneShot(name);
+}
+
+BoosterType ActiveBooster() {
+  BoosterManager* booster = BoosterManager::Instance();
+  return booster != nullptr ? booster->GetBoosterType() : BoosterType::NONE;
+}
+
+bool InTutorial() {
+  GameManager* game = GameManager::Instance();
+  return game != nullptr && game->TutorialMode();
+}
+
+// The tutorial hears every pick-up and drop; it decides itself whether a step is waiting.
+void TutorialClicked(bool click) {
+  if (TutorialManager* tutorial = TutorialManager::Instance()) tutorial->Clicked(click);
+}
+
+}  // namespace
+
+// ---- creation and level start ------------------------------------------------------------------
+
+void PlayingManager::Awake() {
+  GameManager* game = GameManager::Instance();
+  if (game == nullptr) {
+    Log::Error("[PlayingManager] No game manager to subscribe to");
+    return;
+  }
+  game->StartGame += [this] { SetupPlayGame(); };
+  game->ReturnHome += [this] { ReturnHome(); };
+}
+
+void PlayingManager::SetupPlayGame() {
+  GameManager* game = GameManager::Instance();
+  if (game == nullptr) return;
+  CanClickPiece = true;
+  switch (game->GetBoardType()) {
+    case BoardType::Classic_8x8:
+      lengthX = lengthY = ConstValue::BOARD_8X8;
+      currentBoard = boardClassic8x8;
+      break;
+    case BoardType::Classic_10x10:
+      lengthX = lengthY = ConstValue::BOARD_10X10;
+      currentBoard = boardClassic10x10;
+      break;
+    case BoardType::Hexa:
+      lengthX = lengthY = ConstValue::BOARD_HEXA;
+      currentBoard = game->GetCurrentBoard();
+      break;
+  }
+  game->currentSizeBoard = lengthX;
+  gridInGame.assign(static_cast<size_t>(lengthX),
+                    std::vector<BlockBoard*>(static_cast<size_t>(lengthY), nullptr));
+  IsDrag = false;
+  // A piece still held when the last game ended belongs to that game; keeping it would swallow
+  // the first press of this one.
+  selectedPiece = nullptr;
+}
+
+void PlayingManager::ReturnHome() {
+  IsDrag = false;
+}
+
+void PlayingManager::AddGameMode(IGameMode& gameMode) {
+  gameModes.push_back(&gameMode);
+}
+
+// ---- the grid ----------------------------------------------------------------------------------
+
+BlockBoard* PlayingManager::GetGrid(int x, int y) const {
+  if (x < 0 || y < 0 || x >= static_cast<int>(gridInGame.size())) return nullptr;
+  const auto& column = gridInGame[static_cast<size_t>(x)];
+  if (y >= static_cast<int>(column.size())) return nullptr;
+  return column[static_cast<size_t>(y)];
+}
+
+void PlayingManager::SetGrid(int x, int y, BlockBoard* cell) {
+  if (x < 0 || y < 0 || x >= static_cast<int>(gridInGame.size())) return;
+  auto& column = gridInGame[static_cast<size_t>(x)];
+  if (y >= static_cast<int>(column.size())) return;
+  column[static_cast<size_t>(y)] = cell;
+}
+
+int PlayingManager::TotalLineDestroy() const {
+  GameManager* game = GameManager::Instance();
+  const int n = game != nullptr ? game->currentSizeBoard : 0;
+  if (n <= 0) return 0;
+  // Exact in whole numbers: a remainder of exactly half goes to the even quotient.
+  const int quotient = TotalBlocksDestroy / n;
+  const int twiceRemainder = 2 * (TotalBlocksDestroy % n);
+  if (twiceRemainder > n) return quotient + 1;
+  if (twiceRemainder == n) return quotient + (quotient % 2);
+  return quotient;
+}
+
+// ---- input -------------------------------------------------------------------------------------
+
+void PlayingManager::Update() {
+  // An open popup pauses the game: the pointer is not read at all, and a held piece stays held.
+  if (PopupManager::IsPopupOpen()) return;
+  SelectedAndDragPiece();
+}
+
+void PlayingManager::SelectedAndDragPiece() {
+  if (!CanClickPiece) return;
+  Camera* camera = Camera::main();
+  if (camera == nullptr) return;
+  const Vector3 world = camera->ScreenToWorldPoint(Input::pointerPosition());
+  const Vector3 pointer(world.x, world.y, 0.0f);
+
+  Piece* hitPiece = nullptr;
+  if (Collider2D* hit = Physics2DQuery::OverlapPoint(pointer.XY(), kPieceLayerMask)) {
+    if (hit->gameObject().CompareTag(kPieceTag)) hitPiece = hit->GetComponent<Piece>();
+  }
+  const BoosterType booster = ActiveBooster();
+  const bool rotationBooster = booster == BoosterType::PIECE_ROTATION;
+  // A press that went down and up within one frame may have stopped early below, before its
+  // release was seen; with nothing held it is over, or a hovering mouse would pick pieces up.
+  if (IsDrag && selectedPiece == nullptr && !Input::GetPointer() && !Input::GetPointerUp()) {
+    IsDrag = false;
+  }
+
+  if (Input::GetPointerDown()) {
+    // Our own rule: a press on an interface element (a panel or a button over the board) is the
+    // interface's, so it never starts a drag here, not even by sliding onto a piece later.
+    if (engine().eventSystem().IsPointerOverInterface()) return;
+    IsDrag = true;
+    if (selectedPiece != nullptr) return;  // a second press while holding: ignored this frame
+    if (hitPiece != nullptr) {
+      selectedPiece = hitPiece;
+      if (booster == BoosterType::HAMMER) {
+        if (BoosterManager* boosters = BoosterManager::Instance()) {
+          boosters->UseHammerBooster(*selectedPiece);
+        }
+        selectedPiece = nullptr;
+        IsDrag = false;
+        return;
+      }
+      if (!selectedPiece->CanSeleted && !rotationBooster) {
+        if (outOfMoveNotif != nullptr) {
+          outOfMoveNotif->SetActive(false);
+          outOfMoveNotif->SetActive(true);
+        }
+        selectedPiece = nullptr;
+        return;
+      }
+      TutorialClicked(true);
+      PlaySound("block_selected");
+      if (!rotationBooster) {
+        selectedPiece->SetSelected(true);
+        selectedPiece->SetSelectPosition(selectedPiece->transform().position());
+      }
+      originPosition = pointer;
+      timeClickBlock = Time::time();
+    }
+  }
+
+  if (IsDrag) {
+    if (selectedPiece != nullptr) {
+      HoldPiece(pointer);
+    } else if (hitPiece != nullptr) {
+      // The press began elsewhere and the pointer slid onto a piece.
+      if (rotationBooster) return;
+      selectedPiece = hitPiece;
+      if (!selectedPiece->CanSeleted) {
+        selectedPiece = nullptr;
+        return;
+      }
+      PlaySound("block_selected");
+      selectedPiece->SetSelected(true);
+      selectedPiece->SetSelectPosition(selectedPiece->transform().position());
+    }
+  }
+
+  if (Input::GetPointerUp()) {
+    if (selectedPiece != nullptr) ReleasePiece();
+    // Any release ends the press: left on, a pointer that hovers (a mouse) would pick up the
+    // next piece it passes over without a press.
+    IsDrag = false;
+  }
+}
+
+void PlayingManager::HoldPiece(Vector3 pointer) {
+  Piece& piece = *selectedPiece;
+  if (ActiveBooster() != BoosterType::PIECE_ROTATION) {
+    piece.transform().SetPosition(pointer);
+    piece.SetSelectPosition(pointer);
+    return;
+  }
+  BoosterManager* boosters = BoosterManager::Instance();
+  if (boosters == nullptr) return;
+  const float distance = Vector3::Distance(originPosition, pointer);
+  const bool becomesDrag =
+      distance > kRotationDragDistance || Time::time() - timeClickBlock >= kRotationHoldTime;
+  if (becomesDrag && !boosters->IsRotationTrigger) {
+    if (piece.CanSeleted) {
+      boosters->IsRotationTrigger = true;
+      piece.SetSelected(true);
+    } else {
+      selectedPiece = nullptr;
+    }
+  } else if (boosters->IsRotationTrigger) {
+    piece.transform().SetPosition(pointer);
+    piece.SetSelectPosition(pointer);
+  }
+}
+
+void PlayingManager::ReleasePiece() {
+  Piece& piece = *selectedPiece;
+  BoosterManager* boosters = BoosterManager::Instance();
+  if (ActiveBooster() != BoosterType::PIECE_ROTATION || boosters == nullptr) {
+    TutorialClicked(false);
+    piece.SetSelected(false);
+  } else if (boosters->IsRotationTrigger) {
+    boosters->IsRotationTrigger = false;
+    piece.SetSelected(false);
+  } else {
+    piece.ChangePieceRotation();  // a tap
+  }
+  selectedPiece = nullptr;
+  IsDrag = false;
+}
+
+// ---- line destruction --------------------------------------------------------------------------
+
+void PlayingManager::DestroyBlock(const std::vector<BlockBoard*>& blocksDestroy,
+                                  bool updateAction) {
+  StartRoutine(DestroyBlockWaitTime(blocksDestroy, updateAction));
+}
+
+Routine PlayingManager::DestroyBlockWaitTime(std::vector<BlockBoard*> blocksDestroy,
+                                             bool updateAction) {
+  (void)updateAction;
+  co_await WaitForSeconds{kDestroyStartDelay};
+  GameManager* game = GameManager::Instance();
+  if (game == nullptr) co_return;
+
+  TotalBlocksDestroy = static_cast<int>(blocksDestroy.size());
+  int score = 0;
+  for (BlockBoard* cell : blocksDestroy) {
+    if (cell != nullptr && cell->gameObject().activeInHierarchy()) ++score;
+  }
+  MyExtensions::Shuffle(blocksDestroy);
+  for (BlockBoard* cell : blocksDestroy) {
+    co_await WaitForFixedUpdate{};
+    if (cell != nullptr) cell->DestroyBlock();
+  }
+  game->PlaceBlockTargetColor();
+
+  if (!blocksDestroy.empty()) {
+    const int lines = TotalLineDestroy();
+    if (game->GetGameMode() == GameMode::CHALLENGE) {
+      LaunchScoreText(score, lines);
+    } else if (lines > 1) {
+      const int gold = game->GOLD_BONUS_DESTROY_LINE * lines;
+      const Vector3 from = LastPiecePosition;
+      Timer::Schedule(*this, kLineGoldDelay, [gold, from] {
+        if (GameManager* g = GameManager::Instance()) g->EarnRewardGold(gold, from, kLineGoldCoins);
+      });
+    }
+    game->UpdateScore(score);
+    if (PieceManager* tray = PieceManager::Instance()) {
+      tray->StartCheckPieceCanPlaceBoard(kMoveCheckDelay);
+    }
+    PlaySound("destroy_square");
+  }
+
+  const bool tutorial = game->TutorialMode();
+  if (tutorial) {
+    if (TutorialManager* guide = TutorialManager::Instance()) guide->EndStep();
+  }
+  SaveProgress(tutorial);
+  if (game->GetGameMode() == GameMode::LEVEL) game->UpdateProgressReward(TotalLineDestroy());
+  Timer::Schedule(*this, kTutorialNextDelay, [] {
+    if (!InTutorial()) return;
+    if (TutorialManager* guide = TutorialManager::Instance()) guide->ActiveTutorialClassic();
+  });
+}
+
+void PlayingManager::LaunchScoreText(int score, int lines) {
+  EffectManager* effects = EffectManager::Instance();
+  ScoreTextEffect* effect = effects != nullptr ? effects->RegisterScoreTextEffect() : nullptr;
+  if (effect == nullptr) return;
+  if (AssetManager* assets = AssetManager::Instance(); assets != nullptr && effect->image) {
+    assets->ShowTextEffect(*effect->image, lines - 1, LastPiecePosition);
+  }
+  effect->SetScore(score);
+  effect->transform().SetPosition(LastPiecePosition);
+  if (Rigidbody2D* body = effect->body) {
+    body->simulated = true;
+    body->gravityScale = kScoreTextGravityScale;
+    const float pushX = Random::Range(-kScoreTextPushX, kScoreTextPushX);
+    const float pushY = Random::Range(kScoreTextPushYMin, kScoreTextPushYMax);
+    body->AddForce(Vector2(pushX, pushY), ForceMode2D::Impulse);
+    body->AddTorque(Random::Range(-kScoreTextSpin, kScoreTextSpin), ForceMode2D::Impulse);
+  }
+}
+
+void PlayingManager::SaveProgress(bool tutorial) {
+  GameManager* game = GameManager::Instance();
+  LevelData* level = game->GetPlayingLevel();
+  if (!tutorial) {
+    if (BoardContainer* board = game->GetCurrentBoard()) board->SaveCurrentBoard();
+  }
+  if (level == nullptr) return;
+  PieceManager* tray = PieceManager::Instance();
+  for (size_t i = 0; i < level->pieces.size(); ++i) {
+    Piece* piece =
+        tray != nullptr && i < tray->piecesInGame.size() ? tray->piecesInGame[i] : nullptr;
+    level->pieces[i] = piece != nullptr
+                           ? PieceData{piece->GetPieceID(), piece->GetCurrentRotation()}
+                           : PieceData{-1, 0};
+  }
+  if (!tutorial) level->SaveLevelProgress();
+}
+
+}  // namespace quadrille

@@ -1,0 +1,84 @@
+// The play state of a level: the grid size, the occupancy grid and the board in play. Every frame
+// it turns the pointer into piece actions (pick up, drag, drop; rotate or hammer with a booster),
+// and after a placement it destroys the completed lines cell by cell, scores them, pays the line
+// bonus, saves the board and the tray and starts the next move check.
+#pragma once
+
+#include <vector>
+
+#include "core/SingletonComponent.h"
+#include "engine/Routine.h"
+#include "engine/Vector3.h"
+
+namespace quadrille {
+
+class BlockBoard;
+class BoardContainer;
+class GameObject;
+class IGameMode;
+class Piece;
+
+class PlayingManager : public SingletonComponent<PlayingManager> {
+ public:
+  // The occupancy grid, indexed [x][y]: the cell that shows a block (placed or previewed) at
+  // those coordinates, null otherwise. Made anew at every level start.
+  std::vector<std::vector<BlockBoard*>> gridInGame;
+  // Restarted when the player touches a piece that fits nowhere.
+  GameObject* outOfMoveNotif = nullptr;
+  // The pointer went down and has not been released, and no placement has ended the drag.
+  bool IsDrag = false;
+  Piece* selectedPiece = nullptr;
+  BoardContainer* boardClassic8x8 = nullptr;
+  BoardContainer* boardClassic10x10 = nullptr;
+  BoardContainer* currentBoard = nullptr;
+  int lengthX = 0;
+  int lengthY = 0;
+  // The pointer's world point (z = 0) and the time when it went down on a piece.
+  Vector3 originPosition;
+  float timeClickBlock = 0.0f;
+  std::vector<IGameMode*> gameModes;
+  IGameMode* CurrentGameMode = nullptr;
+  // Cells in the last destruction list.
+  int TotalBlocksDestroy = 0;
+  // World position of the last placed piece; the destruction's effects and gold start there.
+  Vector3 LastPiecePosition;
+  // Input is accepted.
+  bool CanClickPiece = false;
+
+  BoardContainer* GetCurrentBoard() const { return currentBoard; }
+  // TotalBlocksDestroy over the grid size, to the nearest whole number with halves going to the
+  // even neighbour: crossing lines share cells, so this estimates the lines from the cells.
+  int TotalLineDestroy() const;
+
+  // Grid access that ignores coordinates outside the grid.
+  BlockBoard* GetGrid(int x, int y) const;
+  void SetGrid(int x, int y, BlockBoard* cell);
+
+  // On the game manager's StartGame: picks the board, makes the empty grid, opens input.
+  void SetupPlayGame();
+  // On the game manager's ReturnHome.
+  void ReturnHome();
+  // The pointer's work for one frame; called from Update unless a popup is open.
+  void SelectedAndDragPiece();
+  // Destroys the cells over the next fixed steps (updateAction has no effect). The routine works
+  // on its own copy: the caller's list may be reused before the last cell has gone.
+  void DestroyBlock(const std::vector<BlockBoard*>& blocksDestroy, bool updateAction);
+  Routine DestroyBlockWaitTime(std::vector<BlockBoard*> blocksDestroy, bool updateAction);
+  void AddGameMode(IGameMode& gameMode);
+
+ protected:
+  // Subscribes to the game manager's events once the whole scene exists.
+  void Awake() override;
+  // Reads the pointer, unless a popup is open.
+  void Update() override;
+
+ private:
+  void HoldPiece(Vector3 pointer);
+  void ReleasePiece();
+  // The challenge's flying score for one destruction.
+  void LaunchScoreText(int score, int lines);
+  // The board and the tray into the level's progress (the store only outside the tutorial).
+  void SaveProgress(bool tutorial);
+};
+
+}  // namespace quadrille

@@ -1,0 +1,75 @@
+#include "presentation/AssetManager.h"
+
+#include <algorithm>
+
+#include "engine/GameObject.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/Transform.h"
+#include "gameflow/GameManager.h"
+#include "playfield/Piece.h"
+#include "presentation/EffectManager.h"
+#include "presentation/EffectObj.h"
+
+namespace quadrille {
+namespace {
+
+// Destroy effects are drawn in front of the board plane.
+constexpr float kEffectZ = -2.0f;
+
+}  // namespace
+
+void AssetManager::Awake() {
+  RegisterPieces();
+}
+
+void AssetManager::RegisterPieces() {
+  allPieces.clear();
+  piecesNormal.clear();
+  if (piecesContainer == nullptr) return;
+  for (Transform* child : piecesContainer->children()) {
+    Piece* piece = child->gameObject().GetComponent<Piece>();
+    if (piece == nullptr) continue;
+    child->SetLocalScale({scalePiece, scalePiece, scalePiece});
+    if (!piece->IsChallengeMode()) piecesNormal.push_back(piece);
+    allPieces.push_back(piece);
+  }
+}
+
+const std::vector<Piece*>& AssetManager::GetPieces() const {
+  const GameManager* game = GameManager::Instance();
+  return game != nullptr && game->gameMode == GameMode::CHALLENGE ? allPieces : piecesNormal;
+}
+
+void AssetManager::ResetTargetObj() {
+  for (GameObject* target : targetsUI) {
+    if (target != nullptr) target->SetActive(false);
+  }
+}
+
+void AssetManager::ShowEffectDestroyBlock(Vector3 position, const Sprite* look) {
+  EffectManager* effects = EffectManager::Instance();
+  EffectObj* effect = effects != nullptr ? effects->RegisterEffectDestroyBlock() : nullptr;
+  if (effect == nullptr) return;
+  if (look != nullptr) {
+    // The shards come first among the fragments and take the block's picture; the sparkles
+    // after them keep their own.
+    const int shards =
+        std::min<int>(effect->shardCount, static_cast<int>(effect->renderers.size()));
+    for (int i = 0; i < shards; ++i)
+      effect->SetTexture(look, i);
+  }
+  effect->transform().SetPosition({position.x, position.y, kEffectZ});
+  effect->Play();
+}
+
+void AssetManager::ShowTextEffect(SpriteRenderer& image, int index, Vector3 position) {
+  (void)position;
+  if (textEffects.empty()) {
+    image.sprite = nullptr;
+    return;
+  }
+  const int last = static_cast<int>(textEffects.size()) - 1;
+  image.sprite = textEffects[static_cast<size_t>(std::clamp(index, 0, last))];
+}
+
+}  // namespace quadrille

@@ -1,0 +1,65 @@
+// The one place where the game finds its templates, pictures and pooled screen objects: the
+// piece catalogue, the effect templates, the combo-text pictures and the pools of goal
+// elements.
+#pragma once
+
+#include <vector>
+
+#include "core/SingletonComponent.h"
+#include "engine/Vector3.h"
+#include "presentation/TemplatePool.h"
+
+namespace quadrille {
+
+class EffectObj;
+class GameObject;
+class Piece;
+class ScoreTextEffect;
+class SpriteRenderer;
+class Transform;
+struct Sprite;
+
+class AssetManager : public SingletonComponent<AssetManager> {
+ public:
+  // Effect templates; the pools live in EffectManager.
+  TemplatePool<EffectObj>::Builder effDestroyBlockPrefab;        // a block destroyed
+  TemplatePool<EffectObj>::Builder effDestroyBlockStatusPrefab;  // an ice layer broken
+  TemplatePool<ScoreTextEffect>::Builder scoreTextEffect;        // the flying score
+  TemplatePool<EffectObj>::Builder effectTime;                   // the time effect
+
+  // Goal elements shown in the header; the pool fills with the goals.
+  std::vector<GameObject*> targetsUI;
+
+  // Element 0: a colour block in its correct colour, 1: in its wrong colour.
+  std::vector<const Sprite*> imagesTargetColor;
+  // Combo pictures, indexed by lines cleared at once minus one.
+  std::vector<const Sprite*> textEffects;
+
+  // Holds one child per catalogue piece, in catalogue order.
+  Transform* piecesContainer = nullptr;
+  // Scale given to every catalogue piece.
+  float scalePiece = 0.6f;
+  std::vector<Piece*> allPieces;
+  std::vector<Piece*> piecesNormal;  // the pieces not reserved for the challenge
+
+  // Every piece in the challenge, the others elsewhere.
+  const std::vector<Piece*>& GetPieces() const;
+  // The full catalogue; a PieceData's pieceID indexes it.
+  const std::vector<Piece*>& GetAllPieces() const { return allPieces; }
+  // Rebuilds allPieces and piecesNormal from piecesContainer's children (done when created).
+  void RegisterPieces();
+
+  // Hides every goal element (at every game set-up).
+  void ResetTargetObj();
+  // Plays the block-destroy effect at (x, y, -2); look is the destroyed block's picture, whose
+  // colour the fragments take (null: plain sparkles).
+  void ShowEffectDestroyBlock(Vector3 position, const Sprite* look = nullptr);
+  // Shows combo picture index (clamped into the list) on image. position is kept for callers
+  // that place the picture themselves.
+  void ShowTextEffect(SpriteRenderer& image, int index, Vector3 position);
+
+ protected:
+  void Awake() override;
+};
+
+}  // namespace quadrille

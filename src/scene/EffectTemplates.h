@@ -1,0 +1,23 @@
+// The templates of the pooled effects (builder functions) and the asset registry's pictures:
+// the block-destroy burst, the ice-break burst, the time effect and the flying score text.
+#pragma once
+
+namespace quadrille {
+
+class AssetManager;
+class EffectObj;
+class ScoreTextEffect;
+class Transform;
+
+class EffectTemplates {
+ public:
+  // Sets the registry's effect templates and its combo and colour-goal pictures.
+  static void Install(AssetManager& assets);
+
+  static EffectObj& BuildBlockBurst(Transform* parent);
+  static EffectObj& BuildIceBurst(Transform* parent);
+  static EffectObj& BuildTimeBurst(Transform* parent);
+  static ScoreTextEffect& BuildScoreText(Transform* parent);
+};
+
+}  // namespace quadrille

@@ -1,0 +1,402 @@
+// The playing manager: the line estimate, the cell-by-cell destruction with its score, line gold
+// and flying score, saving after a destruction, and the pointer rules.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Canvas.h"
+#include "engine/Image.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/Rigidbody2D.h"
+#include "engine/SpriteRenderer.h"
+#include "playfield/TrayTestScene.h"
+#include "presentation/DestroyByTime.h"
+#include "presentation/ScoreTextEffect.h"
+#include "scene/UiFactory.h"
+
+namespace quadrille::testing {
+namespace {
+
+using Type = PlatformEvent::Type;
+
+// ---- the line estimate
+// -----------------------------------------------------------------------------
+
+TEST(PlayingManagerTest, TotalLineDestroyRoundsHalvesToEven) {
+  struct Case {
+    int cells;
+    int boardSize;
+    int lines;
+  };
+  const Case cases[] = {
+      {16, 8, 2}, {15, 8, 2}, {22, 8, 3},  {28, 8, 4},  {36, 8, 4},  {12, 8, 2},
+      {4, 8, 0},  {0, 8, 0},  {19, 10, 2}, {15, 10, 2}, {25, 10, 2}, {17, 9, 2},
+  };
+  TrayTestScene scene;
+  for (const Case& c : cases) {
+    scene.game->currentSizeBoard = c.boardSize;
+    scene.playing->TotalBlocksDestroy = c.cells;
+    EXPECT_EQ(scene.playing->TotalLineDestroy(), c.lines) << c.cells << " / " << c.boardSize;
+  }
+}
+
+// ---- the destruction
+// ---------------------------------------------------------------------------------
+
+// Row x of the grid (along world x) and column y (along world y), as cells of the board.
+std::vector<BlockBoard*> Lines(TrayTestScene& scene, BoardType type, std::vector<int> rows,
+                               std::vector<int> columns) {
+  const int n = BoardBuilder::GridSize(type);
+  std::vector<BlockBoard*> cells;
+  auto add = [&](BlockBoard& cell) {
+    if (std::find(cells.begin(), cells.end(), &cell) == cells.end()) cells.push_back(&cell);
+  };
+  for (int x : rows) {
+    for (int y = 0; y < n; ++y)
+      add(scene.Cell(type, x, y));
+  }
+  for (int y : columns) {
+    for (int x = 0; x < n; ++x)
+      add(scene.Cell(type, x, y));
+  }
+  for (BlockBoard* cell : cells)
+    cell->Setup(std::make_shared<BlockData>(scene.NormalBlockId()));
+  return cells;
+}
+
+int Shown(const std::vector<BlockBoard*>& cells) {
+  int shown = 0;
+  for (const BlockBoard* cell : cells)
+    shown += cell->CanDestroy() ? 0 : 1;
+  return shown;
+}
+
+struct DestroyCase {
+  const char* name;
+  GameMode mode;
+  BoardType board;
+  std::vector<int> rows;
+  std::vector<int> columns;
+  int lines;
+  int gold;  // the line bonus, 0.04 s after the last cell
+};
+
+class DestroyLinesTest : public ::testing::TestWithParam<DestroyCase> {};
+
+// The cells go one per fixed step after a 0.02 s pause, each scoring one point; then the line
+// bonus (levels and daily only, two lines or more) follows 0.04 s later.
+TEST_P(DestroyLinesTest, OneCellPerFixedStepThenScoreAndGold) {
+  const DestroyCase& c = GetParam();
+  TrayTestScene scene;
+  LevelData level(c.board);
+  LevelData* played = c.mode == GameMode::CHALLENGE ? nullptr : &level;
+  scene.PlayLevel(played, c.mode, c.board);
+  std::vector<BlockBoard*> cells = Lines(scene, c.board, c.rows, c.columns);
+  const int n = static_cast<int>(cells.size());
+  const int scoreBefore = scene.game->currentScore;
+  const int goldBefore = scene.game->GetDataInGame().gold;
+
+  scene.playing->DestroyBlock(cells, true);
+  int64_t steps = scene.engine().fixedStepCount();
+  float waited = 0;
+  int shown = n;
+  bool started = false;
+  while (shown > 0 && waited < 3.0f) {
+    scene.Frame();
+    waited += TrayTestScene::kFrame;
+    const int64_t stepsNow = scene.engine().fixedStepCount();
+    const int nowShown = Shown(cells);
+    const int removed = shown - nowShown;
+    if (removed > 0 && !started) {
+      started = true;
+      EXPECT_GE(waited, 0.02f - 1e-4f) << "the destruction waits 0.02 s first";
+    }
+    if (started) {
+      EXPECT_EQ(removed, stepsNow - steps) << "one cell per fixed step";
+    }
+    if (nowShown > 0) {
+      EXPECT_EQ(scene.game->currentScore, scoreBefore) << "scored at the end";
+    }
+    steps = stepsNow;
+    shown = nowShown;
+  }
+  ASSERT_EQ(shown, 0);
+  for (BlockBoard* cell : cells)
+    EXPECT_EQ(scene.playing->GetGrid(cell->x, cell->y), nullptr);
+  EXPECT_EQ(scene.playing->TotalBlocksDestroy, n);
+  EXPECT_EQ(scene.playing->TotalLineDestroy(), c.lines);
+  EXPECT_EQ(scene.game->currentScore, scoreBefore + n);
+
+  EXPECT_EQ(scene.game->GetDataInGame().gold, goldBefore) << "the gold is not paid at once";
+  scene.StepSeconds(0.05f);
+  EXPECT_EQ(scene.game->GetDataInGame().gold, goldBefore + c.gold);
+
+  // Only the challenge launches the flying score: its picture is the one for the lines cleared.
+  ScoreTextEffect* flying = nullptr;
+  for (ScoreTextEffect* effect : scene.effects->scoresTextEffect.items) {
+    if (effect->gameObject().activeSelf()) flying = effect;
+  }
+  if (c.mode != GameMode::CHALLENGE) {
+    EXPECT_EQ(flying, nullptr);
+    return;
+  }
+  ASSERT_NE(flying, nullptr);
+  ASSERT_NE(flying->image, nullptr);
+  const auto& pictures = scene.assets->textEffects;
+  if (!pictures.empty()) {
+    const size_t index = std::min(static_cast<size_t>(c.lines - 1), pictures.size() - 1);
+    EXPECT_EQ(flying->image->sprite, pictures[index]);
+  }
+  ASSERT_NE(flying->body, nullptr);
+  EXPECT_FLOAT_EQ(flying->body->gravityScale, 6.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Destructions, DestroyLinesTest,
+    ::testing::Values(
+        DestroyCase{"levelOneRow", GameMode::LEVEL, BoardType::Classic_8x8, {3}, {}, 1, 0},
+        DestroyCase{"levelRowAndColumn", GameMode::LEVEL, BoardType::Classic_8x8, {3}, {5}, 2, 4},
+        DestroyCase{"dailyTwoRowsTwoColumns",
+                    GameMode::DAILY,
+                    BoardType::Classic_8x8,
+                    {0, 7},
+                    {2, 3},
+                    4,
+                    8},
+        DestroyCase{
+            "challengeTwoRows", GameMode::CHALLENGE, BoardType::Classic_10x10, {1, 2}, {}, 2, 0}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+// The flying score jumps up with a push of x in [-2, 2] and y in [22, 23] and turns a little.
+TEST(PlayingManagerTest, ChallengeScoreTextIsLaunchedUpwards) {
+  TrayTestScene scene;
+  scene.PlayLevel(nullptr, GameMode::CHALLENGE, BoardType::Classic_10x10);
+  scene.playing->LastPiecePosition = Vector3(1.5f, -2.0f, 0.0f);
+  const std::vector<BlockBoard*> cells = Lines(scene, BoardType::Classic_10x10, {4}, {});
+  scene.playing->DestroyBlock(cells, true);
+  ScoreTextEffect* flying = nullptr;
+  ASSERT_TRUE(scene.RunUntil([&] {
+    for (ScoreTextEffect* effect : scene.effects->scoresTextEffect.items) {
+      if (effect->gameObject().activeSelf()) flying = effect;
+    }
+    return flying != nullptr;
+  }));
+  const Rigidbody2D& body = *flying->body;
+  // At most one fixed step of gravity (scale 6) has acted since the push.
+  const float fall = 6.0f * 9.81f * 0.02f;
+  EXPECT_GE(body.velocity.x, -2.0f);
+  EXPECT_LE(body.velocity.x, 2.0f);
+  EXPECT_GE(body.velocity.y, 22.0f - fall - 1e-3f);
+  EXPECT_LE(body.velocity.y, 23.0f);
+  EXPECT_LE(std::abs(body.angularVelocity), 0.1f * 57.2958f + 1e-3f);
+  EXPECT_NEAR(flying->transform().position().x, 1.5f, 0.1f) << "it starts at the placed piece";
+}
+
+// After a destruction the board and the tray go into the level's progress, and the progress is
+// stored, except in the tutorial.
+TEST(PlayingManagerTest, DestructionSavesProgressOutsideTheTutorial) {
+  for (const bool tutorial : {false, true}) {
+    SCOPED_TRACE(tutorial ? "tutorial" : "level");
+    TrayTestScene scene;
+    LevelData level(BoardType::Classic_8x8);
+    level.id = 4;
+    scene.PlayLevel(&level, GameMode::LEVEL, BoardType::Classic_8x8, tutorial);
+    scene.tray->CreateNewPieces(false, std::array<PieceData, 3>{{{2, 1}, {-1, 0}, {0, 0}}}, true);
+    const std::string key = level.GetPrefabName("LevelProgress_");
+    ASSERT_EQ(PlayerPrefs::GetString(key, ""), "");
+
+    scene.playing->DestroyBlock({}, true);  // a placement that completed no line
+    scene.StepSeconds(0.05f);
+    EXPECT_EQ(level.pieces, (std::array<PieceData, 3>{{{2, 1}, {-1, 0}, {0, 0}}}));
+    EXPECT_EQ(PlayerPrefs::GetString(key, "").empty(), tutorial);
+  }
+}
+
+// ---- the pointer
+// -------------------------------------------------------------------------------------
+
+class PlayingInputTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    scene.StartChallenge({{{0, 0}, {1, 0}, {5, 0}}});
+    piece = scene.tray->GetPiecesInGame()[1];
+    ASSERT_NE(piece, nullptr);
+    onPiece = piece->GetBlockObjs().front()->transform().position();
+  }
+
+  bool Held() const { return scene.playing->selectedPiece == piece && piece->isUpdate; }
+
+  TrayTestScene scene;
+  Piece* piece = nullptr;
+  Vector3 onPiece;
+  // Below the tray, over nothing.
+  const Vector3 nowhere{0.0f, -9.5f, 0.0f};
+};
+
+TEST_F(PlayingInputTest, PressOnAFittingPieceLiftsItAboveThePointer) {
+  scene.Press(onPiece);
+  EXPECT_TRUE(Held());
+  const Vector3 to = onPiece + Vector3(0.5f, -1.0f, 0.0f);  // still below the board
+  scene.MoveTo(to);
+  EXPECT_NEAR(piece->transform().position().x, to.x, 1e-3f);
+  EXPECT_NEAR(piece->transform().position().y, to.y + 3.0f, 1e-3f);
+  scene.Release(to);
+  EXPECT_EQ(scene.playing->selectedPiece, nullptr);
+  EXPECT_FALSE(scene.playing->IsDrag);
+  EXPECT_FALSE(piece->isUpdate) << "dropped";
+  scene.StepSeconds(0.15f);
+  EXPECT_NEAR(piece->transform().localPosition().x, piece->GetRange().x, 1e-4f) << "flown back";
+  EXPECT_NEAR(piece->transform().localPosition().y, piece->GetRange().y, 1e-4f);
+}
+
+// A press that begins elsewhere and slides onto a fitting piece picks it up; onto a piece that
+// fits nowhere it does not.
+TEST(PlayingManagerTest, PressThatSlidesOntoAPiecePicksItUp) {
+  for (const bool fits : {true, false}) {
+    SCOPED_TRACE(fits ? "fits" : "fits nowhere");
+    TrayTestScene scene;
+    scene.StartChallenge({{{0, 0}, {1, 0}, {5, 0}}});
+    Piece& piece = *scene.tray->GetPiecesInGame()[1];
+    const Vector3 onPiece = piece.GetBlockObjs().front()->transform().position();
+    const Vector3 nowhere(0.0f, -9.5f, 0.0f);
+    piece.CanSeleted = fits;
+    scene.Press(nowhere);
+    EXPECT_TRUE(scene.playing->IsDrag);
+    EXPECT_EQ(scene.playing->selectedPiece, nullptr);
+    scene.Drag(nowhere, onPiece, 4);
+    EXPECT_EQ(scene.playing->selectedPiece, fits ? &piece : nullptr);
+    EXPECT_EQ(piece.isUpdate, fits);
+  }
+}
+
+// A second press while a piece is held (a release and a press in one frame) is ignored for that
+// frame: the piece stays held and is not dropped.
+TEST_F(PlayingInputTest, SecondPressWhileHoldingIsIgnored) {
+  scene.Press(onPiece);
+  ASSERT_TRUE(Held());
+  const Vector3 there = onPiece + Vector3(1.0f, -1.5f, 0.0f);
+  scene.Frame({scene.At(Type::PointerUp, there), scene.At(Type::PointerDown, there)});
+  EXPECT_TRUE(Held());
+  EXPECT_TRUE(scene.playing->IsDrag);
+  scene.Release(there);
+  EXPECT_FALSE(piece->isUpdate);
+}
+
+// A release with nothing held changes nothing, and ends the press: a pointer that then passes
+// over a piece without pressing (a mouse) does not pick it up. Also when the press and the
+// release fall in one frame on a piece that fits nowhere.
+TEST_F(PlayingInputTest, ReleaseWithNothingHeldEndsThePress) {
+  Piece& stuck = *scene.tray->GetPiecesInGame()[0];
+  stuck.CanSeleted = false;
+  const Vector3 onStuck = stuck.GetBlockObjs().front()->transform().position();
+  struct Press {
+    PlatformEvents events;
+    bool releasedLater;
+    Vector3 at;
+  };
+  const Press presses[] = {
+      {{scene.At(Type::PointerDown, nowhere)}, true, nowhere},
+      {{scene.At(Type::PointerDown, onStuck), scene.At(Type::PointerUp, onStuck)}, false, onStuck},
+  };
+  for (const Press& press : presses) {
+    scene.Frame(press.events);
+    if (press.releasedLater) scene.Release(press.at);
+    EXPECT_EQ(scene.playing->selectedPiece, nullptr);
+    scene.Drag(press.at, onPiece, 4);
+    EXPECT_FALSE(scene.playing->IsDrag);
+    EXPECT_EQ(scene.playing->selectedPiece, nullptr);
+    EXPECT_FALSE(piece->isUpdate);
+  }
+}
+
+// Touching a piece that fits nowhere restarts the notice and holds nothing.
+TEST_F(PlayingInputTest, PieceThatFitsNowhereRestartsTheNotice) {
+  GameObject& notice = *scene.playing->outOfMoveNotif;
+  ASSERT_FALSE(notice.activeSelf());
+  piece->CanSeleted = false;
+  scene.Press(onPiece);
+  EXPECT_TRUE(notice.activeSelf());
+  EXPECT_EQ(scene.playing->selectedPiece, nullptr);
+  scene.Release(onPiece);
+  const float shownFor = TrayBuilder::kNoticeSeconds;
+  scene.StepSeconds(shownFor * 0.7f);
+  scene.Press(onPiece);  // again: shown afresh
+  scene.Release(onPiece);
+  scene.StepSeconds(shownFor * 0.7f);
+  EXPECT_TRUE(notice.activeSelf()) << "restarted by the second touch";
+  scene.StepSeconds(shownFor * 0.4f);
+  EXPECT_FALSE(notice.activeSelf());
+}
+
+// A press on an interface element over a piece belongs to the interface.
+TEST_F(PlayingInputTest, PressOnTheInterfaceNeverStartsADrag) {
+  Canvas& canvas = UiFactory::MakeCanvas("Overlay", 50);
+  UiFactory::MakeImage("Panel", canvas.transform(), "panel", {0.5f, 0.5f}, {0.0f, 0.0f},
+                       {4000.0f, 4000.0f});
+  scene.StepFrames(1);
+  scene.Press(onPiece);
+  EXPECT_EQ(scene.playing->selectedPiece, nullptr);
+  EXPECT_FALSE(scene.playing->IsDrag);
+  scene.Drag(onPiece, onPiece + Vector3(0.2f, 0.0f, 0.0f), 3);
+  EXPECT_EQ(scene.playing->selectedPiece, nullptr) << "nor by sliding on";
+}
+
+TEST_F(PlayingInputTest, NoInputWhileClickingIsOff) {
+  scene.playing->CanClickPiece = false;
+  scene.Press(onPiece);
+  EXPECT_EQ(scene.playing->selectedPiece, nullptr);
+  EXPECT_FALSE(scene.playing->IsDrag);
+}
+
+// The hammer takes the tapped piece and nothing is held.
+TEST_F(PlayingInputTest, HammerTakesTheTappedPiece) {
+  scene.boosters->boosterType = BoosterType::HAMMER;
+  scene.Press(onPiece);
+  EXPECT_EQ(scene.boosters->boosterType, BoosterType::NONE) << "handed to the booster";
+  EXPECT_EQ(scene.playing->selectedPiece, nullptr);
+  EXPECT_FALSE(scene.playing->IsDrag);
+  EXPECT_FALSE(piece->isUpdate);
+}
+
+// With the rotation booster a short, small press rotates the piece in its slot; holding 0.2 s
+// or moving more than 0.4 picks it up instead.
+TEST_F(PlayingInputTest, RotationBoosterTapRotatesAndHoldPicksUp) {
+  Piece* line = scene.tray->GetPiecesInGame()[1];  // two rotations
+  struct Case {
+    const char* name;
+    int holdFrames;
+    Vector3 move;
+    bool rotates;
+  };
+  const Case cases[] = {
+      {"tap", 3, {0.1f, 0.0f, 0.0f}, true},
+      {"held 0.2 s", 14, {0.0f, 0.0f, 0.0f}, false},
+      {"moved 0.5", 2, {0.5f, 0.0f, 0.0f}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    scene.boosters->boosterType = BoosterType::PIECE_ROTATION;
+    scene.boosters->IsRotationTrigger = false;
+    const Vector3 at = line->GetBlockObjs().front()->transform().position();
+    const int rotation = line->GetCurrentRotation();
+    scene.Press(at);
+    EXPECT_EQ(scene.playing->selectedPiece, line);
+    EXPECT_FALSE(line->isUpdate) << "not lifted on the press";
+    for (int i = 0; i < c.holdFrames; ++i)
+      scene.MoveTo(at + c.move);
+    EXPECT_EQ(line->isUpdate, !c.rotates);
+    EXPECT_EQ(scene.boosters->IsRotationTrigger, !c.rotates);
+    scene.Release(at + c.move);
+    EXPECT_EQ(line->GetCurrentRotation(), c.rotates ? (rotation + 1) % 2 : rotation);
+    EXPECT_FALSE(scene.boosters->IsRotationTrigger);
+    EXPECT_EQ(scene.playing->selectedPiece, nullptr);
+    scene.StepSeconds(0.2f);
+  }
+}
+
+}  // namespace
+}  // namespace quadrille::testing
