@@ -98,8 +98,7 @@ void EffectTemplates::Install(AssetManager& assets) {
   assets.scoreTextEffect = &EffectTemplates::BuildScoreText;
   // Combo pictures by lines cleared at once: 1, 2, 3, 4, 5 or more.
   assets.textEffects.clear();
-  for (const char* name :
-       {"combo_1", "combo_2", "combo_3", "combo_4", "combo_5"}) {
+  for (const char* name : {"combo_1", "combo_2", "combo_3", "combo_4", "combo_5"}) {
     assets.textEffects.push_back(Resources::GetSprite(name));
   }
 }
