@@ -110,9 +110,10 @@ bool SceneBuilder::Build(Engine& engine, const SceneOptions& options, std::strin
     board.gameObject().SetActive(false);
     game.boardPlaying[static_cast<size_t>(type)] = &board;
   }
+  // The boosters hear of a new game before the tray does: they are made first.
+  GameObject::Create("BoosterManager").AddComponent<BoosterManager>();
   TrayBuilder::BuildPieceManager();
   TrayBuilder::BuildPlayingManager(game.boardPlaying[0], game.boardPlaying[1]);
-  GameObject::Create("BoosterManager").AddComponent<BoosterManager>();
   GameObject::Create("TutorialManager").AddComponent<TutorialManager>();
 
   HudBuilder::BuildBackground();
