@@ -1,8 +1,9 @@
 #include "app/CommandLine.h"
 
 #include <CLI/CLI.hpp>
+#include <cctype>
 #include <cstdio>
-#include <regex>
+#include <string_view>
 
 namespace quadrille {
 namespace {
@@ -11,21 +12,39 @@ bool IsLeapYear(int y) {
   return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
 }
 
+// The whole of text is from minDigits to maxDigits decimal digits; their value goes to value.
+bool ParseDigits(std::string_view text, size_t minDigits, size_t maxDigits, int& value) {
+  if (text.size() < minDigits || text.size() > maxDigits) return false;
+  value = 0;
+  for (char c : text) {
+    if (std::isdigit(static_cast<unsigned char>(c)) == 0) return false;
+    value = value * 10 + (c - '0');
+  }
+  return true;
+}
+
 // "challenge", "level:N" with N from 1, or "daily:YYYY-MM-DD".
 std::string CheckStart(const std::string& value) {
-  static const std::regex level(R"(level:([1-9][0-9]{0,5}))");
-  if (value == "challenge" || std::regex_match(value, level)) return {};
-  if (value.rfind("daily:", 0) == 0 && CommandLine::IsDate(value.substr(6))) return {};
+  const std::string_view v = value;
+  int level = 0;
+  if (v == "challenge") return {};
+  if (v.starts_with("level:") && v.size() > 6 && v[6] != '0' &&
+      ParseDigits(v.substr(6), 1, 6, level)) {
+    return {};
+  }
+  if (v.starts_with("daily:") && CommandLine::IsDate(value.substr(6))) return {};
   return "must be challenge, level:N (N from 1) or daily:YYYY-MM-DD";
 }
 
 // WxH in pixels, each side from 64 to 8192.
 std::string CheckWindow(const std::string& value) {
-  static const std::regex size(R"(([0-9]{2,4})x([0-9]{2,4}))");
-  std::smatch m;
-  if (!std::regex_match(value, m, size)) return "must be WIDTHxHEIGHT, for example 540x960";
-  const int w = std::stoi(m[1]);
-  const int h = std::stoi(m[2]);
+  const size_t x = value.find('x');
+  int w = 0;
+  int h = 0;
+  if (x == std::string::npos || !ParseDigits(std::string_view(value).substr(0, x), 2, 4, w) ||
+      !ParseDigits(std::string_view(value).substr(x + 1), 2, 4, h)) {
+    return "must be WIDTHxHEIGHT, for example 540x960";
+  }
   if (w < 64 || h < 64 || w > 8192 || h > 8192) return "each side must be from 64 to 8192 pixels";
   return {};
 }
@@ -33,12 +52,14 @@ std::string CheckWindow(const std::string& value) {
 }  // namespace
 
 bool CommandLine::IsDate(const std::string& text) {
-  static const std::regex date(R"(([0-9]{4})-([0-9]{2})-([0-9]{2}))");
-  std::smatch m;
-  if (!std::regex_match(text, m, date)) return false;
-  const int y = std::stoi(m[1]);
-  const int mo = std::stoi(m[2]);
-  const int d = std::stoi(m[3]);
+  int y = 0;
+  int mo = 0;
+  int d = 0;
+  const std::string_view t = text;
+  if (t.size() != 10 || t[4] != '-' || t[7] != '-' || !ParseDigits(t.substr(0, 4), 4, 4, y) ||
+      !ParseDigits(t.substr(5, 2), 2, 2, mo) || !ParseDigits(t.substr(8, 2), 2, 2, d)) {
+    return false;
+  }
   static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   if (y < 1970 || mo < 1 || mo > 12 || d < 1) return false;
   const int inMonth = days[mo - 1] + (mo == 2 && IsLeapYear(y) ? 1 : 0);

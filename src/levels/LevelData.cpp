@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <exception>
 
+#include "core/ConstValue.h"
 #include "core/GameMode.h"
 #include "core/JsonArray.h"
 #include "engine/Log.h"
@@ -21,24 +23,24 @@ constexpr const char* kCompleteKey = "LevelComplete_";
 // by the fresh game that replaces it.
 constexpr const char* kUnreadableSuffix = ".unreadable";
 
-bool IsBlank(const std::string& text) {
+bool IsBlank(std::string_view text) {
   return std::all_of(text.begin(), text.end(),
                      [](unsigned char c) { return std::isspace(c) != 0; });
 }
 
-int BoardSize(BoardType type) {
+}  // namespace
+
+int LevelData::GridSize(BoardType type) {
   switch (type) {
     case BoardType::Classic_8x8:
-      return 8;
+      return ConstValue::BOARD_8X8;
     case BoardType::Classic_10x10:
-      return 10;
+      return ConstValue::BOARD_10X10;
     case BoardType::Hexa:
-      return 9;
+      return ConstValue::BOARD_HEXA;
   }
   return 0;
 }
-
-}  // namespace
 
 std::string LevelData::GetPrefabName(const std::string& name) const {
   std::string key;
@@ -59,7 +61,7 @@ void LevelData::SaveLevelComplete() const {
 }
 
 void LevelData::CreateBoard(BoardType type) {
-  const int n = type == BoardType::Hexa ? 0 : BoardSize(type);
+  const int n = type == BoardType::Hexa ? 0 : GridSize(type);
   for (int row = 0; row < n; ++row) {
     BoardLine line;
     line.reserve(static_cast<size_t>(n));
@@ -73,36 +75,86 @@ void LevelData::SetUp() {
   boardGame.clear();
   targets.clear();
   if (gameMode == static_cast<int>(GameMode::CHALLENGE)) {
-    const std::string key = GetPrefabName(kProgressKey);
-    const std::string progress = PlayerPrefs::GetString(key, "");
-    LevelData source;
-    std::string error;
-    const bool readable = !IsBlank(progress) && JsonRecord::FromJson(progress, source, &error) &&
-                          source.ReadBoard() && source.boardType == BoardType::Classic_10x10 &&
-                          source.HasSquareBoard(10);
-    if (!readable) {
-      if (!IsBlank(progress)) {
-        // Keep what could not be read, so nothing the player had is silently lost.
-        Log::Error("The saved challenge cannot be read (" + error + "); a new one begins");
-        PlayerPrefs::SetString(key + kUnreadableSuffix, progress);
-        PlayerPrefs::SetString(key, "");
-      }
-      boardType = BoardType::Classic_10x10;
-      CreateBoard(BoardType::Classic_10x10);
-      piecesData.clear();
-      LoadPieces();
-      return;
+    SetUpChallenge();
+  } else {
+    SetUpFromLevelFile();
+  }
+}
+
+void LevelData::SetUpChallenge() {
+  const std::string key = GetPrefabName(kProgressKey);
+  const std::string progress = PlayerPrefs::GetString(key, "");
+  LevelData source;
+  std::string error;
+  bool readable = !IsBlank(progress) && ReadLevelText(progress, source, &error);
+  if (readable && source.boardType != BoardType::Classic_10x10) {
+    error = "the challenge is played on the 10 x 10 board only";
+    readable = false;
+  }
+  if (!readable) {
+    if (!IsBlank(progress)) {
+      // Keep what could not be read, so nothing the player had is silently lost.
+      Log::Error("The saved challenge cannot be read (" + error + "); a new one begins");
+      PlayerPrefs::SetString(key + kUnreadableSuffix, progress);
+      PlayerPrefs::SetString(key, "");
     }
-    Copy(source);
-    boardGame = std::move(source.boardGame);
-    // A resumed game gets back the tray it had, not the one the record held in memory.
-    if (!piecesData.empty()) LoadPieces();
+    boardType = BoardType::Classic_10x10;
+    CreateBoard(BoardType::Classic_10x10);
+    piecesData.clear();
+    LoadPieces();
     return;
   }
-  // Numbered and daily levels read their files through the level lists, which arrive with the
-  // level set; until then only the challenge has a board.
-  Log::Error("Level " + std::to_string(id + 1) + " of mode " + std::to_string(gameMode) +
-             " has no level file to set up from");
+  // The challenge has no goals, whatever the saved text says.
+  source.targets.clear();
+  source.gameMode = gameMode;
+  Copy(source);
+  // A resumed game gets back the tray it had, not the one the record held in memory.
+  if (!piecesData.empty()) LoadPieces();
+}
+
+void LevelData::SetUpFromLevelFile() {
+  const std::string what = "Level " + std::to_string(id + 1) + " of mode " +
+                           std::to_string(gameMode) + " (" + levelName + ")";
+  // Each record keeps the text of its own file rather than looking it up by id in its folder's
+  // file list: a file left out when loading would otherwise make every later level open its
+  // neighbour's file.
+  if (sourceText_.empty()) {
+    Log::Error(what + " has no level file to set up from");
+    return;
+  }
+  LevelData source;
+  std::string error;
+  if (!ReadLevelText(sourceText_, source, &error)) {
+    Log::Error(what + ": its level file cannot be read (" + error + ")");
+    return;
+  }
+  // The level's number and mode are those of its file name and list, not what the text says.
+  source.id = id;
+  source.gameMode = gameMode;
+
+  bool resumed = false;
+  const std::string key = GetPrefabName(kProgressKey);
+  const std::string progress = PlayerPrefs::GetString(key, "");
+  if (!IsLevelCompleted() && !progress.empty()) {
+    LevelData saved;
+    if (ReadLevelText(progress, saved, &error)) {
+      // A saved game cannot move the level to another list or number: its keys stay its own.
+      saved.id = id;
+      saved.gameMode = gameMode;
+      source = std::move(saved);
+      resumed = true;
+    } else {
+      // The level starts from its file; the unreadable text is kept, never overwritten by the
+      // next move's save.
+      Log::Error(what + ": the saved game cannot be read (" + error + "); it starts afresh");
+      PlayerPrefs::SetString(key + kUnreadableSuffix, progress);
+      PlayerPrefs::SetString(key, "");
+    }
+  }
+  Copy(source);
+  // A resumed game gets back the tray it had: the record's own tray is the level file's, or
+  // whatever the last game left in it.
+  if (resumed) LoadPieces();
 }
 
 void LevelData::Copy(LevelData& source) {
@@ -117,14 +169,16 @@ void LevelData::Copy(LevelData& source) {
   piecesData = source.piecesData;
 }
 
-bool LevelData::ReadBoard() {
+bool LevelData::ReadBoard(std::string* error) {
   boardGame.clear();
   std::vector<std::string> lines;
-  if (!JsonArray::TryFromJson(boardInforData, lines)) return false;
-  for (const std::string& text : lines) {
+  if (!JsonArray::TryFromJson(boardInforData, lines, error)) return false;
+  for (size_t k = 0; k < lines.size(); ++k) {
     std::vector<BlockData> cells;
-    if (!JsonArray::TryFromJson(text, cells)) {
+    std::string lineError;
+    if (!JsonArray::TryFromJson(lines[k], cells, &lineError)) {
       boardGame.clear();
+      JsonRecord::ReportFailure(error, "board line " + std::to_string(k) + ": " + lineError);
       return false;
     }
     BoardLine line;
@@ -136,18 +190,62 @@ bool LevelData::ReadBoard() {
   return true;
 }
 
-void LevelData::ReadTargets() {
+bool LevelData::ReadTargets(std::string* error) {
   targets.clear();
-  if (gameMode == static_cast<int>(GameMode::CHALLENGE)) return;
+  if (gameMode == static_cast<int>(GameMode::CHALLENGE)) return true;
   if (targetType == TargetType::SCORE_TIME) {
-    for (const ScoreTimeTarget& t : JsonArray::FromJson<ScoreTimeTarget>(targetData)) {
+    std::vector<ScoreTimeTarget> goals;
+    if (!JsonArray::TryFromJson(targetData, goals, error)) return false;
+    for (const ScoreTimeTarget& t : goals)
       targets.push_back(std::make_shared<ScoreTimeTarget>(t));
-    }
   } else if (targetType == TargetType::COLLECT) {
-    for (const CollectTarget& t : JsonArray::FromJson<CollectTarget>(targetData)) {
+    std::vector<CollectTarget> goals;
+    if (!JsonArray::TryFromJson(targetData, goals, error)) return false;
+    for (const CollectTarget& t : goals)
       targets.push_back(std::make_shared<CollectTarget>(t));
-    }
   }
+  return true;
+}
+
+bool LevelData::ReadLevelText(std::string_view text, LevelData& out, std::string* error) {
+  auto fail = [error](std::string message) {
+    if (error != nullptr) *error = std::move(message);
+    return false;
+  };
+  if (IsBlank(text)) return fail("the text is empty");
+  JsonRecord::Json json;
+  std::string parseError;
+  if (!JsonRecord::ParseObject(text, "LevelData", json, &parseError)) return fail(parseError);
+  // Without it the board would silently be empty.
+  if (!json.contains("boardInforData")) return fail("it has no \"boardInforData\"");
+  LevelData record;
+  try {
+    JsonRecord::ReadValue(json, record, JsonRecord::Path("LevelData"));
+  } catch (const std::exception& failure) {
+    return fail(failure.what());
+  }
+  const int n = GridSize(record.boardType);
+  if (n == 0) {
+    return fail("board type " + std::to_string(static_cast<int>(record.boardType)) +
+                " is not a board");
+  }
+  std::string partError;
+  if (!record.ReadBoard(&partError)) return fail("its board cannot be read: " + partError);
+  if (!record.HasSquareBoard(n)) {
+    std::string found = std::to_string(record.boardGame.size()) + " lines";
+    for (size_t k = 0; k < record.boardGame.size(); ++k) {
+      if (static_cast<int>(record.boardGame[k].size()) != n) {
+        found += ", line " + std::to_string(k) + " has " +
+                 std::to_string(record.boardGame[k].size()) + " cells";
+        break;
+      }
+    }
+    return fail("its board has " + found + "; a " + std::string(EnumName(record.boardType)) +
+                " board has " + std::to_string(n) + " lines of " + std::to_string(n) + " cells");
+  }
+  if (!record.ReadTargets(&partError)) return fail("its goals cannot be read: " + partError);
+  out = std::move(record);
+  return true;
 }
 
 void LevelData::LoadPieces() {

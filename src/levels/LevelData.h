@@ -5,6 +5,8 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/BlockData.h"
@@ -42,9 +44,11 @@ class LevelData {
   // The completion flag of this level in the store.
   bool IsLevelCompleted() const;
   void SaveLevelComplete() const;
-  // Fills boardGame and targets for play from the saved progress or the level itself. A saved
-  // challenge that cannot be read is kept aside (under its key + ".unreadable") and a fresh
-  // challenge begins. A resumed game gets back the tray it had (its saved piecesData).
+  // Fills boardGame and targets for play: a numbered or daily level from its own level file, or
+  // from its saved progress while it is not completed; the challenge from its saved progress or
+  // a new empty 10 x 10 board. A saved text that cannot be read is kept aside (under its key +
+  // ".unreadable") and the game starts afresh. A resumed game gets back the tray it had (its
+  // saved piecesData); a fresh one keeps the tray the record holds.
   void SetUp();
   // The tray from piecesData, or three random pieces when piecesData is empty.
   void LoadPieces();
@@ -61,12 +65,34 @@ class LevelData {
   std::string GetPrefabName(const std::string& name) const;
   void Copy(LevelData& source);
 
-  // The board lines from boardInforData; false (board left empty) when the text is unreadable.
-  bool ReadBoard();
-  // The goals from targetData, by targetType.
-  void ReadTargets();
+  // The board lines from boardInforData; false (board left empty, *error or the log saying why)
+  // when the text is unreadable.
+  bool ReadBoard(std::string* error = nullptr);
+  // The goals from targetData, by targetType; false (no goals, *error or the log saying why) when
+  // the text is unreadable.
+  bool ReadTargets(std::string* error = nullptr);
   // True when boardGame holds n lines of n cells.
   bool HasSquareBoard(int n) const;
+
+  // Reads a level file or a saved game into out, with its board and goals, and tells whether it
+  // can be played: a JSON object that has "boardInforData", a board of the right size for its
+  // board type, and goals that can be read. On failure out is left as it was and *error says
+  // why. Level files and saved games are written by this record alone, so anything else is a
+  // damaged or hand-made text.
+  static bool ReadLevelText(std::string_view text, LevelData& out, std::string* error);
+  // Lines of a board of the type, each of as many cells; 0 for a number that is no board type.
+  static int GridSize(BoardType type);
+
+  // The text of the level file this record was loaded from. SetUp reads the level from here, so
+  // each record opens its own file whatever else its folder held.
+  void SetSourceText(std::string text) { sourceText_ = std::move(text); }
+  const std::string& GetSourceText() const { return sourceText_; }
+
+ private:
+  void SetUpChallenge();
+  void SetUpFromLevelFile();
+
+  std::string sourceText_;
 };
 
 QUADRILLE_JSON_RECORD(LevelData, levelName, id, gameMode, boardType, targetType, boardInforData,

@@ -1,0 +1,150 @@
+#include "levels/DataGameContainer.h"
+
+#include <algorithm>
+#include <charconv>
+#include <map>
+#include <utility>
+
+#include "engine/Log.h"
+#include "engine/Resources.h"
+
+namespace quadrille {
+namespace {
+
+// A level set is expected to hold only sound files, so this error is the designer's cue; the
+// game goes on without the file. The word Normal stands for daily files too.
+void ReportLeftOut(size_t index, const std::string& path, const std::string& name,
+                   const std::string& reason) {
+  Log::Error("Level Normal " + std::to_string(index) + " Can't Not Load.Check Level Json: " + path +
+             "/" + name + ": " + reason);
+}
+
+}  // namespace
+
+void DataGameContainer::Initialized() {
+  CreateLevel(levelsNormalData_, levelNormalAssets_, pathLevelNormal,
+              static_cast<int>(GameMode::LEVEL));
+  CreateLevel(levelsDailyData_, levelDailyAssets_, pathLevelDaily,
+              static_cast<int>(GameMode::DAILY));
+}
+
+void DataGameContainer::CreateLevel(std::vector<LevelData>& levels,
+                                    std::vector<TextAsset>& levelAssets, const std::string& path,
+                                    int gameMode) {
+  CreateLevel(levels, levelAssets, Resources::LoadAllText(path), path, gameMode);
+}
+
+void DataGameContainer::CreateLevel(std::vector<LevelData>& levels,
+                                    std::vector<TextAsset>& levelAssets,
+                                    std::vector<TextAsset> files, const std::string& path,
+                                    int gameMode) {
+  levels.clear();
+  levelAssets.clear();
+  // A file that cannot be played is left out of both lists, not just of the records: the two
+  // lists stay aligned, and every record keeps the text of its own file for SetUp. Left out are
+  // files that are empty, not JSON, not an object, without "boardInforData", with a board of
+  // the wrong size for their board type or unreadable goals, named without a level number, or
+  // repeating a number another file already has.
+  std::vector<TextAsset> loaded;
+  std::map<int, size_t> byNumber;  // level number -> position in levels
+  std::vector<bool> dropped;
+  for (size_t i = 0; i < files.size(); ++i) {
+    TextAsset& file = files[i];
+    LevelData record;
+    std::string error;
+    if (!LevelData::ReadLevelText(file.text, record, &error)) {
+      ReportLeftOut(i, path, file.name, error);
+      continue;
+    }
+    const std::optional<int> number = LevelNumber(file.name);
+    if (!number) {
+      ReportLeftOut(i, path, file.name,
+                    "the name has no level number (prefix, \"_\", a number from 1)");
+      continue;
+    }
+    const auto [known, added] = byNumber.emplace(*number, levels.size());
+    if (!added) {
+      // Of two files with one number the one whose name sorts first stays, whatever order the
+      // folder listing gave.
+      const size_t other = known->second;
+      const bool keepNew = file.name < loaded[other].name;
+      const std::string& leftOut = keepNew ? loaded[other].name : file.name;
+      const std::string& kept = keepNew ? file.name : loaded[other].name;
+      ReportLeftOut(i, path, leftOut,
+                    "level number " + std::to_string(*number) + " is also the number of " + kept);
+      if (!keepNew) continue;
+      dropped[other] = true;
+      known->second = levels.size();
+    }
+    record.levelName = file.name;
+    record.id = *number - 1;
+    record.gameMode = gameMode;
+    // The board and goals are built for play by SetUp; the list keeps only the record's fields.
+    record.boardGame.clear();
+    record.targets.clear();
+    record.SetSourceText(file.text);
+    levels.push_back(std::move(record));
+    loaded.push_back(std::move(file));
+    dropped.push_back(false);
+  }
+  if (std::find(dropped.begin(), dropped.end(), true) != dropped.end()) {
+    size_t kept = 0;
+    for (size_t k = 0; k < levels.size(); ++k) {
+      if (dropped[k]) continue;
+      if (kept != k) {
+        levels[kept] = std::move(levels[k]);
+        loaded[kept] = std::move(loaded[k]);
+      }
+      ++kept;
+    }
+    levels.resize(kept);
+    loaded.resize(kept);
+  }
+
+  // Exchange sort by id, moving each file along with its record.
+  for (size_t i = 0; i + 1 < levels.size(); ++i) {
+    for (size_t j = i + 1; j < levels.size(); ++j) {
+      if (levels[i].id > levels[j].id) {
+        std::swap(levels[i], levels[j]);
+        std::swap(loaded[i], loaded[j]);
+      }
+    }
+  }
+  levelAssets = std::move(loaded);
+}
+
+LevelData* DataGameContainer::GetLevel(GameMode mode, int index) {
+  std::vector<LevelData>* list = nullptr;
+  if (mode == GameMode::LEVEL) list = &levelsNormalData_;
+  if (mode == GameMode::DAILY) list = &levelsDailyData_;
+  if (list == nullptr) {
+    Log::Error("There is no level list for mode " + std::to_string(static_cast<int>(mode)));
+    return nullptr;
+  }
+  if (index < 0 || index >= static_cast<int>(list->size())) {
+    Log::Error("There is no level " + std::to_string(index) + " in the list of mode " +
+               std::to_string(static_cast<int>(mode)) + " (" + std::to_string(list->size()) +
+               " levels)");
+    return nullptr;
+  }
+  return &(*list)[static_cast<size_t>(index)];
+}
+
+std::optional<int> DataGameContainer::LevelNumber(std::string_view fileName) {
+  const size_t first = fileName.find('_');
+  if (first == std::string_view::npos) return std::nullopt;
+  std::string_view part = fileName.substr(first + 1);
+  part = part.substr(0, part.find('_'));
+  if (part.empty()) return std::nullopt;
+  for (char c : part) {
+    if (c < '0' || c > '9') return std::nullopt;
+  }
+  int number = 0;
+  const auto [end, failure] = std::from_chars(part.data(), part.data() + part.size(), number);
+  if (failure != std::errc() || end != part.data() + part.size() || number < 1) {
+    return std::nullopt;
+  }
+  return number;
+}
+
+}  // namespace quadrille

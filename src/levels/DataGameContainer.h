@@ -1,0 +1,57 @@
+// The level lists: every level file of the numbered levels and of the daily challenge, loaded
+// once at start-up into level records ordered by level number, kept for the life of the game.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/GameMode.h"
+#include "core/SingletonComponent.h"
+#include "engine/ResourceLibrary.h"
+#include "levels/LevelData.h"
+
+namespace quadrille {
+
+class DataGameContainer : public SingletonComponent<DataGameContainer> {
+ public:
+  // Resource folders of the two lists; the scene may point them elsewhere.
+  std::string pathLevelNormal = "DataFile/Normal";
+  std::string pathLevelDaily = "DataFile/Daily";
+
+  // Loads both folders from the current engine's resources. Called once, when the game manager
+  // is created.
+  void Initialized();
+  // Fills one pair of lists from one resource folder: the records ordered by level number and,
+  // at the same positions, the files they came from.
+  void CreateLevel(std::vector<LevelData>& levels, std::vector<TextAsset>& levelAssets,
+                   const std::string& path, int gameMode);
+  // The same from files already read, in the order a folder listing gave them (path only names
+  // the folder in messages).
+  void CreateLevel(std::vector<LevelData>& levels, std::vector<TextAsset>& levelAssets,
+                   std::vector<TextAsset> files, const std::string& path, int gameMode);
+
+  const std::vector<LevelData>& GetLevelsNormalData() const { return levelsNormalData_; }
+  const std::vector<LevelData>& GetLevelsDailyData() const { return levelsDailyData_; }
+  const std::vector<TextAsset>& GetLevelNormalAssets() const { return levelNormalAssets_; }
+  const std::vector<TextAsset>& GetLevelDailyAssets() const { return levelDailyAssets_; }
+
+  // The record at a position of the mode's list (LEVEL: numbered, DAILY: daily), to be set up
+  // and played; null, with an error, for a position the list does not have or for the
+  // challenge, which has no list. Records stay where they are until the lists are loaded again,
+  // which the game does once.
+  LevelData* GetLevel(GameMode mode, int index);
+
+  // The level number N of a file named prefix "_" N ["_" anything], N from 1; absent when the
+  // second "_" part is not a whole number of 1 or more.
+  static std::optional<int> LevelNumber(std::string_view fileName);
+
+ private:
+  std::vector<LevelData> levelsNormalData_;
+  std::vector<LevelData> levelsDailyData_;
+  std::vector<TextAsset> levelNormalAssets_;
+  std::vector<TextAsset> levelDailyAssets_;
+};
+
+}  // namespace quadrille

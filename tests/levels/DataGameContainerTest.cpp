@@ -1,0 +1,190 @@
+#include "levels/DataGameContainer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/LogCapture.h"
+#include "levels/LevelTestScene.h"
+
+namespace quadrille::testing {
+namespace {
+
+std::vector<std::string> Names(const std::vector<LevelData>& levels) {
+  std::vector<std::string> names;
+  for (const LevelData& level : levels)
+    names.push_back(level.levelName);
+  return names;
+}
+
+std::vector<std::string> Names(const std::vector<TextAsset>& files) {
+  std::vector<std::string> names;
+  for (const TextAsset& file : files)
+    names.push_back(file.name);
+  return names;
+}
+
+// Sets every record up and returns the score each asks: which file it opened.
+std::vector<int> OpenedFiles(std::vector<LevelData>& levels) {
+  std::vector<int> asked;
+  for (LevelData& level : levels) {
+    level.SetUp();
+    asked.push_back(AskedScore(level));
+  }
+  return asked;
+}
+
+TEST(DataGameContainerTest, LoadsInNumberOrderWhateverOrderTheFolderListsFiles) {
+  LevelTestScene scene;
+  std::vector<int> numbers = {1, 2, 10, 11};
+  do {
+    std::vector<TextAsset> files;
+    for (int n : numbers)
+      files.push_back(NumberedFile("level_" + std::to_string(n), n));
+    std::vector<LevelData>& levels = scene.Load(files);
+
+    const std::vector<std::string> order = {"level_1", "level_2", "level_10", "level_11"};
+    EXPECT_EQ(Names(levels), order);
+    EXPECT_EQ(Names(scene.levelAssets), order);
+    ASSERT_EQ(levels.size(), 4u);
+    EXPECT_EQ(levels[2].id, 9);
+    EXPECT_EQ(levels[3].id, 10);
+    // File 10 is the third in its list, yet its record opens file 10, not the file at index 9.
+    EXPECT_EQ(OpenedFiles(levels), (std::vector<int>{100, 200, 1000, 1100}));
+  } while (std::next_permutation(numbers.begin(), numbers.end()));
+}
+
+TEST(DataGameContainerTest, LevelNumberIsTheSecondPartOfTheName) {
+  const struct {
+    const char* name;
+    std::optional<int> number;
+  } cases[] = {
+      {"level_1", 1},   {"level_3_hard", 3}, {"daily_07", 7},  {"level_3_4", 3},
+      {"level", {}},    {"level_", {}},      {"level_x", {}},  {"level_0", {}},
+      {"level_-2", {}}, {"level_2b", {}},    {"level_+2", {}}, {"level_99999999999", {}},
+      {"level__3", {}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(DataGameContainer::LevelNumber(c.name), c.number) << c.name;
+  }
+}
+
+TEST(DataGameContainerTest, NameWithAThirdPartKeepsTheWholeNameAndTheNumber) {
+  LevelTestScene scene;
+  std::vector<LevelData>& levels = scene.Load({NumberedFile("level_3_anything", 3)}, 1);
+  ASSERT_EQ(levels.size(), 1u);
+  EXPECT_EQ(levels[0].id, 2);
+  EXPECT_EQ(levels[0].levelName, "level_3_anything");
+  EXPECT_EQ(levels[0].gameMode, 1);
+}
+
+// A file that cannot be played is left out with an error that names it; the others keep their
+// numbers and each still opens its own file.
+TEST(DataGameContainerTest, LeftOutFileShiftsNothing) {
+  LevelSpec tenLines;
+  tenLines.board = BoardType::Classic_10x10;
+  std::string eightOnTen = tenLines.Text();  // a 10 x 10 board claiming to be 8 x 8
+  eightOnTen.replace(eightOnTen.find("\"boardType\":1"), 13, "\"boardType\":0");
+  LevelSpec hexa;
+  hexa.board = BoardType::Hexa;
+  LevelData shortHexa = hexa.Record();
+  shortHexa.boardGame.pop_back();
+  shortHexa.ConvertToJsonData(true);
+  std::string noBoard = LevelSpec().Text();
+  noBoard.replace(noBoard.find("\"boardInforData\""), 16, "\"board\"");
+  std::string badGoals = LevelSpec().Text();
+  badGoals.replace(badGoals.find("\"targetData\":\"") + 14, 0, "x");
+  std::string noBoardType = LevelSpec().Text();
+  noBoardType.replace(noBoardType.find("\"boardType\":0"), 13, "\"boardType\":7");
+
+  const struct {
+    const char* what;
+    std::string name;
+    std::string text;
+  } cases[] = {
+      {"empty", "level_2", ""},
+      {"white space", "level_2", " \n\t"},
+      {"not JSON", "level_2", "{\"levelName\":\"level_2\",\"id\":"},
+      {"not an object", "level_2", "[1,2,3]"},
+      {"no boardInforData", "level_2", noBoard},
+      {"board bigger than its type", "level_2", eightOnTen},
+      {"hexagonal board of 8 lines", "level_2", JsonRecord::ToJson(shortHexa)},
+      {"no such board type", "level_2", noBoardType},
+      {"goals unreadable", "level_2", badGoals},
+      {"no number", "level_two", NumberedFile("x", 2).text},
+      {"number 0", "level_0", NumberedFile("x", 2).text},
+      // One arrives after the file it repeats, the other before it; the name that sorts first
+      // stays either way.
+      {"repeated number, listed after", "level_3_copy", NumberedFile("x", 9).text},
+      {"repeated number, listed before", "level_1_copy", NumberedFile("x", 9).text},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    LevelTestScene scene;
+    LogCapture log;
+    std::vector<TextAsset> files = {NumberedFile("level_4", 4),
+                                    NumberedFile("level_3", 3),
+                                    {c.name, c.text},
+                                    NumberedFile("level_1", 1)};
+    std::vector<LevelData>& levels = scene.Load(files);
+
+    EXPECT_EQ(Names(levels), (std::vector<std::string>{"level_1", "level_3", "level_4"}));
+    EXPECT_EQ(Names(scene.levelAssets), Names(levels));
+    EXPECT_EQ(levels.size() == 3 ? levels[1].id : -1, 2);
+    EXPECT_EQ(OpenedFiles(levels), (std::vector<int>{100, 300, 400}));
+    EXPECT_TRUE(log.Has(LogLevel::Error, "Can't Not Load.Check Level Json"));
+    EXPECT_TRUE(log.Has(LogLevel::Error, "DataFile/Normal/" + c.name));
+  }
+}
+
+TEST(DataGameContainerTest, SingleFileLoads) {
+  LevelTestScene scene;
+  std::vector<LevelData>& levels = scene.Load({NumberedFile("level_1", 1)});
+  ASSERT_EQ(levels.size(), 1u);
+  EXPECT_EQ(levels[0].id, 0);
+  EXPECT_EQ(OpenedFiles(levels), std::vector<int>{100});
+}
+
+TEST(DataGameContainerTest, LoadsBothFoldersOfTheResources) {
+  LevelTestScene scene;
+  scene.Write("DataFile/Normal/level_2.json", NumberedFile("", 2).text);
+  scene.Write("DataFile/Normal/level_1.json", NumberedFile("", 1).text);
+  scene.Write("DataFile/Normal/notes.md", "not a level file");
+  scene.Write("DataFile/Daily/daily_1.json", NumberedFile("", 7).text);
+  scene.container->Initialized();
+
+  const DataGameContainer& lists = *scene.container;
+  EXPECT_EQ(Names(lists.GetLevelsNormalData()), (std::vector<std::string>{"level_1", "level_2"}));
+  EXPECT_EQ(Names(lists.GetLevelNormalAssets()), Names(lists.GetLevelsNormalData()));
+  ASSERT_EQ(lists.GetLevelsDailyData().size(), 1u);
+  EXPECT_EQ(lists.GetLevelDailyAssets().size(), 1u);
+
+  // The same level number in the two lists has keys of its own.
+  EXPECT_EQ(lists.GetLevelsNormalData()[0].GetPrefabName("LevelProgress_"), "LevelProgress_0_0");
+  EXPECT_EQ(lists.GetLevelsDailyData()[0].GetPrefabName("LevelComplete_"), "LevelComplete_0_1");
+
+  LevelData* daily = scene.container->GetLevel(GameMode::DAILY, 0);
+  ASSERT_NE(daily, nullptr);
+  daily->SetUp();
+  EXPECT_EQ(AskedScore(*daily), 700);
+  EXPECT_EQ(daily->gameMode, 1);  // the file says 0; the list decides
+}
+
+TEST(DataGameContainerTest, GetLevelRefusesWhatTheListsDoNotHave) {
+  LevelTestScene scene;
+  scene.Write("DataFile/Normal/level_1.json", NumberedFile("", 1).text);
+  scene.container->Initialized();
+  LogCapture log;
+  EXPECT_NE(scene.container->GetLevel(GameMode::LEVEL, 0), nullptr);
+  EXPECT_EQ(scene.container->GetLevel(GameMode::LEVEL, 1), nullptr);
+  EXPECT_EQ(scene.container->GetLevel(GameMode::LEVEL, -1), nullptr);
+  EXPECT_EQ(scene.container->GetLevel(GameMode::DAILY, 0), nullptr);
+  EXPECT_EQ(scene.container->GetLevel(GameMode::CHALLENGE, 0), nullptr);
+  EXPECT_EQ(log.Count(LogLevel::Error), 4);
+}
+
+}  // namespace
+}  // namespace quadrille::testing

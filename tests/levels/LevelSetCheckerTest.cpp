@@ -1,0 +1,307 @@
+#include "levels/LevelSetChecker.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "levels/LevelCatalogue.h"
+#include "levels/LevelTestScene.h"
+
+namespace quadrille::testing {
+namespace {
+
+// Two normal kinds, a star and the ice goal's kind; a single block, a two-way bar and a piece
+// kept for the challenge.
+constexpr const char* kBlocks = R"({"blocks":[
+    {"name":"Red","id":0,"blockType":"BLOCK_NORMAL"},
+    {"name":"Blue","id":1,"blockType":0},
+    {"name":"Star","id":7000,"blockType":"BLOCK_TARGET"},
+    {"name":"Wood","id":10000,"blockType":"BLOCK_OBSTAIN"}]})";
+constexpr const char* kPieces =
+    R"({"pieces":[{"name":"Single","rotations":[{"blocks":[{}]}]},
+    {"name":"Bar","rotations":[{"blocks":[{},{}]},{"blocks":[{},{}]}]},
+    {"name":"Big","challengeMode":true,"rotations":[{"blocks":[{},{},{},{}]}]}]})";
+
+LevelCatalogue Catalogue() {
+  LevelCatalogue catalogue;
+  std::string error;
+  EXPECT_TRUE(catalogue.Read(kBlocks, kPieces, &error)) << error;
+  return catalogue;
+}
+
+LevelSpec Sound() {
+  LevelSpec spec;
+  spec.pieces = {PieceData{0, 0}, PieceData{1, 1}, PieceData{-1, 0}};
+  return spec;
+}
+
+// A level file made from the sound one with a change to its record.
+std::string Changed(const std::function<void(LevelData&)>& change) {
+  LevelData level = Sound().Record();
+  change(level);
+  level.ConvertToJsonData(true);
+  return JsonRecord::ToJson(level);
+}
+
+std::string Edited(std::string text, const std::string& from, const std::string& to) {
+  text.replace(text.find(from), from.size(), to);
+  return text;
+}
+
+std::shared_ptr<CollectTarget> Collect(int id, int numComplete, int onPiece = 0) {
+  auto goal = std::make_shared<CollectTarget>();
+  goal->collectID = id;
+  goal->numComplete = numComplete;
+  goal->numCollectOnPiece = onPiece;
+  return goal;
+}
+
+void CollectLevel(LevelData& level, std::vector<std::shared_ptr<CollectTarget>> goals) {
+  level.targetType = TargetType::COLLECT;
+  level.targets.assign(goals.begin(), goals.end());
+}
+
+void Place(LevelData& level, int line, int cell, int id,
+           BlockStatusType status = BlockStatusType::NORMAL) {
+  auto block = std::make_shared<BlockData>(id);
+  block->blockStatus = status;
+  level.boardGame[static_cast<size_t>(line)][static_cast<size_t>(cell)] = block;
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines)
+    text += line + "\n";
+  return text;
+}
+
+TEST(LevelSetCheckerTest, SoundSetHasNoProblems) {
+  LevelSpec hexa = Sound();
+  hexa.board = BoardType::Hexa;
+  const std::string frozenStars = Changed([](LevelData& level) {
+    Place(level, 2, 2, 7000);
+    Place(level, 3, 3, 0, BlockStatusType::HALF_FREEZE);
+    CollectLevel(level, {Collect(7000, 2, 1), Collect(10000, 1)});
+  });
+  const std::vector<TextAsset> files = {
+      {"level_2", hexa.Text()}, {"level_1", Sound().Text()}, {"level_3", frozenStars}};
+  EXPECT_EQ(Joined(LevelSetChecker::Check(files, Catalogue())), "");
+}
+
+TEST(LevelSetCheckerTest, ReportsEachProblemWithTheFileItIsIn) {
+  const std::string sound = Sound().Text();
+  LevelSpec ten = Sound();
+  ten.board = BoardType::Classic_10x10;
+  LevelSpec hexa = Sound();
+  hexa.board = BoardType::Hexa;
+  LevelData shortHexa = hexa.Record();
+  shortHexa.boardGame.pop_back();
+  shortHexa.ConvertToJsonData(true);
+
+  const struct {
+    const char* what;
+    std::vector<TextAsset> files;
+    const char* problem;
+  } cases[] = {
+      {"a gap", {{"level_1", sound}, {"level_3", sound}}, "level_2: no file has this number"},
+      {"a number past the end",
+       {{"level_1", sound}, {"level_3", sound}},
+       "level_3: number 3 is beyond the 2 files"},
+      {"a repeat", {{"level_1", sound}, {"level_1_b", sound}}, "number 1 is used by 2 files"},
+      {"no number", {{"level_1", sound}, {"level_x", sound}}, "level_x: the name has no level"},
+      {"another prefix",
+       {{"level_1", sound}, {"level_2", sound}, {"daily_3", sound}},
+       "daily_3: the other files are named level_N"},
+      {"not JSON", {{"level_1", "{\"id\":"}}, "level_1: LevelData: the text is not JSON"},
+      {"no board",
+       {{"level_1", Edited(sound, "\"boardInforData\"", "\"board\"")}},
+       "has no \"boardInforData\""},
+      {"board bigger than its type",
+       {{"level_1", Edited(ten.Text(), "\"boardType\":1", "\"boardType\":0")}},
+       "a Classic_8x8 board has 8 lines of 8 cells"},
+      {"hexagonal board of 8 lines",
+       {{"level_1", JsonRecord::ToJson(shortHexa)}},
+       "a Hexa board has 9 lines of 9 cells"},
+      {"not the game's own form",
+       {{"level_1", Edited(sound, "\"id\":0", "\"id\": 0")}},
+       "level_1: not in the form the game writes"},
+      {"a value of the wrong type",
+       {{"level_1", Edited(sound, "\"id\":0", "\"id\":\"0\"")}},
+       "level_1: not in the form the game writes"},
+      {"a block kind the catalogue lacks",
+       {{"level_1", Changed([](LevelData& l) { Place(l, 1, 2, 42); })}},
+       "board line 1 cell 2: block id 42 is no kind"},
+      {"a full line",
+       {{"level_1", Changed([](LevelData& l) {
+           for (int j = 0; j < 8; ++j)
+             Place(l, 0, j, 1);
+         })}},
+       "board line 0 is full from the start"},
+      {"a full column",
+       {{"level_1", Changed([](LevelData& l) {
+           for (int k = 0; k < 8; ++k)
+             Place(l, k, 3, 0);
+         })}},
+       "board cell 3 is full in every line"},
+      {"no score goal",
+       {{"level_1", Changed([](LevelData& l) { l.targets.clear(); })}},
+       "a SCORE_TIME level needs a ScoreTimeTarget"},
+      {"two score goals",
+       {{"level_1",
+         Changed([](LevelData& l) { l.targets.push_back(std::make_shared<ScoreTimeTarget>()); })}},
+       "only the first ever gains score"},
+      {"nothing to score",
+       {{"level_1", Changed([](LevelData& l) {
+           dynamic_cast<ScoreTimeTarget&>(*l.targets[0]).scoreRequest = 0;
+         })}},
+       "scoreRequest 0 must be above 0"},
+      {"no time",
+       {{"level_1", Changed([](LevelData& l) {
+           dynamic_cast<ScoreTimeTarget&>(*l.targets[0]).timeRemain = 0;
+         })}},
+       "timeRemain 0 must be above 0"},
+      {"a score already made",
+       {{"level_1", Changed([](LevelData& l) {
+           dynamic_cast<ScoreTimeTarget&>(*l.targets[0]).currentScore = 5;
+         })}},
+       "currentScore 5 must be 0"},
+      {"no collect goals",
+       {{"level_1", Changed([](LevelData& l) { CollectLevel(l, {}); })}},
+       "a COLLECT level without goals is won at once"},
+      {"a kind the catalogue lacks",
+       {{"level_1", Changed([](LevelData& l) { CollectLevel(l, {Collect(4242, 1, 5)}); })}},
+       "collect goal 0 (id 4242): the block catalogue has no such kind"},
+      {"a normal kind",
+       {{"level_1", Changed([](LevelData& l) {
+           Place(l, 1, 1, 1);
+           CollectLevel(l, {Collect(1, 1)});
+         })}},
+       "collect goal 0 (id 1): only special blocks"},
+      {"more than there are",
+       {{"level_1", Changed([](LevelData& l) {
+           Place(l, 1, 1, 7000);
+           CollectLevel(l, {Collect(7000, 3, 1)});
+         })}},
+       "asks for 3 but 1 are on the board and 1 come on pieces"},
+      {"ice to break but no ice",
+       {{"level_1", Changed([](LevelData& l) {
+           Place(l, 1, 1, 0);
+           CollectLevel(l, {Collect(10000, 1)});
+         })}},
+       "collect goal 0 (id 10000): asks for 1 but 0 are on the board"},
+      {"one id twice",
+       {{"level_1", Changed([](LevelData& l) {
+           CollectLevel(l, {Collect(7000, 1, 1), Collect(7000, 1, 1)});
+         })}},
+       "collect goal 1 (id 7000): another goal has the same id"},
+      {"too many goals",
+       {{"level_1", Changed([](LevelData& l) {
+           CollectLevel(l, {Collect(7000, 0), Collect(7000, 0), Collect(7000, 0), Collect(7000, 0),
+                            Collect(7000, 0)});
+         })}},
+       "has 5 collect goals; at most 4 are shown"},
+      {"no kind of goal",
+       {{"level_1", Changed([](LevelData& l) { l.targetType = static_cast<TargetType>(5); })}},
+       "target type 5 is no kind of goal"},
+      {"a challenge record",
+       {{"level_1", Changed([](LevelData& l) { l.gameMode = 2; })}},
+       "gameMode 2 is the challenge"},
+      {"a piece the catalogue lacks",
+       {{"level_1", Changed([](LevelData& l) {
+           l.pieces[1] = {3, 0};
+         })}},
+       "tray slot 1: piece 3 is not in the piece catalogue of 3 pieces"},
+      {"a challenge piece",
+       {{"level_1", Changed([](LevelData& l) {
+           l.pieces[0] = {2, 0};
+         })}},
+       "tray slot 0: piece 2 (Big) is offered only in the challenge"},
+      {"a rotation the piece lacks",
+       {{"level_1", Changed([](LevelData& l) {
+           l.pieces[2] = {1, 2};
+         })}},
+       "tray slot 2: piece 1 (Bar) has no rotation 2"},
+      {"a negative slot",
+       {{"level_1", Changed([](LevelData& l) {
+           l.pieces[2] = {-3, 0};
+         })}},
+       "tray slot 2: piece -3 is not in the piece catalogue"},
+  };
+  const LevelCatalogue catalogue = Catalogue();
+  for (const auto& c : cases) {
+    const std::string problems = Joined(LevelSetChecker::Check(c.files, catalogue));
+    EXPECT_NE(problems.find(c.problem), std::string::npos)
+        << c.what << ": expected \"" << c.problem << "\" among:\n"
+        << problems;
+  }
+}
+
+TEST(LevelSetCheckerTest, EmptyFolderIsAProblem) {
+  EXPECT_EQ(LevelSetChecker::Check({}, Catalogue()).size(), 1u);
+}
+
+TEST(LevelSetCheckerTest, CatalogueThatCannotBeReadSaysWhere) {
+  const struct {
+    const char* blocks;
+    const char* pieces;
+    const char* error;
+  } cases[] = {
+      {"{", kPieces, "Scene/Blocks.json: not valid JSON"},
+      {R"({"blocks":[{"id":0,"blockType":"BLOCK_ROUND"}]})", kPieces, "blocks[0].blockType"},
+      {R"({"blocks":[{"blockType":0}]})", kPieces, "blocks[0].id: missing"},
+      {kBlocks, R"({"pieces":[{"name":"Single","rotations":[]}]})", "pieces[0].rotations"},
+      {kBlocks, R"({"pieces":[]})", "Scene/Pieces.json.pieces: expected a list"},
+  };
+  for (const auto& c : cases) {
+    LevelCatalogue catalogue = Catalogue();
+    std::string error;
+    EXPECT_FALSE(catalogue.Read(c.blocks, c.pieces, &error));
+    EXPECT_NE(error.find(c.error), std::string::npos) << error;
+    EXPECT_EQ(catalogue.pieces.size(), 3u);  // left as it was
+  }
+}
+
+// The level set the game ships: it passes the checker against the shipped catalogues, and it is
+// what the starter set promises.
+TEST(LevelSetCheckerTest, ShippedLevelSetsAreSound) {
+  const std::string resources = std::string(QUADRILLE_TEST_SOURCE_DIR) + "/resources";
+  LevelCatalogue catalogue;
+  std::string error;
+  ASSERT_TRUE(catalogue.ReadFolder(resources, &error)) << error;
+  const struct {
+    const char* folder;
+    size_t atLeast;
+  } sets[] = {{"/DataFile/Normal", 30}, {"/DataFile/Daily", 40}};
+  for (const auto& set : sets) {
+    SCOPED_TRACE(set.folder);
+    const std::string folder = resources + set.folder;
+    EXPECT_EQ(Joined(LevelSetChecker::CheckFolder(folder, catalogue)), "");
+
+    std::vector<TextAsset> files = ResourceLibrary(folder, nullptr, nullptr).LoadAllText("");
+    EXPECT_GE(files.size(), set.atLeast);
+    std::vector<LevelData> levels;
+    std::vector<TextAsset> kept;
+    LevelTestScene scene;
+    scene.container->CreateLevel(levels, kept, files, folder, 0);
+    ASSERT_EQ(levels.size(), files.size());
+    bool boards[3] = {false, false, false};
+    double previousRate = 0.0;
+    for (LevelData& level : levels) {
+      level.SetUp();
+      SCOPED_TRACE(level.levelName);
+      ASSERT_EQ(level.targetType, TargetType::SCORE_TIME);
+      ASSERT_EQ(level.targets.size(), 1u);
+      const auto& goal = dynamic_cast<const ScoreTimeTarget&>(*level.targets[0]);
+      const double rate = static_cast<double>(goal.scoreRequest) / goal.timeRemain;
+      EXPECT_GE(rate, previousRate) << "the score asked per second falls";
+      previousRate = rate;
+      boards[static_cast<int>(level.boardType)] = true;
+    }
+    EXPECT_TRUE(boards[0] && boards[1] && boards[2]) << "a board type is never played";
+  }
+}
+
+}  // namespace
+}  // namespace quadrille::testing
