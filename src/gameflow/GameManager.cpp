@@ -9,6 +9,7 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/Random.h"
 #include "engine/Text.h"
+#include "levels/DataGameContainer.h"
 #include "playfield/Block.h"
 #include "playfield/BlockGroup.h"
 #include "playfield/BoardContainer.h"
@@ -35,6 +36,7 @@ void GameManager::Awake() {
   if (!engine().options().keepLog) Log::SetEnabled(false);
   Application::SetTargetFrameRate(60);
   Input::SetMultiTouchEnabled(false);
+  if (DataGameContainer* lists = DataGameContainer::Instance()) lists->Initialized();
   LoadData();
   UpdateGold(0, true);
 }

@@ -11,6 +11,7 @@
 #include "engine/Resources.h"
 #include "gameflow/BoosterManager.h"
 #include "gameflow/GameManager.h"
+#include "levels/DataGameContainer.h"
 #include "playfield/BlockGroup.h"
 #include "playfield/BoardContainer.h"
 #include "presentation/AssetManager.h"
@@ -88,6 +89,7 @@ bool SceneBuilder::Build(Engine& engine, const SceneOptions& options, std::strin
 
   // The game manager comes first: its creation steps run before anything else wakes.
   GameManager& game = GameObject::Create("GameManager").AddComponent<GameManager>();
+  GameObject::Create("DataGameContainer").AddComponent<DataGameContainer>();
   BlockGroup& blocks = GameObject::Create("BlockGroup").AddComponent<BlockGroup>();
   game.blockGroup = &blocks;
   if (!BlockCatalogueLoader::Load(blocks, error)) return false;
