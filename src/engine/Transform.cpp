@@ -26,6 +26,8 @@ Affine2D Affine2D::Inverse() const {
 }
 
 Affine2D Affine2D::Make(Vector2 position, float degrees, Vector2 scale) {
+  // Most objects are not turned; they need no sine and cosine (a frame asks for thousands).
+  if (degrees == 0.0f) return {scale.x, 0.0f, 0.0f, scale.y, position.x, position.y};
   const float radians = degrees * std::numbers::pi_v<float> / 180.0f;
   const float cs = std::cos(radians);
   const float sn = std::sin(radians);

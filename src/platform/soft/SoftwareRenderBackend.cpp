@@ -1,0 +1,156 @@
+#include "platform/soft/SoftwareRenderBackend.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <thread>
+
+#include "engine/Log.h"
+
+namespace quadrille {
+namespace {
+
+// Large enough for any screen; small enough that the image's size in bytes fits an int.
+constexpr int kMaxSide = 16384;
+
+void SetError(std::string* error, const std::string& message) {
+  if (error) *error = message;
+}
+
+int ThreadsFor(int requested) {
+  const int cores = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+  const int wanted = requested > 0 ? requested : SoftwareRenderBackend::kDefaultMaxThreads;
+  return std::clamp(wanted, 1, cores);
+}
+
+}  // namespace
+
+std::unique_ptr<SoftwareRenderBackend> SoftwareRenderBackend::Create(int width, int height,
+                                                                     std::string* error,
+                                                                     int threads) {
+  if (width <= 0 || height <= 0) {
+    SetError(error, "off-screen image size must be positive");
+    return nullptr;
+  }
+  if (width > kMaxSide || height > kMaxSide) {
+    SetError(error, "off-screen image size must be at most " + std::to_string(kMaxSide) +
+                        " pixels a side");
+    return nullptr;
+  }
+  return std::unique_ptr<SoftwareRenderBackend>(
+      new SoftwareRenderBackend(width, height, ThreadsFor(threads)));
+}
+
+SoftwareRenderBackend::SoftwareRenderBackend(int width, int height, int threads)
+    : width_(width),
+      height_(height),
+      pixels_(static_cast<size_t>(width) * static_cast<size_t>(height) * 4),
+      scratch_(static_cast<size_t>(threads), Rasterizer::Scratch(width)),
+      workers_(threads) {
+  findTexture_ = [this](TextureId id) -> SoftwareTexture* {
+    auto found = textures_.find(id);
+    return found == textures_.end() ? nullptr : found->second.get();
+  };
+}
+
+SoftwareRenderBackend::~SoftwareRenderBackend() = default;
+
+TextureId SoftwareRenderBackend::Adopt(std::unique_ptr<SoftwareTexture> texture) {
+  const TextureId id = nextTexture_++;
+  textures_[id] = std::move(texture);
+  return id;
+}
+
+TextureId SoftwareRenderBackend::LoadTexture(const std::string& pngPath) {
+  SDL_Surface* image = IMG_Load(pngPath.c_str());
+  if (!image) {
+    Log::Error("could not read image " + pngPath + ": " + IMG_GetError());
+    return kNoTexture;
+  }
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(image, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(image);
+  if (!rgba) {
+    Log::Error("could not convert image " + pngPath + ": " + SDL_GetError());
+    return kNoTexture;
+  }
+  TextureId id = kNoTexture;
+  if (rgba->w <= 0 || rgba->h <= 0 || rgba->w > kMaxSide || rgba->h > kMaxSide) {
+    Log::Error("image " + pngPath + " is empty or too large to draw");
+  } else if (SDL_LockSurface(rgba) == 0) {
+    id = Adopt(std::make_unique<SoftwareTexture>(
+        rgba->w, rgba->h, static_cast<const uint8_t*>(rgba->pixels), rgba->pitch));
+    SDL_UnlockSurface(rgba);
+  }
+  SDL_FreeSurface(rgba);
+  return id;
+}
+
+TextureId SoftwareRenderBackend::CreateTexture(int width, int height, const uint8_t* rgba) {
+  if (width <= 0 || height <= 0 || !rgba) {
+    Log::Error("texture needs a positive size and pixels");
+    return kNoTexture;
+  }
+  if (width > kMaxSide || height > kMaxSide) {
+    Log::Error("texture is too large to draw");
+    return kNoTexture;
+  }
+  return Adopt(std::make_unique<SoftwareTexture>(width, height, rgba, width * 4));
+}
+
+void SoftwareRenderBackend::DestroyTexture(TextureId texture) {
+  textures_.erase(texture);
+}
+
+void SoftwareRenderBackend::Render(const DrawList& list) {
+  const Rasterizer::Problems problems = rasterizer_.Prepare(list, width_, height_, findTexture_);
+  if (!warnedBadCommand_ &&
+      (problems.badIndexCommands > 0 || problems.missingTextureCommands > 0)) {
+    // One line is enough: the same bad command comes back every frame.
+    Log::Warning(problems.badIndexCommands > 0
+                     ? "draw command runs past the index or vertex list; skipped"
+                     : "draw command names a texture that does not exist; skipped");
+    warnedBadCommand_ = true;
+  }
+  const RasterImage image{pixels_.data(), width_, height_};
+  workers_.Run(rasterizer_.bandCount(), [&](int band, int worker) {
+    rasterizer_.DrawBand(band, image, scratch_[static_cast<size_t>(worker)]);
+  });
+  rendered_ = true;
+}
+
+std::vector<uint8_t> SoftwareRenderBackend::ReadPixels() const {
+  std::vector<uint8_t> out(pixels_.size());
+  for (size_t i = 0; i < pixels_.size(); i += 4) {
+    const uint32_t a = pixels_[i + 3];
+    for (size_t c = 0; c < 3; ++c) {
+      // Back to straight alpha, rounded; a transparent pixel has no colour to recover.
+      out[i + c] =
+          a == 0
+              ? 0
+              : static_cast<uint8_t>(std::min<uint32_t>(255u, (pixels_[i + c] * 255u + a / 2) / a));
+    }
+    out[i + 3] = static_cast<uint8_t>(a);
+  }
+  return out;
+}
+
+bool SoftwareRenderBackend::SaveScreenshot(const std::string& pngPath) {
+  if (!rendered_) {
+    Log::Error("no frame has been drawn yet, so there is no screenshot to write");
+    return false;
+  }
+  std::vector<uint8_t> straight = ReadPixels();
+  SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormatFrom(straight.data(), width_, height_, 32,
+                                                         width_ * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!shot) {
+    Log::Error(std::string("could not wrap the screenshot: ") + SDL_GetError());
+    return false;
+  }
+  const bool saved = IMG_SavePNG(shot, pngPath.c_str()) == 0;
+  if (!saved) Log::Error("could not write screenshot " + pngPath + ": " + IMG_GetError());
+  SDL_FreeSurface(shot);
+  return saved;
+}
+
+}  // namespace quadrille

@@ -1,0 +1,68 @@
+// Draws the engine's draw lists into an RGBA8 image in memory, on the processor, for headless
+// runs and --screenshot: premultiplied textures, source-over blending tinted by the vertex
+// colours, bilinear filtering for scaled pictures, and a fast path for the axis-aligned
+// rectangles most of a frame is made of. The rows of a frame can be shared among a few threads;
+// the picture is the same byte for byte whatever their number. Needs no display.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/IRenderBackend.h"
+#include "platform/soft/Rasterizer.h"
+#include "platform/soft/RenderWorkers.h"
+#include "platform/soft/SoftwareTexture.h"
+
+namespace quadrille {
+
+class SoftwareRenderBackend final : public IRenderBackend {
+ public:
+  // Without a thread count, one per core up to this many.
+  static constexpr int kDefaultMaxThreads = 4;
+
+  // An image of width x height pixels drawn by `threads` threads (0: one per core, at most
+  // kDefaultMaxThreads; never more than the machine's cores). Returns nullptr and sets *error
+  // when the size is not positive or too large to hold.
+  static std::unique_ptr<SoftwareRenderBackend> Create(int width, int height,
+                                                       std::string* error = nullptr,
+                                                       int threads = 0);
+
+  ~SoftwareRenderBackend() override;
+  SoftwareRenderBackend(const SoftwareRenderBackend&) = delete;
+  SoftwareRenderBackend& operator=(const SoftwareRenderBackend&) = delete;
+
+  TextureId LoadTexture(const std::string& pngPath) override;
+  TextureId CreateTexture(int width, int height, const uint8_t* rgba) override;
+  void DestroyTexture(TextureId texture) override;
+
+  int OutputWidth() const override { return width_; }
+  int OutputHeight() const override { return height_; }
+
+  void Render(const DrawList& list) override;
+  bool SaveScreenshot(const std::string& pngPath) override;
+
+  // The last frame as straight-alpha RGBA8, rows top to bottom (what a screenshot holds).
+  std::vector<uint8_t> ReadPixels() const;
+  int threadCount() const { return workers_.threadCount(); }
+
+ private:
+  SoftwareRenderBackend(int width, int height, int threads);
+  TextureId Adopt(std::unique_ptr<SoftwareTexture> texture);
+
+  int width_;
+  int height_;
+  std::vector<uint8_t> pixels_;  // premultiplied RGBA8
+  std::unordered_map<TextureId, std::unique_ptr<SoftwareTexture>> textures_;
+  TextureId nextTexture_ = 1;
+  Rasterizer rasterizer_;
+  Rasterizer::TextureFinder findTexture_;
+  std::vector<Rasterizer::Scratch> scratch_;  // one per thread
+  RenderWorkers workers_;
+  bool rendered_ = false;
+  bool warnedBadCommand_ = false;
+};
+
+}  // namespace quadrille

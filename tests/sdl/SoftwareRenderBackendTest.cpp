@@ -1,0 +1,489 @@
+// The software renderer draws a draw list the way the engine means it: coverage by pixel
+// centres, straight-alpha colours blended source over, textures tinted by the vertex colour,
+// crisp at one texel per pixel and filtered when scaled, clipping, and screenshots that hold
+// what was drawn; and the same bytes however many threads draw.
+#include "platform/soft/SoftwareRenderBackend.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace quadrille {
+namespace {
+
+namespace fs = std::filesystem;
+
+using Rgba = std::array<int, 4>;
+
+DrawVertex Vertex(float x, float y, Rgba c, float u = 0, float v = 0) {
+  return {x,
+          y,
+          static_cast<uint8_t>(c[0]),
+          static_cast<uint8_t>(c[1]),
+          static_cast<uint8_t>(c[2]),
+          static_cast<uint8_t>(c[3]),
+          u,
+          v};
+}
+
+// Appends triangles over the given vertices as one command of its own.
+DrawCommand& AddTriangles(DrawList& list, const std::vector<DrawVertex>& vertices,
+                          const std::vector<int>& indices, TextureId texture = kNoTexture) {
+  const auto base = static_cast<int>(list.vertices.size());
+  list.vertices.insert(list.vertices.end(), vertices.begin(), vertices.end());
+  DrawCommand command;
+  command.texture = texture;
+  command.firstIndex = static_cast<uint32_t>(list.indices.size());
+  command.indexCount = static_cast<uint32_t>(indices.size());
+  for (int i : indices)
+    list.indices.push_back(base + i);
+  list.commands.push_back(command);
+  return list.commands.back();
+}
+
+// A quad from (x0, y0) to (x1, y1) in one colour with the texture region (u0, v0)-(u1, v1)
+// stretched over it, as the engine writes one: corners shared, two triangles.
+DrawCommand& AddQuad(DrawList& list, float x0, float y0, float x1, float y1, Rgba color,
+                     TextureId texture = kNoTexture, float u0 = 0, float v0 = 0, float u1 = 1,
+                     float v1 = 1) {
+  return AddTriangles(list,
+                      {Vertex(x0, y1, color, u0, v1), Vertex(x0, y0, color, u0, v0),
+                       Vertex(x1, y0, color, u1, v0), Vertex(x1, y1, color, u1, v1)},
+                      {0, 1, 2, 0, 2, 3}, texture);
+}
+
+std::vector<uint8_t> Pixels(int width, int height, const std::function<Rgba(int, int)>& at) {
+  std::vector<uint8_t> pixels;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      for (int c : at(x, y))
+        pixels.push_back(static_cast<uint8_t>(c));
+    }
+  }
+  return pixels;
+}
+
+TextureId MakeTexture(IRenderBackend& backend, int width, int height,
+                      const std::function<Rgba(int, int)>& at) {
+  const auto pixels = Pixels(width, height, at);
+  return backend.CreateTexture(width, height, pixels.data());
+}
+
+Rgba At(const std::vector<uint8_t>& pixels, int width, int x, int y) {
+  const size_t i =
+      (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
+  return {pixels[i], pixels[i + 1], pixels[i + 2], pixels[i + 3]};
+}
+
+MATCHER_P(NearColor, expected, "") {
+  for (int c = 0; c < 4; ++c) {
+    if (std::abs(arg[c] - expected[c]) > 2) return false;
+  }
+  return true;
+}
+
+constexpr Rgba kBlack{0, 0, 0, 255};
+constexpr Rgba kWhite{255, 255, 255, 255};
+constexpr Rgba kRed{255, 0, 0, 255};
+constexpr Rgba kBlue{0, 0, 255, 255};
+
+struct Probe {
+  int x, y;
+  Rgba expected;
+  const char* what;
+};
+
+struct DrawCase {
+  const char* name;
+  // Fills the list (on a black 16 x 16 output), making its textures on the backend.
+  std::function<void(IRenderBackend&, DrawList&)> build;
+  std::vector<Probe> probes;
+};
+
+// A 4 x 4 texture whose every texel is different, to see which texel lands where.
+Rgba Gradient(int x, int y) {
+  return {x * 80, y * 80, 200, 255};
+}
+
+const std::vector<DrawCase>& DrawCases() {
+  static const std::vector<DrawCase> cases = {
+      {"an empty list is the clear colour",
+       [](IRenderBackend&, DrawList& list) { list.clearColor = Color(0.2f, 0.4f, 0.6f, 1); },
+       {{0, 0, {51, 102, 153, 255}, "top-left"}, {15, 15, {51, 102, 153, 255}, "bottom-right"}}},
+
+      {"an untextured quad covers the pixels whose centres it holds",
+       [](IRenderBackend&, DrawList& list) { AddQuad(list, 2.5f, 2.6f, 10.5f, 10.6f, kRed); },
+       {{2, 3, kRed, "a centre on the left edge is inside"},
+        {9, 10, kRed, "last column and row"},
+        {10, 5, kBlack, "a centre on the right edge is outside"},
+        {5, 2, kBlack, "a centre just above the top edge"},
+        {1, 5, kBlack, "left of it"}}},
+
+      {"a half-transparent quad blends over what is below",
+       [](IRenderBackend&, DrawList& list) {
+         AddQuad(list, 0, 0, 8, 16, kRed);
+         AddQuad(list, 4, 0, 12, 16, {0, 255, 0, 128});
+       },
+       {{2, 8, kRed, "red alone"},
+        {6, 8, {127, 128, 0, 255}, "half green over red"},
+        {10, 8, {0, 128, 0, 255}, "half green over black"}}},
+
+      {"edges shared by two triangles are drawn once",
+       [](IRenderBackend&, DrawList& list) {
+         // A diamond (the general triangle path) and two rectangles meeting mid-pixel.
+         const Rgba half{255, 255, 255, 128};
+         AddTriangles(list,
+                      {Vertex(4.5f, 0.5f, half), Vertex(8.5f, 4.5f, half), Vertex(4.5f, 8.5f, half),
+                       Vertex(0.5f, 4.5f, half)},
+                      {0, 1, 2, 0, 2, 3});
+         AddQuad(list, 8, 8, 12.5f, 16, half);
+         AddQuad(list, 12.5f, 8, 16, 16, half);
+       },
+       {{4, 4, {128, 128, 128, 255}, "a centre on the diamond's inner edge"},
+        {4, 1, {128, 128, 128, 255}, "another one"},
+        {12, 12, {128, 128, 128, 255}, "where the rectangles meet"},
+        {13, 12, {128, 128, 128, 255}, "right of the seam"}}},
+
+      {"a texture at one texel per pixel is copied texel for texel, even off the pixel grid",
+       [](IRenderBackend& backend, DrawList& list) {
+         AddQuad(list, 4.3f, 4.3f, 8.3f, 8.3f, kWhite, MakeTexture(backend, 4, 4, Gradient));
+       },
+       {{4, 4, Gradient(0, 0), "texel 0, 0"},
+        {7, 4, Gradient(3, 0), "texel 3, 0"},
+        {5, 7, Gradient(1, 3), "texel 1, 3"},
+        {8, 8, kBlack, "past the quad"}}},
+
+      {"a mirrored texture at one texel per pixel",
+       [](IRenderBackend& backend, DrawList& list) {
+         AddQuad(list, 4, 4, 8, 8, kWhite, MakeTexture(backend, 4, 4, Gradient), 1, 1, 0, 0);
+       },
+       {{4, 4, Gradient(3, 3), "texel 3, 3"}, {7, 5, Gradient(0, 2), "texel 0, 2"}}},
+
+      {"a texture scaled twice as large is filtered between texels",
+       [](IRenderBackend& backend, DrawList& list) {
+         const TextureId pair =
+             MakeTexture(backend, 2, 1, [](int x, int) { return x == 0 ? kRed : kBlue; });
+         AddQuad(list, 0, 0, 4, 2, kWhite, pair);
+         AddQuad(list, 12, 0, 8, 2, kWhite, pair);  // the same, mirrored by its corners
+       },
+       {{0, 0, kRed, "left texel's centre and beyond"},
+        {1, 1, {191, 0, 64, 255}, "a quarter of the way to the right texel"},
+        {2, 0, {64, 0, 191, 255}, "three quarters of the way"},
+        {3, 1, kBlue, "right texel"},
+        {9, 0, {64, 0, 191, 255}, "mirrored"}}},
+
+      {"scaled edges do not pick up the colour of transparent texels",
+       [](IRenderBackend& backend, DrawList& list) {
+         const TextureId edge = MakeTexture(backend, 2, 1, [](int x, int) {
+           return x == 0 ? Rgba{255, 0, 0, 0} : kBlue;
+         });
+         AddQuad(list, 0, 0, 16, 4, kWhite, edge);
+       },
+       {{7, 1, {0, 0, 112, 255}, "between a clear red texel and a blue one: blue, fading"},
+        {1, 1, kBlack, "the transparent texel"}}},
+
+      {"a texture drawn much smaller averages its texels instead of picking a few",
+       [](IRenderBackend& backend, DrawList& list) {
+         const TextureId checks = MakeTexture(
+             backend, 64, 64, [](int x, int y) { return (x + y) % 2 == 0 ? kBlack : kWhite; });
+         // Placed so that every pixel centre falls on a texel centre of the full size.
+         AddQuad(list, 0.125f, 0.125f, 16.125f, 16.125f, kWhite, checks);
+       },
+       {{3, 3, {128, 128, 128, 255}, "an even pixel"},
+        {8, 11, {128, 128, 128, 255}, "an odd one"}}},
+
+      {"the vertex colour tints textures and carries alpha",
+       [](IRenderBackend& backend, DrawList& list) {
+         const TextureId white = MakeTexture(backend, 2, 2, [](int, int) { return kWhite; });
+         const TextureId faint = MakeTexture(backend, 2, 2, [](int, int) {
+           return Rgba{255, 0, 0, 128};
+         });
+         AddQuad(list, 0, 0, 8, 8, {255, 255, 0, 255}, white);
+         AddQuad(list, 8, 0, 16, 8, {0, 255, 0, 128}, white);
+         AddQuad(list, 0, 8, 8, 16, kWhite, faint);
+         AddQuad(list, 8, 8, 16, 16, {255, 255, 255, 128}, faint);
+       },
+       {{4, 4, {255, 255, 0, 255}, "white texture tinted yellow"},
+        {12, 4, {0, 128, 0, 255}, "tinted green at half alpha"},
+        {4, 12, {128, 0, 0, 255}, "half-transparent texels"},
+        {12, 12, {64, 0, 0, 255}, "half-transparent texels at half alpha"}}},
+
+      {"vertex colours that differ are shaded across the triangles",
+       [](IRenderBackend&, DrawList& list) {
+         AddTriangles(
+             list,
+             {Vertex(0, 16, kRed), Vertex(0, 0, kRed), Vertex(16, 0, kBlue), Vertex(16, 16, kBlue)},
+             {0, 1, 2, 0, 2, 3});
+       },
+       {{0, 8, {247, 0, 8, 255}, "left"}, {8, 8, {120, 0, 135, 255}, "middle"}}},
+
+      {"a clipped command draws only inside its clip rectangle",
+       [](IRenderBackend& backend, DrawList& list) {
+         DrawCommand& solid = AddQuad(list, 0, 0, 16, 8, kWhite);
+         solid.clip = true;
+         solid.clipX = 4;
+         solid.clipY = 2;
+         solid.clipWidth = 4;
+         solid.clipHeight = 4;
+         const TextureId white = MakeTexture(backend, 2, 2, [](int, int) { return kWhite; });
+         DrawCommand& rotated =
+             AddTriangles(list,
+                          {Vertex(12, 8, kRed, 0, 0), Vertex(16, 12, kRed, 1, 0),
+                           Vertex(12, 16, kRed, 1, 1), Vertex(8, 12, kRed, 0, 1)},
+                          {0, 1, 2, 0, 2, 3}, white);
+         rotated.clip = true;
+         rotated.clipX = 12;
+         rotated.clipY = 0;
+         rotated.clipWidth = 100;
+         rotated.clipHeight = 100;
+       },
+       {{4, 2, kWhite, "clip's first pixel"},
+        {7, 5, kWhite, "clip's last pixel"},
+        {8, 4, kBlack, "right of the clip"},
+        {5, 6, kBlack, "below the clip"},
+        {3, 3, kBlack, "left of the clip"},
+        {13, 12, kRed, "rotated, inside its clip"},
+        {11, 12, kBlack, "rotated, outside its clip"}}},
+
+      {"a rotated pair of triangles covers what it holds and misses what it does not",
+       [](IRenderBackend& backend, DrawList& list) {
+         const TextureId blue = MakeTexture(backend, 4, 4, [](int, int) { return kBlue; });
+         // A 45 degree square around (8, 8), textured.
+         AddTriangles(list,
+                      {Vertex(8, 2, kWhite, 0, 0), Vertex(14, 8, kWhite, 1, 0),
+                       Vertex(8, 14, kWhite, 1, 1), Vertex(2, 8, kWhite, 0, 1)},
+                      {0, 1, 2, 0, 2, 3}, blue);
+       },
+       {{8, 8, kBlue, "centre"},
+        {12, 7, kBlue, "near the right corner"},
+        {3, 3, kBlack, "outside the top-left side"},
+        {12, 12, kBlack, "outside the bottom-right side"}}},
+
+      {"quads partly outside the output are cut at its edges",
+       [](IRenderBackend& backend, DrawList& list) {
+         // Every row from 10 down, far past the output on three sides.
+         AddTriangles(list,
+                      {Vertex(-1e6f, 10, kRed), Vertex(1e6f, 10, kRed), Vertex(0, 1e6f, kRed)},
+                      {0, 1, 2});
+         AddQuad(list, -10, -10, 5, 5, kWhite);
+         const TextureId pair =
+             MakeTexture(backend, 2, 1, [](int x, int) { return x == 0 ? kRed : kBlue; });
+         AddQuad(list, 12, -30, 20, 40, kWhite, pair);
+         AddQuad(list, -1e30f, -1e30f, 1e30f, -5, kBlue);
+       },
+       {{0, 0, kWhite, "top-left corner"},
+        {4, 4, kWhite, "last covered pixel"},
+        {5, 5, kBlack, "past it"},
+        {8, 9, kBlack, "above the huge triangle"},
+        {8, 10, kRed, "inside the huge triangle"},
+        {13, 3, kRed, "the stretched texture's left texel"},
+        {15, 15, {159, 0, 96, 255}, "towards its middle"}}},
+
+      {"degenerate and broken triangles draw nothing",
+       [](IRenderBackend&, DrawList& list) {
+         AddTriangles(list, {Vertex(0, 0, kWhite), Vertex(8, 8, kWhite), Vertex(16, 16, kWhite)},
+                      {0, 1, 2});
+         AddTriangles(list, {Vertex(4, 4, kWhite), Vertex(4, 4, kWhite), Vertex(4, 4, kWhite)},
+                      {0, 1, 2});
+         AddQuad(list, 6, 6, 6, 12, kWhite);
+         const float nan = std::numeric_limits<float>::quiet_NaN();
+         AddTriangles(list, {Vertex(nan, 0, kWhite), Vertex(16, 0, kWhite), Vertex(0, 16, kWhite)},
+                      {0, 1, 2});
+         AddQuad(list, 0, 0, 16, 16, kWhite).indexCount = 5;  // not whole triangles
+       },
+       {{4, 4, kBlack, "on the line"},
+        {8, 8, kBlack, "on the line"},
+        {6, 8, kBlack, "thin quad"},
+        {2, 2, kBlack, "NaN corner"}}},
+
+      {"bad commands are skipped and the rest drawn",
+       [](IRenderBackend& backend, DrawList& list) {
+         const TextureId gone = MakeTexture(backend, 1, 1, [](int, int) { return kWhite; });
+         backend.DestroyTexture(gone);
+         backend.DestroyTexture(gone);  // twice is harmless
+         AddQuad(list, 0, 0, 16, 16, kWhite, gone);
+         AddQuad(list, 0, 0, 16, 16, kWhite).indexCount = 600;
+         AddQuad(list, 0, 0, 16, 16, kWhite);
+         list.indices.back() = 1000;
+         AddQuad(list, 0, 0, 8, 16, {0, 255, 0, 255});
+       },
+       {{4, 8, {0, 255, 0, 255}, "the good quad"}, {12, 8, kBlack, "nothing else"}}},
+  };
+  return cases;
+}
+
+TEST(SoftwareRenderBackendTest, DrawsEachCaseAsMeant) {
+  for (const DrawCase& c : DrawCases()) {
+    SCOPED_TRACE(c.name);
+    auto backend = SoftwareRenderBackend::Create(16, 16, nullptr, 1);
+    ASSERT_NE(backend, nullptr);
+    DrawList list;
+    list.width = list.height = 16;
+    c.build(*backend, list);
+    backend->Render(list);
+    const std::vector<uint8_t> pixels = backend->ReadPixels();
+    for (const Probe& probe : c.probes) {
+      EXPECT_THAT(At(pixels, 16, probe.x, probe.y), NearColor(probe.expected))
+          << probe.what << " at " << probe.x << ", " << probe.y;
+    }
+  }
+}
+
+// A frame with a bit of everything, across many bands of rows.
+DrawList BusyList(IRenderBackend& backend) {
+  const TextureId block = MakeTexture(backend, 32, 32, [](int x, int y) {
+    const bool corner = (x < 4 || x > 27) && (y < 4 || y > 27);
+    return corner ? Rgba{0, 0, 0, 0} : Rgba{x * 8, y * 8, 128, 200 + (x % 3) * 20};
+  });
+  const TextureId text = MakeTexture(backend, 40, 12, [](int x, int y) {
+    return Rgba{255, 255, 255, (x * 7 + y * 13) % 5 == 0 ? 255 : 0};
+  });
+  DrawList list;
+  list.clearColor = Color::FromHex(0x1E2A44);
+  std::mt19937 random(3);
+  std::uniform_real_distribution<float> across(-20.0f, 220.0f), down(-20.0f, 170.0f);
+  std::uniform_real_distribution<float> size(3.0f, 70.0f), turn(0.0f, 6.28f);
+  std::uniform_int_distribution<int> byte(0, 255);
+  for (int i = 0; i < 300; ++i) {
+    const float x = across(random), y = down(random), s = size(random);
+    const Rgba color{byte(random), byte(random), byte(random), byte(random)};
+    switch (i % 5) {
+      case 0:
+        AddQuad(list, x, y, x + s, y + s * 0.7f, color);
+        break;
+      case 1:
+        AddQuad(list, x, y, x + s, y + s, color, block);
+        break;
+      case 2:
+        AddQuad(list, x, y, x + 40, y + 12, kWhite, text);
+        break;
+      case 3: {
+        const float a = turn(random), c = std::cos(a) * s, d = std::sin(a) * s;
+        AddTriangles(list,
+                     {Vertex(x, y, color, 0, 0), Vertex(x + c, y + d, color, 1, 0),
+                      Vertex(x + c - d, y + d + c, color, 1, 1), Vertex(x - d, y + c, color, 0, 1)},
+                     {0, 1, 2, 0, 2, 3}, block);
+        break;
+      }
+      default: {
+        DrawCommand& command = AddTriangles(
+            list, {Vertex(x, y, color), Vertex(x + s, y + 5, kRed), Vertex(x + 3, y + s, kBlue)},
+            {0, 1, 2});
+        command.clip = true;
+        command.clipX = static_cast<int>(x) + 4;
+        command.clipY = static_cast<int>(y) + 4;
+        command.clipWidth = 30;
+        command.clipHeight = 30;
+        break;
+      }
+    }
+  }
+  return list;
+}
+
+TEST(SoftwareRenderBackendTest, ThreadsDrawTheSameBytesAsOne) {
+  auto one = SoftwareRenderBackend::Create(200, 150, nullptr, 1);
+  auto several = SoftwareRenderBackend::Create(200, 150, nullptr, 4);
+  ASSERT_NE(one, nullptr);
+  ASSERT_NE(several, nullptr);
+  const DrawList list = BusyList(*one);
+  BusyList(*several);  // the same textures, under the same ids
+  one->Render(list);
+  several->Render(list);
+  several->Render(list);  // a second frame over the first changes nothing
+  const auto expected = one->ReadPixels();
+  EXPECT_TRUE(expected == several->ReadPixels())
+      << "with " << several->threadCount() << " threads the picture differs";
+}
+
+class SoftwareRenderBackendFiles : public testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ =
+        fs::temp_directory_path() / ("quadrille_soft_" + std::to_string(::getpid()) + "_" +
+                                     testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  fs::path dir_;
+};
+
+TEST_F(SoftwareRenderBackendFiles, ScreenshotHoldsTheFrameAndNeedsNoDisplay) {
+  ::unsetenv("DISPLAY");
+  ::unsetenv("WAYLAND_DISPLAY");
+  auto backend = SoftwareRenderBackend::Create(200, 150, nullptr, 2);
+  ASSERT_NE(backend, nullptr);
+  EXPECT_FALSE(backend->SaveScreenshot(dir_ / "early.png")) << "nothing drawn yet";
+
+  DrawList list = BusyList(*backend);
+  list.clearColor = Color(0.1f, 0.2f, 0.3f, 0.5f);  // a see-through background survives too
+  backend->Render(list);
+  ASSERT_TRUE(backend->SaveScreenshot(dir_ / "shot.png"));
+  EXPECT_FALSE(backend->SaveScreenshot(dir_ / "no" / "such" / "folder.png"));
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u);
+
+  SDL_Surface* loaded = IMG_Load((dir_ / "shot.png").c_str());
+  ASSERT_NE(loaded, nullptr) << IMG_GetError();
+  SDL_Surface* shot = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
+  ASSERT_NE(shot, nullptr);
+  ASSERT_EQ(shot->w, 200);
+  ASSERT_EQ(shot->h, 150);
+  std::vector<uint8_t> read;
+  for (int y = 0; y < shot->h; ++y) {
+    const auto* row = static_cast<const uint8_t*>(shot->pixels) + y * shot->pitch;
+    read.insert(read.end(), row, row + shot->w * 4);
+  }
+  SDL_FreeSurface(shot);
+  EXPECT_TRUE(read == backend->ReadPixels());
+}
+
+TEST_F(SoftwareRenderBackendFiles, LoadsPngsAndRefusesWhatItCannotRead) {
+  auto backend = SoftwareRenderBackend::Create(8, 8, nullptr, 1);
+  ASSERT_NE(backend, nullptr);
+  // A 2 x 1 PNG, one opaque texel and one half-transparent, written as the art tools write.
+  std::vector<uint8_t> pixels = {10, 200, 30, 255, 255, 0, 0, 128};
+  SDL_Surface* image =
+      SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), 2, 1, 32, 8, SDL_PIXELFORMAT_RGBA32);
+  ASSERT_EQ(IMG_SavePNG(image, (dir_ / "two.png").c_str()), 0);
+  SDL_FreeSurface(image);
+  const TextureId texture = backend->LoadTexture(dir_ / "two.png");
+  ASSERT_NE(texture, kNoTexture);
+
+  DrawList list;
+  AddQuad(list, 0, 0, 2, 1, kWhite, texture);
+  backend->Render(list);
+  const auto drawn = backend->ReadPixels();
+  EXPECT_THAT(At(drawn, 8, 0, 0), NearColor(Rgba{10, 200, 30, 255}));
+  EXPECT_THAT(At(drawn, 8, 1, 0), NearColor(Rgba{128, 0, 0, 255}));
+
+  EXPECT_EQ(backend->LoadTexture(dir_ / "missing.png"), kNoTexture);
+  std::FILE* junk = std::fopen((dir_ / "junk.png").c_str(), "wb");
+  std::fputs("not a picture", junk);
+  std::fclose(junk);
+  EXPECT_EQ(backend->LoadTexture(dir_ / "junk.png"), kNoTexture);
+  EXPECT_EQ(backend->CreateTexture(0, 4, pixels.data()), kNoTexture);
+  EXPECT_EQ(backend->CreateTexture(2, 1, nullptr), kNoTexture);
+
+  std::string error;
+  EXPECT_EQ(SoftwareRenderBackend::Create(0, 10, &error), nullptr);
+  EXPECT_FALSE(error.empty());
+}
+
+}  // namespace
+}  // namespace quadrille
