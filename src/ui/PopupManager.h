@@ -1,16 +1,64 @@
-// Shows and hides the game's popups by id; while one is open the game is paused. Until the
-// popups exist none is ever open.
+// Opens and closes the game's popups by id and keeps the ids of the open ones in the order they
+// were opened; the last is the top popup. While any is open the game is paused: the play field
+// takes no input, goals do not count down and no out-of-moves offer is made (IsPopupOpen).
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "core/MonoHandler.h"
+#include "ui/Popup.h"
+#include "ui/PopupInfo.h"
+
 namespace quadrille {
 
-class PopupManager {
+class PopupManager : public MonoHandler {
  public:
-  static bool IsPopupOpen() { return false; }
-  static void ClearPopup() {}
+  // The one manager: set when it is made, cleared when it goes. Unlike the other managers it is
+  // not a SingletonComponent, so the play field can ask it without a scene search; the last
+  // manager made wins.
+  static PopupManager* instance;
+
+  PopupManager();
+  ~PopupManager() override;
+
+  std::vector<PopupInfo> popupInfos;   // set with the scene: which popups exist, by id
+  std::vector<std::string> PopupOpen;  // open ids, in opening order; the last is the top one
+  std::vector<Popup*> activePopups;    // popups in the order they were shown
+
+  // The pause test: some id is open. False when there is no manager.
+  static bool IsPopupOpen();
+  // Forgets every open id without hiding anything (a new game starts unpaused).
+  static void ClearPopup();
+  // The top popup's id; empty (and an error logged) when none is open.
+  std::string LastPopupOpen() const;
+
+  void Show(const std::string& id);
+  void Show(const std::string& id, const PopupData& inData);
+  void Show(const std::string& id, const PopupData& inData, PopupClosed popupClosed);
+  // Opens the popup with an action for OnShowing; its id is not entered in PopupOpen.
+  void Show(const std::string& id, PopupAction callBack);
+  // The back-key close of the top popup: refused when that popup may not be closed by the back
+  // key, unless skipCanBack.
+  void Hide(bool skipCanBack);
+  // Whether some popup is on the active list (it closes nothing).
+  bool CloseActivePopup() const { return !activePopups.empty(); }
+
+  // Bookkeeping of a hiding popup: its id leaves PopupOpen (first entry), and the popup leaves
+  // activePopups (last entry).
+  void RemovePopupOpen(const Popup& popup);
+  void OnPopupHiding(const Popup& popup);
+
+  Popup* GetPopupById(const std::string& id) const;
+  // The id the popup is registered under, or empty.
+  std::string FindNamePopup(const Popup& popup) const;
+
+ protected:
+  // Calls Initialize on every registered popup, in list order.
+  void Awake() override;
+
+ private:
+  static void LogMissing(const std::string& id);
 };
 
 }  // namespace quadrille

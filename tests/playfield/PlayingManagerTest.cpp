@@ -17,6 +17,7 @@
 #include "presentation/DestroyByTime.h"
 #include "presentation/ScoreTextEffect.h"
 #include "scene/UiFactory.h"
+#include "ui/PopupManager.h"
 
 namespace quadrille::testing {
 namespace {
@@ -311,6 +312,33 @@ TEST_F(PlayingInputTest, ReleaseWithNothingHeldEndsThePress) {
     EXPECT_EQ(scene.playing->selectedPiece, nullptr);
     EXPECT_FALSE(piece->isUpdate);
   }
+}
+
+// An open popup pauses the pointer: no press is read, and a piece held when it opened stays
+// held and still until input resumes.
+TEST_F(PlayingInputTest, InputWaitsWhileAPopupIsOpen) {
+  PopupManager& popups = GameObject::Create("PopupManager").AddComponent<PopupManager>();
+  popups.PopupOpen.push_back("setting");
+  scene.Press(onPiece);
+  EXPECT_FALSE(scene.playing->IsDrag);
+  EXPECT_EQ(scene.playing->selectedPiece, nullptr);
+  scene.Release(onPiece);
+  popups.PopupOpen.clear();
+
+  scene.Press(onPiece);
+  ASSERT_TRUE(Held());
+  popups.PopupOpen.push_back("setting");
+  const Vector3 heldAt = piece->transform().position();
+  const Vector3 away = onPiece + Vector3(1.0f, -1.5f, 0.0f);
+  scene.Drag(onPiece, away, 3);
+  scene.Release(away);
+  EXPECT_TRUE(Held()) << "the release was not read";
+  EXPECT_NEAR(piece->transform().position().x, heldAt.x, 1e-4f) << "nor the moves";
+
+  popups.PopupOpen.clear();
+  scene.MoveTo(away);
+  EXPECT_TRUE(Held());
+  EXPECT_NEAR(piece->transform().position().x, away.x, 1e-4f) << "it follows again";
 }
 
 // Touching a piece that fits nowhere restarts the notice and holds nothing.

@@ -1,0 +1,170 @@
+#include "scene/ScreenBuilder.h"
+
+#include <memory>
+#include <utility>
+
+#include "engine/Button.h"
+#include "engine/Canvas.h"
+#include "engine/CanvasGroup.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/RectTransform.h"
+#include "engine/Resources.h"
+#include "engine/Text.h"
+#include "gameflow/AdvertisingService.h"
+#include "gameflow/NoAdvertising.h"
+#include "gameflow/OfflineAdvertising.h"
+#include "gameflow/RewardBreakPopup.h"
+#include "scene/PopupTemplates.h"
+#include "scene/UiFactory.h"
+#include "ui/GameScreen.h"
+#include "ui/MenuScreen.h"
+#include "ui/MessagePopup.h"
+#include "ui/PlaceholderScreen.h"
+#include "ui/PopupIds.h"
+#include "ui/PopupManager.h"
+#include "ui/ScreenBackButton.h"
+#include "ui/ScreenIds.h"
+#include "ui/ScreenManager.h"
+
+namespace quadrille {
+namespace {
+
+constexpr Vector2 kCentre{0.5f, 0.5f};
+const Color kLightText = Color::White();
+const Color kBannerText = Color::FromHex(0xE8ECFF);
+
+// Screens cross-fade: the new one comes up while the old one goes.
+void SetFades(ui::Screen& screen) {
+  for (TransitionInfo* info : {&screen.showTransition, &screen.hideTransition}) {
+    info->animate = true;
+    info->animationType = TransitionInfo::AnimationType::Fade;
+    info->animationDuration = ScreenBuilder::kScreenFadeDuration;
+  }
+  screen.showTransition.animationStyle = UIAnimation::Style::EaseOut;
+  screen.hideTransition.animationStyle = UIAnimation::Style::EaseIn;
+}
+
+template <class T>
+T& MakeScreen(const std::string& name, const std::string& id, Transform& parent) {
+  RectTransform& rect = UiFactory::MakeStretched(name, parent);
+  GameObject& object = rect.gameObject();
+  T& screen = object.AddComponent<T>();
+  screen.id = id;
+  screen.canvasGroup = &object.AddComponent<CanvasGroup>();
+  SetFades(screen);
+  return screen;
+}
+
+void FillMenu(ui::Screen& menu, std::function<void()> onPlay) {
+  Transform& root = menu.transform();
+  Image& title = UiFactory::MakeImage("Title", root, "title", {0.5f, 0.68f}, {0, 0}, {900, 220});
+  title.preserveAspect = true;
+  title.raycastTarget = false;
+  Button& play =
+      UiFactory::MakeButton("Play", root, "button_blue", "Play", {0.5f, 0.42f}, {0, 0}, {620, 190});
+  play.onClick.AddListener(std::move(onPlay));
+}
+
+void FillCalendar(ui::Screen& calendar) {
+  Transform& root = calendar.transform();
+  UiFactory::MakeText("Title", root, "Daily Challenge", 96, {0.5f, 1}, {0, -240}, {900, 140},
+                      TextAnchor::MiddleCenter, true, kLightText);
+  UiFactory::MakeText("Notice", root, "A level for every day\nis on its way.", 58, kCentre, {0, 0},
+                      {900, 260}, TextAnchor::MiddleCenter, false, kLightText);
+
+  Image& icon = UiFactory::MakeImage("Back", root, "icon_home", {0, 1}, {120, -120}, {130, 130});
+  icon.preserveAspect = true;
+  Button& button = icon.gameObject().AddComponent<Button>();
+  button.targetGraphic = &icon;
+  ScreenBackButton& back = icon.gameObject().AddComponent<ScreenBackButton>();
+  back.scene = ScreenIds::MENU;
+  back.alphaStart = 0;  // the menu is current at start, and there the button is faded out
+}
+
+// The strip along the bottom: it only shows, it never takes a press.
+GameObject& BuildBannerStrip() {
+  Canvas& canvas = UiFactory::MakeCanvas("Banner Canvas", ScreenBuilder::kBannerOrder);
+  GameObject& strip = GameObject::Create("Banner", &canvas.transform());
+  RectTransform& rect = strip.AddComponent<RectTransform>();
+  rect.SetAnchors({0, 0}, {1, 0});
+  rect.SetPivot({0.5f, 0});
+  rect.SetSizeDelta({0, ScreenBuilder::kBannerHeight});
+  rect.SetAnchoredPosition({0, 0});
+  CanvasGroup& group = strip.AddComponent<CanvasGroup>();
+  group.interactable = false;
+  group.blocksRaycasts = false;
+
+  RectTransform& back = UiFactory::MakeStretched("Strip", strip.transform());
+  Image& panel = back.gameObject().AddComponent<Image>();
+  panel.sprite = Resources::GetSprite("panel_dark");
+  panel.type = Image::Type::Sliced;
+  panel.pixelsPerUnitMultiplier = 1.6f;  // a slimmer border, to suit the slim strip
+  panel.raycastTarget = false;
+
+  const float h = ScreenBuilder::kBannerHeight;
+  Image& coin = UiFactory::MakeImage("Coin", strip.transform(), "coin", {0, 0.5f}, {h * 0.75f, 0},
+                                     {h * 0.68f, h * 0.68f});
+  coin.raycastTarget = false;
+  UiFactory::MakeText("Line", strip.transform(), "Quadrille \u2014 no ads, just blocks",
+                      static_cast<int>(h * 0.4f), kCentre, {h * 0.3f, 0}, {860, h},
+                      TextAnchor::MiddleCenter, true, kBannerText);
+  strip.SetActive(false);
+  return strip;
+}
+
+}  // namespace
+
+ScreenSet ScreenBuilder::BuildScreens(std::function<void()> onPlay) {
+  Engine::ConstructionScope scope(Engine::Current());
+  Canvas& canvas = UiFactory::MakeCanvas("Screens Canvas", kScreensOrder);
+  Transform& root = canvas.transform();
+
+  ScreenSet set;
+  MenuScreen& menu = MakeScreen<MenuScreen>("Menu Screen", ScreenIds::MENU, root);
+  FillMenu(menu, std::move(onPlay));
+  GameScreen& game = MakeScreen<GameScreen>("Game Screen", ScreenIds::GAME, root);
+  PlaceholderScreen& calendar =
+      MakeScreen<PlaceholderScreen>("Calendar Screen", ScreenIds::CALENDAR, root);
+  calendar.backScreenId = ScreenIds::MENU;
+  FillCalendar(calendar);
+
+  ScreenManager& manager = GameObject::Create("ScreenManager").AddComponent<ScreenManager>();
+  manager.homeScreenId = ScreenIds::MENU;
+  manager.screens = {&menu, &game, &calendar};
+
+  set.manager = &manager;
+  set.menu = &menu;
+  set.game = &game;
+  set.calendar = &calendar;
+  set.gameRoot = &game.transform();
+  return set;
+}
+
+PopupManager& ScreenBuilder::BuildPopups() {
+  Engine::ConstructionScope scope(Engine::Current());
+  Canvas& canvas = PopupTemplates::MakePopupCanvas();
+  MessagePopup& message = PopupTemplates::BuildMessagePopup(canvas.transform());
+  RewardBreakPopup& rewardBreak = PopupTemplates::BuildRewardBreakPopup(canvas.transform());
+
+  PopupManager& manager = GameObject::Create("PopupManager").AddComponent<PopupManager>();
+  manager.popupInfos = {{PopupIds::MESSAGE, &message}, {PopupIds::REWARD_BREAK, &rewardBreak}};
+  return manager;
+}
+
+AdvertisingService& ScreenBuilder::BuildAdvertising(bool rewardBreaks) {
+  Engine::ConstructionScope scope(Engine::Current());
+  AdvertisingService& ads =
+      GameObject::Create("AdvertisingService").AddComponent<AdvertisingService>();
+  if (!rewardBreaks) {
+    ads.SetService(std::make_unique<NoAdvertising>());
+    return ads;
+  }
+  auto offline = std::make_unique<OfflineAdvertising>();
+  offline->banner = &BuildBannerStrip();
+  ads.SetService(std::move(offline));
+  return ads;
+}
+
+}  // namespace quadrille

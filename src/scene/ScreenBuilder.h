@@ -1,0 +1,54 @@
+// Builds the screens and their manager, the popup manager with the popups made so far, and the
+// advertising service with its banner strip. Each function opens its own construction scope, so
+// it can be called inside the scene's or on its own (tests).
+#pragma once
+
+#include <functional>
+
+namespace quadrille {
+
+class AdvertisingService;
+class PopupManager;
+class ScreenManager;
+class Transform;
+
+namespace ui {
+class Screen;
+}
+
+// What BuildScreens made.
+struct ScreenSet {
+  ScreenManager* manager = nullptr;
+  ui::Screen* menu = nullptr;
+  ui::Screen* game = nullptr;
+  ui::Screen* calendar = nullptr;
+  // The game screen's object, full screen: the game's header goes under it, so it fades and
+  // stops taking presses with the screen.
+  Transform* gameRoot = nullptr;
+};
+
+class ScreenBuilder {
+ public:
+  // Sorting orders: the screens lie above the play field but under the header (50); the popups
+  // above both; the banner above everything.
+  static constexpr int kScreensOrder = 40;
+  static constexpr int kBannerOrder = 1000;
+  // The banner strip's height in canvas units (the layout is 1080 units wide; the canvas follows
+  // the screen's width, so one unit is screenWidth / 1080 pixels). The board and the tray must
+  // stay above it.
+  static constexpr float kBannerHeight = 110.0f;
+  static constexpr float kScreenFadeDuration = 0.25f;
+
+  // The "menu" (home; its Play button calls onPlay), "game" and "calendar" screens on their own
+  // canvas, and the ScreenManager over them. The menu shows at once.
+  static ScreenSet BuildScreens(std::function<void()> onPlay);
+  // The popup canvas and the PopupManager with the popups registered so far: the message popup
+  // (PopupIds::MESSAGE) and the reward break (PopupIds::REWARD_BREAK).
+  static PopupManager& BuildPopups();
+  // The AdvertisingService: with rewardBreaks (the default, --ads offline) OfflineAdvertising
+  // and its banner strip (shown by ShowBanner); without (--ads none) NoAdvertising, no strip. The
+  // reward break needs BuildPopups.
+  static AdvertisingService& BuildAdvertising(bool rewardBreaks);
+};
+
+}  // namespace quadrille
