@@ -150,7 +150,7 @@ int GameApp::Run(const CommandLineOptions& options, const std::string& argv0, st
   {
     Engine engine(services, engineOptions);
     std::string sceneError;
-    if (!SceneBuilder::Build(engine, SceneOptions{options.start}, &sceneError)) {
+    if (!SceneBuilder::Build(engine, SceneOptions{options.start, options.ads}, &sceneError)) {
       err << "quadrille: broken scene data: " << sceneError << "\n";
       return 1;
     }

@@ -13,6 +13,8 @@
 #include "playfield/Piece.h"
 #include "playfield/PieceManager.h"
 #include "playfield/PlayingManager.h"
+#include "ui/PopupManager.h"
+#include "ui/ScreenManager.h"
 
 namespace quadrille {
 namespace {
@@ -54,8 +56,17 @@ std::string GameReport::StateDump(Engine& engine) {
   GameManager* game = GameManager::Instance();
   PlayingManager* playing = PlayingManager::Instance();
   PieceManager* tray = PieceManager::Instance();
-  state["screen"] = "game";
-  state["popups"] = Json::array();
+  // Until the menu leads there, every game is played on the game screen.
+  ScreenManager* screens = ScreenManager::Exists() ? ScreenManager::Instance() : nullptr;
+  state["screen"] = screens != nullptr && !screens->CurrentScreenId().empty()
+                        ? screens->CurrentScreenId()
+                        : std::string("game");
+  Json popups = Json::array();
+  if (PopupManager::instance != nullptr) {
+    for (const std::string& id : PopupManager::instance->PopupOpen)
+      popups.push_back(id);
+  }
+  state["popups"] = std::move(popups);
   state["gameMode"] = game ? std::string(EnumName(game->gameMode)) : std::string();
   state["boardType"] = game ? std::string(EnumName(game->boardType)) : std::string();
   Json grid = Json::array();

@@ -23,6 +23,7 @@
 #include "scene/GameStarter.h"
 #include "scene/HudBuilder.h"
 #include "scene/PieceCatalogueLoader.h"
+#include "scene/ScreenBuilder.h"
 #include "scene/TrayBuilder.h"
 #include "tutorial/TutorialManager.h"
 
@@ -120,6 +121,8 @@ bool SceneBuilder::Build(Engine& engine, const SceneOptions& options, std::strin
 
   HudBuilder::BuildBackground();
   HudBuilder::BuildHud(game);
+  ScreenBuilder::BuildPopups();
+  ScreenBuilder::BuildAdvertising(options.ads != "none");
 
   GameObject::Create("GameStarter").AddComponent<GameStarter>().start = options.start;
   return true;

@@ -12,6 +12,8 @@ struct SceneOptions {
   // The game to start: "challenge", "level:N" or "daily:YYYY-MM-DD"; empty for the default
   // (the challenge, until the menu exists).
   std::string start;
+  // "offline": rewarded videos are short reward breaks; "none": no rewarded videos at all.
+  std::string ads = "offline";
 };
 
 class SceneBuilder {
