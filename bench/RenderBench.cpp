@@ -6,7 +6,9 @@
 //  - Scene: the list the engine builds for the scene in BenchScene.h (2,000 sprites of the
 //    generated blocks, some turned and half transparent, and 200 interface objects).
 // For our renderer the last argument is the number of threads drawing (the machine's cores at
-// most). Set QUADRILLE_BENCH_SHOTS to a folder to get a screenshot of each scene frame there.
+// most); "OursFilterEachFrame" is it without its scaled copies, every scaled picture filtered as
+// it is drawn, to show what the copies save. Set QUADRILLE_BENCH_SHOTS to a folder to get a
+// screenshot of each scene frame there.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -111,6 +113,14 @@ DrawList SyntheticFrame(IRenderBackend& backend, float spriteSize) {
   return list;
 }
 
+template <int ThreadsArg>
+std::unique_ptr<IRenderBackend> MakeOursWithoutCopies(const benchmark::State& state) {
+  auto backend = SoftwareRenderBackend::Create(kWidth, kHeight, nullptr,
+                                               static_cast<int>(state.range(ThreadsArg)));
+  if (backend) backend->SetScaledCopyBudget(0);
+  return backend;
+}
+
 using BackendMaker = std::unique_ptr<IRenderBackend> (*)(const benchmark::State&);
 
 void BM_Synthetic(benchmark::State& state, BackendMaker make) {
@@ -175,6 +185,12 @@ BENCHMARK_CAPTURE(BM_Scene, Ours, MakeOurs<0>, "scene_ours")
     ->Arg(2)
     ->Arg(4)
     ->Arg(8)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_Scene, OursFilterEachFrame, MakeOursWithoutCopies<0>, "scene_ours_filtered")
+    ->ArgName("threads")
+    ->Arg(1)
+    ->Arg(2)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

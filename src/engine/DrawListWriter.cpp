@@ -7,7 +7,10 @@ namespace quadrille {
 namespace {
 
 uint8_t ToByte(float channel) {
-  return static_cast<uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
+  if (!(channel > 0.0f)) return 0;  // also NaN
+  if (channel >= 1.0f) return 255;
+  // Rounded half up, as lround would, without the library call: in double the sum is exact.
+  return static_cast<uint8_t>(static_cast<double>(channel * 255.0f) + 0.5);
 }
 
 }  // namespace
@@ -19,11 +22,29 @@ void DrawListWriter::SetColor(Color color) {
   a_ = ToByte(color.a);
 }
 
-int DrawListWriter::Vertex(Vector2 local, Vector2 uv) {
+DrawVertex DrawListWriter::MakeVertex(Vector2 local, Vector2 uv) const {
   Vector2 p = transform_.Apply(local);
   if (snap_) p = {std::round(p.x), std::round(p.y)};
-  list_.vertices.push_back({p.x, p.y, r_, g_, b_, a_, uv.x, 1.0f - uv.y});
+  return {p.x, p.y, r_, g_, b_, a_, uv.x, 1.0f - uv.y};
+}
+
+int DrawListWriter::Vertex(Vector2 local, Vector2 uv) {
+  list_.vertices.push_back(MakeVertex(local, uv));
   return static_cast<int>(list_.vertices.size() - 1);
+}
+
+DrawVertex* DrawListWriter::AddVertices(size_t count, int& first) {
+  const size_t at = list_.vertices.size();
+  list_.vertices.resize(at + count);
+  first = static_cast<int>(at);
+  return list_.vertices.data() + at;
+}
+
+int* DrawListWriter::AddIndices(uint32_t count) {
+  CommandFor(count);
+  const size_t at = list_.indices.size();
+  list_.indices.resize(at + count);
+  return list_.indices.data() + at;
 }
 
 DrawCommand& DrawListWriter::CommandFor(uint32_t indexCount) {
@@ -46,12 +67,16 @@ void DrawListWriter::Triangle(int a, int b, int c) {
 }
 
 void DrawListWriter::Quad(const Rect& local, const Rect& uv) {
-  const int bl = Vertex(local.Min(), uv.Min());
-  const int tl = Vertex({local.x, local.y + local.height}, {uv.x, uv.y + uv.height});
-  const int tr = Vertex(local.Max(), uv.Max());
-  const int br = Vertex({local.x + local.width, local.y}, {uv.x + uv.width, uv.y});
-  CommandFor(6);
-  list_.indices.insert(list_.indices.end(), {bl, tl, tr, bl, tr, br});
+  int bl = 0;
+  DrawVertex* v = AddVertices(4, bl);
+  v[0] = MakeVertex(local.Min(), uv.Min());
+  v[1] = MakeVertex({local.x, local.y + local.height}, {uv.x, uv.y + uv.height});
+  v[2] = MakeVertex(local.Max(), uv.Max());
+  v[3] = MakeVertex({local.x + local.width, local.y}, {uv.x + uv.width, uv.y});
+  const int tl = bl + 1, tr = bl + 2, br = bl + 3;
+  int* index = AddIndices(6);
+  for (int corner : {bl, tl, tr, bl, tr, br})
+    *index++ = corner;
 }
 
 void DrawListWriter::Sliced(const Rect& local, SliceBorders b, SliceBorders uvb) {
@@ -74,17 +99,22 @@ void DrawListWriter::Sliced(const Rect& local, SliceBorders b, SliceBorders uvb)
                        local.y + local.height};
   const float us[4] = {0.0f, uvb.left, 1.0f - uvb.right, 1.0f};
   const float vs[4] = {0.0f, uvb.bottom, 1.0f - uvb.top, 1.0f};
+  int first = 0;
+  DrawVertex* v = AddVertices(16, first);
   int grid[4][4];
   for (int row = 0; row < 4; ++row) {
-    for (int col = 0; col < 4; ++col)
-      grid[row][col] = Vertex({xs[col], ys[row]}, {us[col], vs[row]});
+    for (int col = 0; col < 4; ++col) {
+      *v++ = MakeVertex({xs[col], ys[row]}, {us[col], vs[row]});
+      grid[row][col] = first++;
+    }
   }
-  CommandFor(54);
+  int* index = AddIndices(54);
   for (int row = 0; row < 3; ++row) {
     for (int col = 0; col < 3; ++col) {
-      list_.indices.insert(list_.indices.end(),
-                           {grid[row][col], grid[row + 1][col], grid[row + 1][col + 1],
-                            grid[row][col], grid[row + 1][col + 1], grid[row][col + 1]});
+      for (int corner : {grid[row][col], grid[row + 1][col], grid[row + 1][col + 1], grid[row][col],
+                         grid[row + 1][col + 1], grid[row][col + 1]}) {
+        *index++ = corner;
+      }
     }
   }
 }

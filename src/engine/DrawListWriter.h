@@ -3,6 +3,7 @@
 // pixels once per object; consecutive triangles with the same texture share one draw command.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/Color.h"
@@ -44,6 +45,12 @@ class DrawListWriter {
  private:
   // The command the next indexCount indices belong to, counting them in.
   DrawCommand& CommandFor(uint32_t indexCount);
+  // A vertex at local with texture coordinate uv, mapped, snapped and coloured.
+  DrawVertex MakeVertex(Vector2 local, Vector2 uv) const;
+  // Room for count more vertices (the first of them numbered first) or indices, made at once;
+  // the indices are counted into the open command.
+  DrawVertex* AddVertices(size_t count, int& first);
+  int* AddIndices(uint32_t count);
 
   DrawList& list_;
   Affine2D transform_;

@@ -138,9 +138,14 @@ void SceneRenderer::Build(DrawList& list, int width, int height) {
   for (Canvas* canvas : sortedCanvases_) {
     items_.push_back({canvas->sortingOrder, canvas->drawSequence(), nullptr, canvas});
   }
-  std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
+  // Sprites and canvases each come in drawing order of their own, and most frames draw them
+  // in that order together too (every sprite below every canvas): then there is nothing to sort.
+  const auto drawnBefore = [](const Item& a, const Item& b) {
     return DrawnBefore(a.order, a.sequence, b.order, b.sequence);
-  });
+  };
+  if (!std::is_sorted(items_.begin(), items_.end(), drawnBefore)) {
+    std::sort(items_.begin(), items_.end(), drawnBefore);
+  }
 
   DrawListWriter writer(list);
   const Vector2 outputSize{static_cast<float>(width), static_cast<float>(height)};

@@ -1,7 +1,8 @@
 // The software renderer draws a draw list the way the engine means it: coverage by pixel
 // centres, straight-alpha colours blended source over, textures tinted by the vertex colour,
 // crisp at one texel per pixel and filtered when scaled, clipping, and screenshots that hold
-// what was drawn; and the same bytes however many threads draw.
+// what was drawn; the same bytes however many threads draw; and pictures kept filtered at the
+// size they are drawn at look as when they are filtered every frame.
 #include "platform/soft/SoftwareRenderBackend.h"
 
 #include <SDL2/SDL.h>
@@ -11,6 +12,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -402,12 +404,110 @@ TEST(SoftwareRenderBackendTest, ThreadsDrawTheSameBytesAsOne) {
   ASSERT_NE(several, nullptr);
   const DrawList list = BusyList(*one);
   BusyList(*several);  // the same textures, under the same ids
-  one->Render(list);
-  several->Render(list);
-  several->Render(list);  // a second frame over the first changes nothing
+  // The first frame filters every scaled picture as it draws it; the second draws the ones
+  // drawn at the same size before from copies filtered once.
+  for (const char* frame : {"first frame", "second frame"}) {
+    one->Render(list);
+    several->Render(list);
+    EXPECT_TRUE(one->ReadPixels() == several->ReadPixels())
+        << frame << ": with " << several->threadCount() << " threads the picture differs";
+  }
   const auto expected = one->ReadPixels();
-  EXPECT_TRUE(expected == several->ReadPixels())
-      << "with " << several->threadCount() << " threads the picture differs";
+  several->Render(list);  // a frame over the last one like it changes nothing
+  EXPECT_TRUE(expected == several->ReadPixels());
+}
+
+// A 64 x 64 texture with no two neighbours alike and some clear texels.
+Rgba Busy(int x, int y) {
+  return {(x * 37 + y * 11) % 256, (x * 5 + y * 29) % 256, 90, (x * 3 + y) % 7 == 0 ? 0 : 255};
+}
+
+TEST(SoftwareRenderBackendTest, ScaledCopiesDrawWhatFilteringEachFrameDraws) {
+  struct Case {
+    const char* name;
+    float x0, y0, x1, y1;  // on the pixel grid, where both ways sample alike
+    Rgba color;
+    bool mirrored;
+  };
+  const Case cases[] = {
+      {"drawn smaller", 3, 5, 27, 29, kWhite, false},
+      {"drawn smaller, mirrored both ways", 30, 2, 51, 20, kWhite, true},
+      {"drawn larger", 0, 30, 100, 98, kWhite, false},
+      {"tinted and see-through", 40, 40, 80, 60, {255, 128, 0, 160}, false},
+      {"partly off the output", -10, 90, 30, 130, kWhite, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto cached = SoftwareRenderBackend::Create(100, 100, nullptr, 1);
+    auto filtered = SoftwareRenderBackend::Create(100, 100, nullptr, 1);
+    filtered->SetScaledCopyBudget(0);
+    const TextureId texture = MakeTexture(*cached, 64, 64, Busy);
+    MakeTexture(*filtered, 64, 64, Busy);
+    DrawList list;
+    list.clearColor = Color::FromHex(0x1E2A44);
+    AddQuad(list, c.x0, c.y0, c.x1, c.y1, c.color, texture, c.mirrored ? 1 : 0, c.mirrored ? 1 : 0,
+            c.mirrored ? 0 : 1, c.mirrored ? 0 : 1);
+    AddQuad(list, c.x0, c.y0, c.x1, c.y1, c.color, texture, c.mirrored ? 1 : 0, c.mirrored ? 1 : 0,
+            c.mirrored ? 0 : 1, c.mirrored ? 0 : 1);
+    filtered->Render(list);
+    for (int frame = 0; frame < 3; ++frame) {
+      cached->Render(list);
+      const auto got = cached->ReadPixels(), expected = filtered->ReadPixels();
+      int worst = 0;
+      for (size_t i = 0; i < got.size(); ++i)
+        worst = std::max(worst, std::abs(got[i] - expected[i]));
+      // Mirrored, the filter steps the other way, so its weights may round differently.
+      EXPECT_LE(worst, c.mirrored ? 2 : 0) << "frame " << frame;
+    }
+    EXPECT_EQ(cached->scaledCopies().copyCount(), 1u) << "the copy was not used";
+    EXPECT_EQ(filtered->scaledCopies().copyCount(), 0u);
+  }
+}
+
+TEST(SoftwareRenderBackendTest, PicturesNotDrawnWholeAtAWholeSizeGetNoCopy) {
+  struct Case {
+    const char* name;
+    float x0, y0, x1, y1, u0, v0, u1, v1;
+  };
+  const Case cases[] = {
+      {"part of the texture", 0, 0, 24, 24, 0, 0, 0.5f, 1},
+      {"a fractional size", 0, 0, 24.5f, 24, 0, 0, 1, 1},
+      {"one texel per pixel: copied as it is", 0, 0, 64, 64, 0, 0, 1, 1},
+      {"past the size limit", 0, 0, ScaledCopyCache::kMaxSide + 10, 20, 0, 0, 1, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto backend = SoftwareRenderBackend::Create(300, 100, nullptr, 1);
+    DrawList list;
+    AddQuad(list, c.x0, c.y0, c.x1, c.y1, kWhite, MakeTexture(*backend, 64, 64, Busy), c.u0, c.v0,
+            c.u1, c.v1);
+    for (int frame = 0; frame < 3; ++frame)
+      backend->Render(list);
+    EXPECT_EQ(backend->scaledCopies().copyCount(), 0u);
+  }
+}
+
+TEST(SoftwareRenderBackendTest, DestroyingATextureDropsItsCopies) {
+  auto backend = SoftwareRenderBackend::Create(64, 64, nullptr, 1);
+  const TextureId gone = MakeTexture(*backend, 64, 64, Busy);
+  const TextureId kept = MakeTexture(*backend, 64, 64, Busy);
+  DrawList list;
+  AddQuad(list, 0, 0, 20, 20, kWhite, gone);
+  AddQuad(list, 0, 0, 30, 30, kWhite, gone);
+  AddQuad(list, 32, 32, 52, 52, kWhite, kept);
+  backend->Render(list);
+  backend->Render(list);
+  ASSERT_EQ(backend->scaledCopies().copyCount(), 3u);
+  const size_t before = backend->scaledCopies().bytes();
+
+  backend->DestroyTexture(gone);
+  EXPECT_EQ(backend->scaledCopies().copyCount(), 1u);
+  EXPECT_LT(backend->scaledCopies().bytes(), before);
+  // Its quads are now skipped; the other texture still draws from its copy.
+  backend->Render(list);
+  const auto pixels = backend->ReadPixels();
+  EXPECT_THAT(At(pixels, 64, 10, 10), NearColor(kBlack));
+  EXPECT_EQ(backend->scaledCopies().copyCount(), 1u);
 }
 
 class SoftwareRenderBackendFiles : public testing::Test {

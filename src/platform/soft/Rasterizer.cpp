@@ -132,7 +132,8 @@ Rasterizer::Scratch::Scratch(int width)
       span(static_cast<size_t>(std::max(width, 1)) * 4) {}
 
 Rasterizer::Problems Rasterizer::Prepare(const DrawList& list, int width, int height,
-                                         const TextureFinder& find) {
+                                         const TextureFinder& find, ScaledCopyCache* copies) {
+  if (copies != nullptr) copies->BeginFrame();
   width_ = std::max(width, 0);
   height_ = std::max(height, 0);
   const uint8_t clear[4] = {ToByte(list.clearColor.r), ToByte(list.clearColor.g),
@@ -189,7 +190,7 @@ Rasterizer::Problems Rasterizer::Prepare(const DrawList& list, int width, int he
           v[3 + j] = &list.vertices[static_cast<size_t>(indices[t * 3 + 3 + j])];
         RectShape shape;
         if (FindRect(v, shape)) {
-          AddRect(shape, texture, clip);
+          AddRect(shape, command.texture, texture, clip, copies);
           ++t;
           continue;
         }
@@ -207,7 +208,57 @@ void Rasterizer::Enrol(bool isRect, uint32_t index, int top, int bottom) {
     bands_[static_cast<size_t>(band)].push_back(primitive);
 }
 
-void Rasterizer::AddRect(const RectShape& shape, SoftwareTexture* texture, const int clip[4]) {
+void Rasterizer::MapTexels(RectPrimitive& rect, double x0, double width, double u0, double du,
+                           double y0, double height, double v0, double dv) {
+  const double levelWidth = rect.level->width;
+  const double levelHeight = rect.level->height;
+  rect.ax = du / width * levelWidth;
+  rect.bx = (u0 + (0.5 - x0) * du / width) * levelWidth - 0.5;
+  rect.ay = dv / height * levelHeight;
+  rect.by = (v0 + (0.5 - y0) * dv / height) * levelHeight - 0.5;
+}
+
+const TextureLevel* Rasterizer::ScaledCopyFor(const RectShape& shape, TextureId id,
+                                              SoftwareTexture& texture, ScaledCopyCache& copies) {
+  // The whole texture, either way round along each axis.
+  auto whole = [](float from, float to) {
+    return (Near(from, 0, kUvSnap) && Near(to, 1, kUvSnap)) ||
+           (Near(from, 1, kUvSnap) && Near(to, 0, kUvSnap));
+  };
+  if (!whole(shape.u0, shape.u1) || !whole(shape.v0, shape.v1)) return nullptr;
+  // Drawn within the tolerance of one texel per pixel of a copy of a whole number of pixels.
+  const double width = shape.x1 - shape.x0;
+  const double height = shape.y1 - shape.y0;
+  const double copyWidth = std::round(width);
+  const double copyHeight = std::round(height);
+  if (!(copyWidth >= 1 && copyWidth <= ScaledCopyCache::kMaxSide && copyHeight >= 1 &&
+        copyHeight <= ScaledCopyCache::kMaxSide) ||
+      std::fabs(width / copyWidth - 1.0) >= kUnitScaleTolerance ||
+      std::fabs(height / copyHeight - 1.0) >= kUnitScaleTolerance) {
+    return nullptr;
+  }
+  const int w = static_cast<int>(copyWidth);
+  const int h = static_cast<int>(copyHeight);
+  return copies.Get({id, w, h}, [&] { return Prescale(texture, w, h); });
+}
+
+TextureLevel Rasterizer::Prescale(SoftwareTexture& texture, int width, int height) {
+  RectPrimitive rect;
+  rect.filter = Filter::kBilinear;
+  rect.right = width;
+  rect.bottom = height;
+  const double scaleX = static_cast<double>(texture.width()) / width;
+  const double scaleY = static_cast<double>(texture.height()) / height;
+  rect.level = &texture.LevelFor(static_cast<float>(std::min(scaleX, scaleY)));
+  MapTexels(rect, 0, width, 0, 1, 0, height, 0, 1);
+  // Drawn over clear pixels, source over leaves the filtered texels as they are.
+  prescalePixels_.assign(static_cast<size_t>(width) * static_cast<size_t>(height) * 4, 0);
+  DrawBilinearRect(rect, 0, height, {prescalePixels_.data(), width, height}, prescaleScratch_);
+  return SoftwareTexture::LevelFromPremultiplied(width, height, prescalePixels_.data());
+}
+
+void Rasterizer::AddRect(const RectShape& shape, TextureId id, SoftwareTexture* texture,
+                         const int clip[4], ScaledCopyCache* copies) {
   RectPrimitive rect;
   CoveredPixels(shape.x0, shape.x1, clip[0], clip[2], rect.left, rect.right);
   CoveredPixels(shape.y0, shape.y1, clip[1], clip[3], rect.top, rect.bottom);
@@ -225,20 +276,22 @@ void Rasterizer::AddRect(const RectShape& shape, SoftwareTexture* texture, const
     const double v0 = std::clamp<double>(shape.v0, -kMaxUv, kMaxUv);
     const double scaleX = std::fabs(du) * texture->width() / width;
     const double scaleY = std::fabs(dv) * texture->height() / height;
-    if (std::fabs(scaleX - 1.0) < kUnitScaleTolerance &&
-        std::fabs(scaleY - 1.0) < kUnitScaleTolerance) {
+    const bool unitScale = std::fabs(scaleX - 1.0) < kUnitScaleTolerance &&
+                           std::fabs(scaleY - 1.0) < kUnitScaleTolerance;
+    const TextureLevel* copy =
+        !unitScale && copies != nullptr ? ScaledCopyFor(shape, id, *texture, *copies) : nullptr;
+    if (unitScale) {
       rect.filter = Filter::kNearest;
       rect.level = &texture->FullSize();
+    } else if (copy != nullptr) {
+      // Filtered once, when the copy was made; now copied texel for texel.
+      rect.filter = Filter::kNearest;
+      rect.level = copy;
     } else {
       rect.filter = Filter::kBilinear;
       rect.level = &texture->LevelFor(static_cast<float>(std::min(scaleX, scaleY)));
     }
-    const double levelWidth = rect.level->width;
-    const double levelHeight = rect.level->height;
-    rect.ax = du / width * levelWidth;
-    rect.bx = (u0 + (0.5 - shape.x0) * du / width) * levelWidth - 0.5;
-    rect.ay = dv / height * levelHeight;
-    rect.by = (v0 + (0.5 - shape.y0) * dv / height) * levelHeight - 0.5;
+    MapTexels(rect, shape.x0, width, u0, du, shape.y0, height, v0, dv);
   }
   rects_.push_back(rect);
   Enrol(true, static_cast<uint32_t>(rects_.size() - 1), rect.top, rect.bottom);
@@ -347,8 +400,8 @@ void Rasterizer::DrawBand(int band, const RasterImage& image, Scratch& scratch) 
   const int y0 = band * kBandHeight;
   const int y1 = std::min(height_, y0 + kBandHeight);
   for (int y = y0; y < y1; ++y)
-    FillSpan(image.pixels + static_cast<size_t>(y) * static_cast<size_t>(width_) * 4, clear_,
-             width_);
+    FillSpan(image.pixels + static_cast<size_t>(y) * static_cast<size_t>(image.width) * 4, clear_,
+             image.width);
   for (uint32_t index : bands_[static_cast<size_t>(band)]) {
     const Primitive& primitive = primitives_[index];
     if (primitive.isRect) {
@@ -380,9 +433,9 @@ void Rasterizer::DrawSolidRect(const RectPrimitive& rect, int y0, int y1,
                                const RasterImage& image) const {
   const int count = rect.right - rect.left;
   for (int y = y0; y < y1; ++y) {
-    uint8_t* dst =
-        image.pixels +
-        (static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(rect.left)) * 4;
+    uint8_t* dst = image.pixels + (static_cast<size_t>(y) * static_cast<size_t>(image.width) +
+                                   static_cast<size_t>(rect.left)) *
+                                      4;
     if (rect.color[3] == 255) {
       FillSpan(dst, rect.color, count);
     } else {
@@ -424,7 +477,7 @@ void Rasterizer::DrawNearestRect(const RectPrimitive& rect, int y0, int y1,
         std::memcpy(span + (k - k0) * 4, texels + column[k] * 4, 4);
       src = span;
     }
-    uint8_t* dst = image.pixels + (static_cast<size_t>(y) * static_cast<size_t>(width_) +
+    uint8_t* dst = image.pixels + (static_cast<size_t>(y) * static_cast<size_t>(image.width) +
                                    static_cast<size_t>(rect.left + k0)) *
                                       4;
     if (rect.tinted) {
@@ -501,7 +554,7 @@ void Rasterizer::DrawBilinearRect(const RectPrimitive& rect, int y0, int y1,
     if (k0 == k1) continue;
 
     const uint8_t* top = resampled(row0, k0, k1, lastRow) + k0 * 4;
-    uint8_t* dst = image.pixels + (static_cast<size_t>(y) * static_cast<size_t>(width_) +
+    uint8_t* dst = image.pixels + (static_cast<size_t>(y) * static_cast<size_t>(image.width) +
                                    static_cast<size_t>(rect.left + k0)) *
                                       4;
     if (rowWeight != 0) {
@@ -536,7 +589,7 @@ void Rasterizer::DrawTriangle(const TrianglePrimitive& tri, int y0, int y1,
     const int count = static_cast<int>(hi - lo + 1);
     uint8_t* dst =
         image.pixels +
-        (static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x0)) * 4;
+        (static_cast<size_t>(y) * static_cast<size_t>(image.width) + static_cast<size_t>(x0)) * 4;
     if (tri.level == nullptr && !tri.shaded) {
       if (tri.color[3] == 255) {
         FillSpan(dst, tri.color, count);

@@ -1,8 +1,9 @@
 // Draws a draw list into a premultiplied RGBA8 image in two steps: Prepare reads the list once
 // into primitives (axis-aligned textured rectangles, which most of a frame is, and general
 // triangles) and sorts them into bands of rows; DrawBand then draws one band, and different
-// bands may be drawn by different threads at once. A pixel's value depends only on the list, so
-// the picture is the same however the bands are shared out.
+// bands may be drawn by different threads at once. A pixel's value depends only on the list (and
+// on which scaled copies Prepare found), so the picture is the same however the bands are shared
+// out.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +12,7 @@
 
 #include "engine/DrawList.h"
 #include "platform/soft/PixelSpans.h"
+#include "platform/soft/ScaledCopyCache.h"
 
 namespace quadrille {
 
@@ -51,9 +53,12 @@ class Rasterizer {
     std::vector<uint8_t> rowA, rowB, span;
   };
 
-  // Reads the list for an output of width x height pixels. Textures may gain their smaller
-  // sizes here, so no band may be drawn meanwhile.
-  Problems Prepare(const DrawList& list, int width, int height, const TextureFinder& find);
+  // Reads the list for an output of width x height pixels. Pictures drawn whole at a whole
+  // number of pixels each way are drawn from copies already filtered to that size when copies
+  // (if given) has one for them. Textures may gain smaller sizes, and copies new copies, here,
+  // so no band may be drawn meanwhile.
+  Problems Prepare(const DrawList& list, int width, int height, const TextureFinder& find,
+                   ScaledCopyCache* copies = nullptr);
 
   int bandCount() const { return static_cast<int>(bands_.size()); }
   // Clears the band's rows to the list's clear colour, then draws what falls in them.
@@ -108,7 +113,18 @@ class Rasterizer {
   // texture coordinates that follow its axes and one colour at every corner.
   static bool FindRect(const DrawVertex* const v[6], RectShape& shape);
 
-  void AddRect(const RectShape& shape, SoftwareTexture* texture, const int clip[4]);
+  void AddRect(const RectShape& shape, TextureId id, SoftwareTexture* texture, const int clip[4],
+               ScaledCopyCache* copies);
+  // The copy of texture filtered to the size shape is drawn at, when there is one for it.
+  const TextureLevel* ScaledCopyFor(const RectShape& shape, TextureId id, SoftwareTexture& texture,
+                                    ScaledCopyCache& copies);
+  // The texture filtered to width x height pixels, as the bilinear path would draw it on a
+  // rectangle of that size lying on the pixel grid.
+  TextureLevel Prescale(SoftwareTexture& texture, int width, int height);
+  // Sets rect's map from pixels to texels of rect.level: texture coordinate u0 at x0 changing
+  // by du over width pixels, and likewise down.
+  static void MapTexels(RectPrimitive& rect, double x0, double width, double u0, double du,
+                        double y0, double height, double v0, double dv);
   void AddTriangle(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c,
                    SoftwareTexture* texture, const int clip[4]);
   void Enrol(bool isRect, uint32_t index, int top, int bottom);
@@ -130,6 +146,9 @@ class Rasterizer {
   std::vector<RectPrimitive> rects_;
   std::vector<TrianglePrimitive> triangles_;
   std::vector<std::vector<uint32_t>> bands_;  // primitives touching each band, in list order
+  // For making scaled copies, which are never wider than this.
+  Scratch prescaleScratch_{ScaledCopyCache::kMaxSide};
+  std::vector<uint8_t> prescalePixels_;
 };
 
 }  // namespace quadrille

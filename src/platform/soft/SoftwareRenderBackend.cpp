@@ -99,11 +99,13 @@ TextureId SoftwareRenderBackend::CreateTexture(int width, int height, const uint
 }
 
 void SoftwareRenderBackend::DestroyTexture(TextureId texture) {
+  copies_.Forget(texture);
   textures_.erase(texture);
 }
 
 void SoftwareRenderBackend::Render(const DrawList& list) {
-  const Rasterizer::Problems problems = rasterizer_.Prepare(list, width_, height_, findTexture_);
+  const Rasterizer::Problems problems =
+      rasterizer_.Prepare(list, width_, height_, findTexture_, &copies_);
   if (!warnedBadCommand_ &&
       (problems.badIndexCommands > 0 || problems.missingTextureCommands > 0)) {
     // One line is enough: the same bad command comes back every frame.

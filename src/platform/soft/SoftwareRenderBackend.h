@@ -1,8 +1,10 @@
 // Draws the engine's draw lists into an RGBA8 image in memory, on the processor, for headless
 // runs and --screenshot: premultiplied textures, source-over blending tinted by the vertex
 // colours, bilinear filtering for scaled pictures, and a fast path for the axis-aligned
-// rectangles most of a frame is made of. The rows of a frame can be shared among a few threads;
-// the picture is the same byte for byte whatever their number. Needs no display.
+// rectangles most of a frame is made of; pictures drawn at one size frame after frame are
+// filtered once and kept at that size (within a memory budget). The rows of a frame can be shared
+// among a few threads; the picture is the same byte for byte whatever their number. Needs no
+// display.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +16,7 @@
 #include "engine/IRenderBackend.h"
 #include "platform/soft/Rasterizer.h"
 #include "platform/soft/RenderWorkers.h"
+#include "platform/soft/ScaledCopyCache.h"
 #include "platform/soft/SoftwareTexture.h"
 
 namespace quadrille {
@@ -48,6 +51,11 @@ class SoftwareRenderBackend final : public IRenderBackend {
   std::vector<uint8_t> ReadPixels() const;
   int threadCount() const { return workers_.threadCount(); }
 
+  // The copies of pictures kept at the size they are drawn at, and the memory they may take
+  // (0: none are kept, and every scaled picture is filtered as it is drawn).
+  const ScaledCopyCache& scaledCopies() const { return copies_; }
+  void SetScaledCopyBudget(size_t bytes) { copies_.SetBudget(bytes); }
+
  private:
   SoftwareRenderBackend(int width, int height, int threads);
   TextureId Adopt(std::unique_ptr<SoftwareTexture> texture);
@@ -58,6 +66,7 @@ class SoftwareRenderBackend final : public IRenderBackend {
   std::unordered_map<TextureId, std::unique_ptr<SoftwareTexture>> textures_;
   TextureId nextTexture_ = 1;
   Rasterizer rasterizer_;
+  ScaledCopyCache copies_;
   Rasterizer::TextureFinder findTexture_;
   std::vector<Rasterizer::Scratch> scratch_;  // one per thread
   RenderWorkers workers_;

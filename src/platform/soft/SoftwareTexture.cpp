@@ -40,6 +40,23 @@ SoftwareTexture::SoftwareTexture(int width, int height, const uint8_t* rgba, int
   levels_.push_back(std::move(level));
 }
 
+TextureLevel SoftwareTexture::LevelFromPremultiplied(int width, int height,
+                                                     const uint8_t* premultiplied) {
+  TextureLevel level;
+  level.width = width;
+  level.height = height;
+  level.texels.resize(static_cast<size_t>(height) * static_cast<size_t>(level.Stride()));
+  const size_t rowBytes = static_cast<size_t>(width) * 4;
+  for (int y = 0; y < height; ++y) {
+    std::copy_n(
+        premultiplied + static_cast<size_t>(y) * rowBytes, rowBytes,
+        level.texels.data() + static_cast<size_t>(y) * static_cast<size_t>(level.Stride()) + 4);
+  }
+  FillRowEnds(level);
+  FindVisibleRows(level);
+  return level;
+}
+
 void SoftwareTexture::FindVisibleRows(TextureLevel& level) {
   level.visibleBegin.assign(static_cast<size_t>(level.height), 0);
   level.visibleEnd.assign(static_cast<size_t>(level.height), 0);

@@ -42,6 +42,9 @@ class SoftwareTexture {
   const TextureLevel& LevelFor(float texelsPerPixel);
   const TextureLevel& FullSize() const { return levels_.front(); }
 
+  // A level holding premultiplied RGBA8 rows of width * 4 bytes, top row first.
+  static TextureLevel LevelFromPremultiplied(int width, int height, const uint8_t* premultiplied);
+
  private:
   static void FindVisibleRows(TextureLevel& level);
   static TextureLevel HalfOf(const TextureLevel& level);
