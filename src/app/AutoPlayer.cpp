@@ -5,17 +5,23 @@
 #include <map>
 #include <utility>
 
+#include "engine/Button.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/RectTransform.h"
 #include "engine/SpriteRenderer.h"
 #include "gameflow/GameManager.h"
+#include "gameflow/OutOfMovePopup.h"
+#include "gameflow/WinPopup.h"
 #include "playfield/BlockBoard.h"
 #include "playfield/BlockObj.h"
 #include "playfield/BoardContainer.h"
 #include "playfield/Piece.h"
 #include "playfield/PieceManager.h"
 #include "playfield/PlayingManager.h"
+#include "ui/PopupIds.h"
+#include "ui/PopupManager.h"
 
 namespace quadrille {
 namespace {
@@ -30,6 +36,8 @@ constexpr int kHoldFrames = 8;
 constexpr int kQuietFrames = 12;
 // Consecutive releases that did not place before the player gives up on the game.
 constexpr int kMaxFailedTries = 6;
+// A popup is read for this many frames (it zooms in and its buttons wake) before a tap.
+constexpr int kPopupReadFrames = 45;
 
 struct Offset {
   int dx = 0;  // grid x: along world y
@@ -209,9 +217,61 @@ PlatformEvent AutoPlayer::PointerAt(PlatformEvent::Type type, Vector3 world) con
   return {type, screen.x, static_cast<float>(engine_.screenHeight()) - screen.y};
 }
 
+Button* AutoPlayer::PopupChoice() const {
+  PopupManager* popups = PopupManager::instance;
+  if (popups == nullptr || popups->PopupOpen.empty()) return nullptr;
+  const std::string& top = popups->PopupOpen.back();
+  Popup* popup = popups->GetPopupById(top);
+  if (top == PopupIds::OUT_OF_MOVE) {
+    auto* offer = dynamic_cast<OutOfMovePopup*>(popup);
+    GameManager* game = GameManager::Instance();
+    if (offer == nullptr || game == nullptr) return nullptr;
+    const bool canPay = game->GetDataInGame().gold >= game->GOLD_BUY_OUT_OF_MOVES;
+    return canPay ? offer->goldButton : offer->refuseButton;
+  }
+  if (top == PopupIds::WIN) {
+    auto* win = dynamic_cast<WinPopup*>(popup);
+    return win != nullptr ? win->claimButton : nullptr;
+  }
+  return nullptr;
+}
+
+Vector3 AutoPlayer::ButtonCentre(const Button& button) const {
+  Vector3 corners[4];
+  RectTransform* rect = button.gameObject().GetComponent<RectTransform>();
+  if (rect == nullptr) return button.transform().position();
+  rect->GetWorldCorners(corners);
+  return (corners[0] + corners[2]) * 0.5f;
+}
+
 PlatformEvents AutoPlayer::NextEvents() {
   PlatformEvents events;
+  if (phase_ == Phase::Waiting || phase_ == Phase::Tapping) {
+    // A popup on top pauses the board: answer it first.
+    Button* choice = PopupChoice();
+    if (phase_ == Phase::Tapping) {
+      if (tapping_ != nullptr) {
+        events.push_back(PointerAt(PlatformEvent::Type::PointerUp, ButtonCentre(*tapping_)));
+      }
+      tapping_ = nullptr;
+      popupFrames_ = 0;
+      phase_ = Phase::Waiting;
+      return events;
+    }
+    if (choice != nullptr) {
+      if (++popupFrames_ < kPopupReadFrames) return events;
+      const Vector3 at = ButtonCentre(*choice);
+      events.push_back(PointerAt(PlatformEvent::Type::PointerMove, at));
+      events.push_back(PointerAt(PlatformEvent::Type::PointerDown, at));
+      tapping_ = choice;
+      phase_ = Phase::Tapping;
+      return events;
+    }
+    popupFrames_ = 0;
+  }
   switch (phase_) {
+    case Phase::Tapping:
+      break;
     case Phase::Waiting: {
       if (failedTries_ >= kMaxFailedTries) break;
       quietFrames_ = ReadyForMove() ? quietFrames_ + 1 : 0;

@@ -1,7 +1,8 @@
 // The built-in player: it plays the started game through the same pointer input a person gives.
 // Each move it picks a tray piece and the cells for it (preferring placements that clear lines
 // and keep the board open), presses on the piece, drags it over several frames until its blocks
-// sit over those cells, holds still while the preview settles, and releases.
+// sit over those cells, holds still while the preview settles, and releases. In the popups
+// that end a game it taps the button a sensible player would.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +14,7 @@
 namespace quadrille {
 
 class BlockBoard;
+class Button;
 class Engine;
 class Piece;
 
@@ -35,9 +37,13 @@ class AutoPlayer {
   Plan ChoosePlacement() const;
 
  private:
-  enum class Phase { Waiting, Dragging, Holding, Released };
+  enum class Phase { Waiting, Dragging, Holding, Released, Tapping };
 
   bool ReadyForMove() const;
+  // The button the player presses in the popup on top, or null: in the out-of-moves offer a
+  // new tray when the gold is there, else no thanks; in the win popup the claim.
+  Button* PopupChoice() const;
+  Vector3 ButtonCentre(const Button& button) const;
   Vector3 PointerTarget() const;
   PlatformEvent PointerAt(PlatformEvent::Type type, Vector3 world) const;
 
@@ -50,6 +56,8 @@ class AutoPlayer {
   int quietFrames_ = 0;
   int placements_ = 0;
   int failedTries_ = 0;
+  int popupFrames_ = 0;
+  Button* tapping_ = nullptr;
 };
 
 }  // namespace quadrille

@@ -120,10 +120,7 @@ CommandLineResult CommandLine::Parse(int argc, const char* const* argv, std::ost
     err << "quadrille: " << message << "\n" << app.help();
     return CommandLineResult{std::nullopt, 2};
   };
-  // Numbered and daily levels arrive with the level set.
-  if (o.start.rfind("level:", 0) == 0 || o.start.rfind("daily:", 0) == 0) {
-    return fail("--start " + o.start + " is not available yet; --start challenge is");
-  }
+  // Whether level N exists is known once the level list is loaded: the game checks it then.
   if (moves && !o.autoplay) return fail("--moves needs --autoplay");
   if (o.headless && !frames && !o.autoplay) {
     return fail("--headless needs --frames N or --autoplay, or it would never stop");

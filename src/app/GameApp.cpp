@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
+#include <string>
 #include <thread>
 
 #include "app/AutoPlayer.h"
@@ -16,6 +18,7 @@
 #include "engine/Log.h"
 #include "engine/MemoryPreferencesStore.h"
 #include "gameflow/GameManager.h"
+#include "levels/DataGameContainer.h"
 #include "platform/sdl/SdlAudioBackend.h"
 #include "platform/sdl/SdlEventPump.h"
 #include "platform/sdl/SdlPlatformShell.h"
@@ -24,6 +27,7 @@
 #include "platform/soft/SoftwareRenderBackend.h"
 #include "platform/store/DataFolder.h"
 #include "platform/store/SqlitePreferencesStore.h"
+#include "scene/GameStarter.h"
 #include "scene/SceneBuilder.h"
 
 #ifndef QUADRILLE_BUILD_RESOURCES
@@ -48,11 +52,31 @@ std::string ExecutableFolder(const std::string& argv0) {
 bool RunIsOver(const CommandLineOptions& options) {
   if (!options.autoplay) return false;
   GameManager* game = GameManager::Instance();
-  // A game over has ended once its panel shows (the fade has run and the game is cleared).
-  if (game != nullptr && game->IsGameOver()) {
-    return game->gameOverPanel == nullptr || game->gameOverPanel->activeSelf();
+  if (game == nullptr) return false;
+  // A game over has ended once its popup shows (the fade has run and the game is cleared); a
+  // win as soon as it is decided, since no piece can be placed after it.
+  if (game->IsGameOver()) return game->IsGameOverShown();
+  if (game->IsWinGame()) return true;
+  return options.moves && game->GetMovesSettled() >= *options.moves;
+}
+
+// A --start request the loaded game cannot serve (a level past the last, a daily challenge
+// without daily levels); empty when it can.
+std::string CheckStartRequest(const std::string& start) {
+  const DataGameContainer* lists =
+      DataGameContainer::Exists() ? DataGameContainer::Instance() : nullptr;
+  const size_t normal = lists != nullptr ? lists->GetLevelsNormalData().size() : 0;
+  const size_t daily = lists != nullptr ? lists->GetLevelsDailyData().size() : 0;
+  if (const std::optional<int> number = GameStarter::LevelNumber(start)) {
+    if (static_cast<size_t>(*number) > normal) {
+      return "--start " + start + ": there is no level " + std::to_string(*number) +
+             " (the game has " + std::to_string(normal) + " levels)";
+    }
   }
-  return options.moves && game != nullptr && game->GetMovesSettled() >= *options.moves;
+  if (GameStarter::DailyDate(start) && daily == 0) {
+    return "--start " + start + ": the game has no daily levels";
+  }
+  return {};
 }
 
 }  // namespace
@@ -153,6 +177,10 @@ int GameApp::Run(const CommandLineOptions& options, const std::string& argv0, st
     if (!SceneBuilder::Build(engine, SceneOptions{options.start, options.ads}, &sceneError)) {
       err << "quadrille: broken scene data: " << sceneError << "\n";
       return 1;
+    }
+    if (std::string problem = CheckStartRequest(options.start); !problem.empty()) {
+      err << "quadrille: " << problem << "\n";
+      return 2;
     }
     std::unique_ptr<AutoPlayer> player;
     if (options.autoplay) player = std::make_unique<AutoPlayer>(engine);

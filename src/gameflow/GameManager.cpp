@@ -1,34 +1,120 @@
 #include "gameflow/GameManager.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
 #include <string>
 
+#include "core/ConstValue.h"
 #include "engine/Application.h"
 #include "engine/Button.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
 #include "engine/Input.h"
+#include "engine/LayoutRebuilder.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Random.h"
+#include "engine/RectTransform.h"
 #include "engine/Text.h"
+#include "engine/Time.h"
+#include "gameflow/AdvertisingService.h"
+#include "levels/CollectTarget.h"
 #include "levels/DataGameContainer.h"
+#include "levels/ScoreTimeTarget.h"
+#include "levels/TargetUI.h"
 #include "playfield/Block.h"
 #include "playfield/BlockGroup.h"
 #include "playfield/BoardContainer.h"
 #include "playfield/PieceManager.h"
 #include "playfield/PlayingManager.h"
 #include "presentation/AssetManager.h"
+#include "presentation/BoxGift.h"
+#include "presentation/EffectObj.h"
+#include "presentation/ResourcesMoveEffect.h"
 #include "presentation/SoundManager.h"
+#include "presentation/Timer.h"
+#include "tutorial/TutorialManager.h"
+#include "ui/PopupIds.h"
 #include "ui/PopupManager.h"
+#include "ui/ScreenIds.h"
+#include "ui/ScreenManager.h"
+#include "ui/UIAnimation.h"
 
 namespace quadrille {
 namespace {
 
 constexpr const char* kDataInGameKey = "DataInGame";
+// A stored record that cannot be read is kept under this key, never overwritten by the default
+// record that replaces it.
+constexpr const char* kUnreadableSuffix = ".unreadable";
+
+// A new player starts with this much gold.
+constexpr int kStartingGold = 200;
+// Gold added at every start in test mode.
+constexpr int kTestModeGold = 10000;
+
+// The level-start sequence: the targets popup shows the goals this long, and the clock may run
+// this long after they have moved to the header.
+constexpr float kTargetsShowTime = 1.3f;
+constexpr float kPlayingDelay = 0.5f;
+// A win shows its effect and banner this long before the win popup or the calendar.
+constexpr float kWinPopupDelay = 1.7f;
+// Without a win popup, the claim's pause before the next level.
+constexpr float kClaimNextLevelDelay = 1.1f;
+// A rescue tray: dealt this long after the purchase, its fit tests this long after that.
+constexpr float kNewPiecesDelay = 0.3f;
+constexpr float kNewPiecesCheckDelay = 0.202f;
+// A second press within this time is a double tap.
+constexpr float kDoubleClickTime = 0.2f;
+// The gift bar is measured once the first layout pass has settled.
+constexpr float kProgressLayoutDelay = 0.04f;
+// A gift box's gold leaves it this long after it starts opening.
+constexpr float kBoxRewardDelay = 0.6f;
+// The bar's smooth fill: it runs this long, reaching its target in this many frames.
+constexpr float kSliderDuration = 0.6f;
+constexpr float kSliderSteps = 20.0f;
+constexpr float kSliderWaitBegin = 0.02f;
+constexpr float kSliderWaitEnd = 0.02f;
+// The pulse of the gold counter when the player cannot pay, and of the coin icon as coins land.
+constexpr float kCannotPayScale = 1.2f;
+constexpr float kCannotPayDuration = 0.3f;
+constexpr float kCoinLandScale = 1.23f;
+constexpr float kCoinLandDuration = 0.07f;
+// Goal displays grow in over this time when they reach the header.
+constexpr float kTargetShowDuration = 0.2f;
+
+// The three coins of a reward leave in these directions (radians, 0 straight up), each turned
+// by a random share of up to kCoinAngleSpread either way.
+constexpr std::array<float, 3> kCoinAngles = {3.0f, 5.5f, 10.0f};
+constexpr float kCoinAngleSpread = 3.0f;
 
 void PlaySound(const char* name) {
   if (SoundManager* sound = SoundManager::Instance()) sound->SoundPlayOneShot(name);
 }
 
+bool PopupRegistered(const char* id) {
+  return PopupManager::instance != nullptr && PopupManager::instance->GetPopupById(id) != nullptr;
+}
+
+PlayingManager* Playfield() {
+  return PlayingManager::Exists() ? PlayingManager::Instance() : nullptr;
+}
+
+PieceManager* Tray() {
+  return PieceManager::Exists() ? PieceManager::Instance() : nullptr;
+}
+
 }  // namespace
+
+GameManager::GameManager() {
+  dataInGameDefault.gold = kStartingGold;
+  dataInGameDefault.currentLanguage = 0;  // English, the first language
+  dataInGameDefault.muteMusic = false;
+  dataInGameDefault.muteSound = false;
+  dataInGameDefault.tutorial = true;
+}
 
 // ---- creation and the first frame --------------------------------------------------------------
 
@@ -38,11 +124,43 @@ void GameManager::Awake() {
   Input::SetMultiTouchEnabled(false);
   if (DataGameContainer* lists = DataGameContainer::Instance()) lists->Initialized();
   LoadData();
-  UpdateGold(0, true);
+  // The mute switches live in the record.
+  if (SoundManager::Exists()) SoundManager::Instance()->settings = &dataInGame_;
+  // The languages are loaded here once they have their text table.
+  if (testMode) {
+    if (DataGameContainer* lists = DataGameContainer::Instance()) {
+      for (const LevelData& level : lists->GetLevelsNormalData())
+        level.SaveLevelComplete();
+      dataInGame_.lastLevel = std::max(0, NormalLevelCount() - 1);
+    }
+    UpdateGold(kTestModeGold, true);
+  } else {
+    UpdateGold(0, true);
+  }
+  HideWinObjects();
+  if (TutorialManager::Exists()) {
+    TutorialManager::Instance()->FinishTutorial += [this] { ShowTarget(); };
+  }
 }
 
 void GameManager::Start() {
   currentSizeBoard = 8;
+  IAdvertisingService& ads = AdvertisingService::Get();
+  ads.Initialize();
+  ads.ShowBanner(IAdvertisingService::BannerPosition::Bottom,
+                 IAdvertisingService::BannerType::Standard);
+  Timer::Schedule(*this, kProgressLayoutDelay, [this] { LayoutProgressReward(); });
+}
+
+void GameManager::FixedUpdate() {
+  if (!playing_ || TutorialMode() || currentLevelData_ == nullptr) return;
+  if (gameMode == GameMode::CHALLENGE || PopupManager::IsPopupOpen()) return;
+  // Once the game is decided the clock stops: a win must not run out of time while its
+  // effects play, and a game over needs no second one.
+  if (isWinGame_ || gameOver_) return;
+  for (const std::shared_ptr<Target>& target : currentLevelData_->targets) {
+    if (target) target->ManualUpdate();
+  }
 }
 
 // ---- the saved record ------------------------------------------------------------------------
@@ -57,10 +175,11 @@ void GameManager::LoadData() {
     if (JsonRecord::FromJson(text, loaded, &error)) {
       dataInGame_ = loaded;
       dataInGame_.Load();
+      UpdateCalendar();
     } else {
       // Play goes on with the default record; the text is kept so nothing is lost for good.
       Log::Error("The saved player record cannot be read (" + error + "); starting afresh");
-      PlayerPrefs::SetString(std::string(kDataInGameKey) + ".unreadable", text);
+      PlayerPrefs::SetString(std::string(kDataInGameKey) + kUnreadableSuffix, text);
       LoadDataDefault();
     }
   }
@@ -68,11 +187,13 @@ void GameManager::LoadData() {
   dataInGame_.yearLogin = std::stoi(today.substr(0, 4));
   dataInGame_.monthLogin = std::stoi(today.substr(5, 2));
   dataInGame_.dayLogin = std::stoi(today.substr(8, 2));
+  // The leaderboard is made here once it exists.
   SaveData();
 }
 
 void GameManager::LoadDataDefault() {
   dataInGame_ = dataInGameDefault;
+  RefeshCalendar();
   dataInGame_.rewardIndex = -1;
 }
 
@@ -80,6 +201,23 @@ void GameManager::SaveData() {
   // Nothing is written while the first tutorial level is played.
   if (dataInGame_.tutorial && gameMode == GameMode::LEVEL) return;
   PlayerPrefs::SetString(kDataInGameKey, JsonRecord::ToJson(dataInGame_));
+}
+
+void GameManager::RefeshCalendar() {
+  const std::string today = Application::today();  // YYYY-MM-DD
+  const int year = std::stoi(today.substr(0, 4));
+  const int month = std::stoi(today.substr(5, 2));
+  dataInGame_.startMonthCalendar = month;
+  dataInGame_.startYearCalendar = year;
+  // Two months back, across the turn of the year when need be.
+  const int limit = (year * 12 + month - 1) - 2;
+  dataInGame_.limitYearCalendar = limit / 12;
+  dataInGame_.limitMonthCalendar = limit % 12 + 1;
+}
+
+void GameManager::UpdateCalendar() {
+  // The calendar brings the monthly renewal of its window and of the daily levels it handed
+  // out; until then the stored window stands.
 }
 
 bool GameManager::TutorialMode() const {
@@ -90,46 +228,194 @@ LevelData* GameManager::GetPlayingLevel() {
   return gameMode == GameMode::CHALLENGE ? &levelChallenge_ : currentLevelData_;
 }
 
+std::string GameManager::GetScoreTimeRequest() const {
+  return scoreTimeRequestText != nullptr ? scoreTimeRequestText->text() : std::string();
+}
+
+int GameManager::NormalLevelCount() const {
+  const DataGameContainer* lists =
+      DataGameContainer::Exists() ? DataGameContainer::Instance() : nullptr;
+  return lists != nullptr ? static_cast<int>(lists->GetLevelsNormalData().size()) : 0;
+}
+
 // ---- setting a game up -----------------------------------------------------------------------
 
 void GameManager::SetupGame(int level) {
-  (void)level;
   PopupManager::ClearPopup();
   PlaySound("startplay");
   VisibleBoardPlaying(false);
-  countOutOfMove_ = 0;
+  countOutOfMove = 0;
+  IsWinGameAnimation = false;
   gameOver_ = false;
+  gameOverShown_ = false;
+  HideWinObjects();
   if (gameOverPanel != nullptr) gameOverPanel->SetActive(false);
-  if (PieceManager* tray = PieceManager::Instance()) tray->Reset();
+  if (PieceManager* tray = Tray()) tray->Reset();
+  isWinGame_ = false;
   if (blockGroup != nullptr) blockGroup->Reset();
   if (AssetManager* assets = AssetManager::Instance()) assets->ResetTargetObj();
   VisibleButton(true);
   currentScore = 0;
   bestScore = dataInGame_.bestScoreChallenge;
-
-  if (gameMode != GameMode::CHALLENGE) {
-    // Numbered and daily levels come with the level set.
-    Log::Error("Only the challenge can be set up so far");
-    return;
+  for (GameObject* object : levelsObj) {
+    if (object != nullptr) object->SetActive(false);
   }
-  levelChallenge_.SetUp();
-  const size_t index = static_cast<size_t>(boardType);
+
+  switch (gameMode) {
+    case GameMode::LEVEL: {
+      if (!blocksLineDestroyReward.empty() &&
+          dataInGame_.progressReward >= blocksLineDestroyReward.back()) {
+        ResetProgressReward();
+      }
+      for (GameObject* object : levelsObj) {
+        if (object != nullptr) object->SetActive(true);
+      }
+      if (!LoadLevel(GameMode::LEVEL, level)) return;
+      if (levelNameText != nullptr) levelNameText->SetText(GetLevelName(currentLevelData_->id + 1));
+      if (!PrepareBoardAndHeader()) return;
+      if (!dataInGame_.tutorial) {
+        ShowTarget();
+        return;
+      }
+      if (TutorialManager* tutorial = TutorialManager::Instance()) {
+        tutorial->Setup();
+        tutorial->ActiveTutorialClassic();
+      } else {
+        Log::Error("The tutorial is pending but there is no tutorial; the level starts");
+        ShowTarget();
+      }
+      playing_ = true;
+      return;
+    }
+    case GameMode::DAILY:
+      if (!LoadLevel(GameMode::DAILY, level)) return;
+      if (!PrepareBoardAndHeader()) return;
+      ShowTarget();
+      return;
+    case GameMode::CHALLENGE:
+      levelChallenge_.SetUp();
+      if (!UseBoard(boardType)) return;
+      StartGame.Invoke();
+      currentScore = dataInGame_.currentScoreChallenge;
+      UpdateScore(0);
+      ShowHeader({kHeaderGold, kHeaderSettings, kHeaderChallenge, kHeaderGift, kHeaderTitle});
+      currentBoard_->SetUpLevel();
+      return;
+  }
+}
+
+bool GameManager::LoadLevel(GameMode list, int level) {
+  DataGameContainer* lists = DataGameContainer::Instance();
+  LevelData* data = lists != nullptr ? lists->GetLevel(list, level) : nullptr;
+  if (data == nullptr) {
+    Log::Error("No level " + std::to_string(level) + " to set up");
+    return false;
+  }
+  currentLevelData_ = data;
+  // A level that was won before always starts from its file.
+  if (data->IsLevelCompleted()) data->ClearDataReplay();
+  data->SetUp();
+  return true;
+}
+
+bool GameManager::UseBoard(BoardType type) {
+  const size_t index = static_cast<size_t>(type);
   if (index >= boardPlaying.size() || boardPlaying[index] == nullptr) {
     Log::Error("No board for board type " + std::to_string(index));
-    return;
+    return false;
   }
   currentBoard_ = boardPlaying[index];
   currentBoard_->gameObject().SetActive(true);
   currentBoard_->Reset();
+  return true;
+}
+
+bool GameManager::PrepareBoardAndHeader() {
+  boardType = currentLevelData_->boardType;
+  if (!UseBoard(boardType)) return false;
+  if (targetContainer != nullptr) targetContainer->gameObject().SetActive(false);
+  if (timeHeaderObj != nullptr) timeHeaderObj->SetActive(false);
+  if (currentLevelData_->targetType == TargetType::SCORE_TIME) {
+    if (timeHeaderObj != nullptr) timeHeaderObj->SetActive(true);
+    currentScore = 0;
+    if (scoreText != nullptr) scoreText->SetText("0");
+    ShowHeader({kHeaderGold, kHeaderSettings, kHeaderScoreTime, kHeaderGift, kHeaderTitle});
+    UpdateScoreTime(0);
+  } else {
+    if (targetContainer != nullptr) targetContainer->gameObject().SetActive(true);
+    ShowHeader({kHeaderGold, kHeaderSettings, kHeaderTargets, kHeaderGift, kHeaderTitle});
+  }
   StartGame.Invoke();
-  currentScore = dataInGame_.currentScoreChallenge;
-  UpdateScore(0);
-  currentBoard_->SetUpLevel();
+  return true;
+}
+
+void GameManager::PlayGameLastLevel() {
+  SetupGame(OutRangeLevel() ? NormalLevelCount() - 1 : dataInGame_.lastLevel);
+}
+
+void GameManager::ShowTarget() {
+  const bool targetsPopup = PopupRegistered(PopupIds::TARGETS);
+  if (targetsPopup) PopupManager::instance->Show(PopupIds::TARGETS);
+  CreateTargetGame();
+  if (currentBoard_ != nullptr) currentBoard_->SetUpLevel();
+  // The delays are not cancelled by leaving or by the next set-up: each reads the state of the
+  // moment it runs.
+  Timer::Schedule(*this, kTargetsShowTime, [this, targetsPopup] {
+    Timer::Schedule(*this, kPlayingDelay, [this] { playing_ = true; });
+    SetTargetParent(targetContainer, true);
+    // Closed whatever its back-key flag says.
+    if (targetsPopup && PopupManager::instance != nullptr) PopupManager::instance->Hide(true);
+    if (gameMode != GameMode::CHALLENGE) {
+      WinGame();  // goals met from the start win at once
+    } else {
+      isWinGame_ = false;
+    }
+  });
+}
+
+void GameManager::CreateTargetGame() {
+  targetUIs_.clear();
+  if (currentLevelData_ == nullptr) return;
+  if (currentLevelData_->targetType == TargetType::SCORE_TIME) {
+    const std::array<Text*, 3> texts = {timeText, scoreText, scoreTimeRequestText};
+    for (const std::shared_ptr<Target>& target : currentLevelData_->targets) {
+      if (target) target->SetPlayGame(texts);
+    }
+    return;
+  }
+  AssetManager* assets = AssetManager::Instance();
+  if (assets == nullptr) return;
+  for (const std::shared_ptr<Target>& target : currentLevelData_->targets) {
+    const auto* collect = dynamic_cast<const CollectTarget*>(target.get());
+    // A goal met from the start gets no display.
+    if (collect == nullptr || collect->numComplete <= 0) continue;
+    TargetUI* display = assets->RegisterTargetUI();
+    if (display == nullptr) return;
+    display->Setup(target, TargetType::COLLECT);
+    if (targetPopupContainer != nullptr) {
+      display->transform().SetParent(targetPopupContainer, false);
+    }
+    targetUIs_.push_back(display);
+  }
+}
+
+void GameManager::SetTargetParent(Transform* parent, bool startGame) {
+  for (TargetUI* display : targetUIs_) {
+    if (parent != nullptr) display->transform().SetParent(parent, false);
+    if (startGame) {
+      display->transform().SetLocalScale(Vector3(0.0f, 0.0f, 1.0f));
+      display->ShowStartGame(kTargetShowDuration);
+    } else {
+      display->transform().SetLocalScale(Vector3::One());
+      display->GameOver();
+    }
+  }
 }
 
 void GameManager::GoHome() {
   playing_ = false;
   VisibleBoardPlaying(false);
+  HideWinObjects();
   ReturnHome.Invoke();
 }
 
@@ -141,6 +427,49 @@ void GameManager::ReplayGame() {
   }
   dataInGame_.currentScoreChallenge = 0;
   SaveData();
+}
+
+bool GameManager::OutRangeLevel() const {
+  return dataInGame_.lastLevel > NormalLevelCount() - 1;
+}
+
+std::string GameManager::GetLevelName(int level) const {
+  // The current language's word for a level, once the languages exist.
+  return "Level " + std::to_string(level);
+}
+
+int GameManager::GetTotalPage() const {
+  const int count = NormalLevelCount();
+  return count / ConstValue::LEVELS_ONE_PAGE + (count % ConstValue::LEVELS_ONE_PAGE != 0 ? 1 : 0);
+}
+
+std::vector<LevelData*> GameManager::GetListLevelPage(int position) const {
+  std::vector<LevelData*> page;
+  DataGameContainer* lists = DataGameContainer::Exists() ? DataGameContainer::Instance() : nullptr;
+  if (lists == nullptr || position < 0) return page;
+  const int count = NormalLevelCount();
+  const int first = position * ConstValue::LEVELS_ONE_PAGE;
+  for (int i = first; i < first + ConstValue::LEVELS_ONE_PAGE && i < count; ++i) {
+    page.push_back(lists->GetLevel(GameMode::LEVEL, i));
+  }
+  return page;
+}
+
+bool GameManager::PrevDoubleClick() {
+  if (PlayClick) return true;
+  PlayClick = true;
+  Timer::Schedule(*this, kDoubleClickTime, [this] { PlayClick = false; });
+  return false;
+}
+
+void GameManager::ShowHeader(const std::vector<int>& objs) {
+  for (GameObject* object : headerObjs) {
+    if (object != nullptr) object->SetActive(false);
+  }
+  for (int index : objs) {
+    if (index < 0 || index >= static_cast<int>(headerObjs.size())) continue;
+    if (GameObject* object = headerObjs[static_cast<size_t>(index)]) object->SetActive(true);
+  }
 }
 
 void GameManager::VisibleBoardPlaying(bool visible) {
@@ -155,7 +484,12 @@ void GameManager::VisibleButton(bool visible) {
   }
 }
 
-// ---- the block catalogue ---------------------------------------------------------------------
+void GameManager::HideWinObjects() {
+  if (effWin != nullptr) effWin->gameObject().SetActive(false);
+  if (levelCompleteAnimation != nullptr) levelCompleteAnimation->SetActive(false);
+}
+
+// ---- the block catalogue and the goal displays -------------------------------------------------
 
 Block* GameManager::FindBlock(int id) const {
   if (id < 0 || blockGroup == nullptr) return nullptr;
@@ -175,84 +509,142 @@ Block* GameManager::GetBlockNormal() const {
   return normal[static_cast<size_t>(Random::Range(0, static_cast<int>(normal.size())))];
 }
 
-// ---- score and gold --------------------------------------------------------------------------
-
-void GameManager::UpdateScore(int score) {
-  currentScore += score;
-  if (gameMode == GameMode::CHALLENGE) {
-    bestScore = std::max(bestScore, currentScore);
-    ShowScores();
-    dataInGame_.currentScoreChallenge = currentScore;
-    dataInGame_.bestScoreChallenge = bestScore;
-    SaveData();
+TargetUI* GameManager::FindTargetUI(int id) const {
+  for (TargetUI* display : targetUIs_) {
+    if (display->GetTargetID() == id) return display;
   }
-}
-
-void GameManager::ShowScores() {
-  if (bestScoreText != nullptr) bestScoreText->SetText(std::to_string(bestScore));
-  if (currentScoreText != nullptr) currentScoreText->SetText(std::to_string(currentScore));
-}
-
-void GameManager::UpdateGold(int gold, bool save) {
-  if (gold > 0 && save) PlaySound("gold_earn");
-  dataInGame_.gold += gold;
-  SaveData();
-}
-
-void GameManager::EarnRewardGold(int total, Vector3 position, int count) {
-  // The flying coins arrive with the gold counter; until then the gold is added at once.
-  (void)position;
-  (void)count;
-  UpdateGold(total, true);
-}
-
-void GameManager::UpdateProgressReward(int totalLine) {
-  (void)totalLine;
-}
-
-void GameManager::PlaceBlockTargetColor() {
-  ++movesSettled_;
-  if (PlayingManager* playing = PlayingManager::Instance()) {
-    linesCleared_ += playing->TotalLineDestroy();
-  }
-  UpdateBlockTargetColor.Invoke();
+  return nullptr;
 }
 
 // ---- the end of a game -----------------------------------------------------------------------
 
-void GameManager::ResultGame(bool checkOutOfMove) {
-  if (gameMode != GameMode::CHALLENGE) {
-    LevelData* level = currentLevelData_;
-    if (level != nullptr && level->WinGame()) return;  // the win sequence comes with levels
+void GameManager::WinGame() {
+  // The win runs once a game: the goal checks that follow it (a line's score after the
+  // placement's, the collected blocks still flying) find it won already.
+  if (isWinGame_) return;
+  isWinGame_ = currentLevelData_ != nullptr && currentLevelData_->WinGame();
+  if (isWinGame_) WinGameProgress();
+}
+
+void GameManager::WinGameProgress() {
+  PlaySound("win");
+  VisibleButton(false);
+  IsWinGameAnimation = true;
+  if (effWin != nullptr) {
+    effWin->gameObject().SetActive(true);
+    effWin->Play();
   }
+  if (levelCompleteAnimation != nullptr) {
+    levelCompleteAnimation->transform().SetLocalScale(Vector3(0.0f, 0.0f, 1.0f));
+    levelCompleteAnimation->SetActive(true);
+  }
+  if (PlayingManager* playing = Playfield()) playing->CanClickPiece = false;
+  switch (gameMode) {
+    case GameMode::DAILY:
+      if (currentLevelData_ != nullptr) currentLevelData_->SaveLevelComplete();
+      CurrentCalendarItem.complete = true;
+      if (!NamePrefabDaily.empty()) {
+        PlayerPrefs::SetString(NamePrefabDaily, JsonRecord::ToJson(CurrentCalendarItem));
+      }
+      ++DayComplete;
+      Timer::Schedule(*this, kWinPopupDelay, [this] {
+        IsWinDaily = true;
+        if (ScreenManager::Exists()) ScreenManager::Instance()->Show(ScreenIds::CALENDAR);
+      });
+      break;
+    case GameMode::LEVEL:
+      if (currentLevelData_ != nullptr && !currentLevelData_->IsLevelCompleted()) {
+        ++dataInGame_.lastLevel;
+        currentLevelData_->SaveLevelComplete();
+      }
+      Timer::Schedule(*this, kWinPopupDelay, [this] {
+        if (PopupRegistered(PopupIds::WIN)) {
+          PopupManager::instance->Show(PopupIds::WIN);
+        } else {
+          ClaimWithoutWinPopup();
+        }
+      });
+      SaveData();
+      break;
+    case GameMode::CHALLENGE:
+      break;  // the challenge is never won
+  }
+}
+
+void GameManager::ClaimWithoutWinPopup() {
+  // What the win popup's claim does: the reward flies in, then the next level (or the menu
+  // once every level is won). Without it a won level would leave the player stuck.
+  IsWinGameAnimation = false;
+  const Vector3 from = levelCompleteAnimation != nullptr
+                           ? levelCompleteAnimation->transform().position()
+                           : Vector3();
+  EarnRewardGold(GOLD_LEVEL_COMPLETE_EARN_REWARD, from, 3);
+  Timer::Schedule(*this, kClaimNextLevelDelay, [this] {
+    if (OutRangeLevel()) {
+      // Leaving the game screen ends play; without screens, play ends here.
+      if (ScreenManager::Exists()) {
+        ScreenManager::Instance()->Show(ScreenIds::MENU);
+      } else {
+        GoHome();
+      }
+      return;
+    }
+    gameMode = GameMode::LEVEL;
+    PlayGameLastLevel();
+  });
+}
+
+void GameManager::UpdateNextLevel() {
+  ++dataInGame_.lastLevel;
+}
+
+void GameManager::ResultGame(bool checkOutOfMove) {
+  if (gameMode == GameMode::CHALLENGE) {
+    isWinGame_ = false;
+  } else {
+    WinGame();
+    if (isWinGame_) return;  // met goals win even when no piece fits
+  }
+  // A game that is over makes no more offers.
   if (!checkOutOfMove || gameOver_) return;
-  if (countOutOfMove_ > 1) {
+  if (countOutOfMove > ConstValue::LIMIT_SHOW_OUT_OF_MOVE - 1) {
     GameOver();
     return;
   }
-  ++countOutOfMove_;
+  ++countOutOfMove;
+  OutOfMove();
+}
+
+void GameManager::OutOfMove() {
+  // An open popup keeps the game paused; the offer still counts.
   if (PopupManager::IsPopupOpen()) return;
+  if (!PopupRegistered(PopupIds::OUT_OF_MOVE)) {
+    // Without the offer's popup the offer is declined, as its refusal would.
+    GameOver();
+    return;
+  }
   PlaySound("outofmove");
-  // The out-of-moves offer (a new tray for gold or a reward break) comes with the result
-  // popups; until then running out of moves ends the game.
-  GameOver();
+  PopupManager::instance->Show(PopupIds::OUT_OF_MOVE);
 }
 
 void GameManager::GameOver() {
   if (gameOver_) return;
   gameOver_ = true;
   PlaySound("blockfrezen");
-  if (PlayingManager* playing = PlayingManager::Instance()) playing->CanClickPiece = false;
+  if (PlayingManager* playing = Playfield()) playing->CanClickPiece = false;
   if (currentBoard_ != nullptr) StartRoutine(currentBoard_->FadeBlockGameOver());
-  if (PieceManager* tray = PieceManager::Instance()) {
-    StartRoutine(tray->VisiblePiecesInGame(false, false));
-  }
+  if (PieceManager* tray = Tray()) StartRoutine(tray->VisiblePiecesInGame(false, false));
 }
 
 void GameManager::ShowGameOverPopup(const std::string& text) {
-  (void)text;
+  gameOverShown_ = true;
+  if (PopupRegistered(PopupIds::GAME_OVER)) {
+    PopupManager::instance->Show(PopupIds::GAME_OVER, PopupData{text});
+    return;
+  }
+  // The stand-in panel does on opening what the popup would: the game that ended is not
+  // resumed.
   PlaySound("gameOver");
-  // What the game-over popup does on opening: the game that ended is not resumed.
   if (gameMode == GameMode::CHALLENGE) {
     levelChallenge_.ClearDataReplay();
     dataInGame_.currentScoreChallenge = 0;
@@ -262,6 +654,264 @@ void GameManager::ShowGameOverPopup(const std::string& text) {
   }
   if (finalScoreText != nullptr) finalScoreText->SetText(std::to_string(currentScore));
   if (gameOverPanel != nullptr) gameOverPanel->SetActive(true);
+}
+
+void GameManager::CreateNewPieces() {
+  Timer::Schedule(*this, kNewPiecesDelay, [this] {
+    if (PlayingManager* playing = Playfield()) playing->CanClickPiece = true;
+    PieceManager* tray = Tray();
+    if (tray == nullptr) return;
+    StartRoutine(tray->VisiblePiecesInGame(false, false));
+    tray->OutOfMove();
+    tray->StartCheckPieceCanPlaceBoard(kNewPiecesCheckDelay);
+  });
+}
+
+void GameManager::OnEventEarnFreeGold() {
+  AdvertisingService::Get().ShowRewardedVideo([this](bool completed) {
+    if (!completed) return;
+    const Vector3 from = freeGoldPoint != nullptr ? freeGoldPoint->position() : Vector3();
+    EarnRewardGold(GOLD_FREE_WATCH_VIDEO, from, 3);
+  });
+}
+
+// ---- score and gold --------------------------------------------------------------------------
+
+void GameManager::UpdateScore(int score) {
+  currentScore += score;
+  if (gameMode == GameMode::CHALLENGE) {
+    bestScore = std::max(bestScore, currentScore);
+    if (bestScoreText != nullptr) bestScoreText->SetText(std::to_string(bestScore));
+    if (currentScoreText != nullptr) currentScoreText->SetText(std::to_string(currentScore));
+    dataInGame_.currentScoreChallenge = currentScore;
+    dataInGame_.bestScoreChallenge = bestScore;
+    SaveData();
+    return;
+  }
+  if (currentLevelData_ == nullptr || currentLevelData_->targetType != TargetType::SCORE_TIME) {
+    return;  // a collect level keeps its score to itself
+  }
+  if (scoreText != nullptr) scoreText->SetText(std::to_string(currentScore));
+  if (!currentLevelData_->targets.empty()) {
+    if (auto* goal = dynamic_cast<ScoreTimeTarget*>(currentLevelData_->targets.front().get())) {
+      goal->currentScore += score;
+    }
+  }
+  WinGame();
+}
+
+void GameManager::UpdateScoreTime(int value) {
+  if (currentLevelData_ == nullptr || currentLevelData_->targets.empty()) return;
+  auto* goal = dynamic_cast<ScoreTimeTarget*>(currentLevelData_->targets.front().get());
+  if (goal == nullptr) return;
+  goal->UpdateTarget(value);
+  if (timeText != nullptr) timeText->SetText(std::to_string(goal->timeRemain) + "s");
+  currentScore = goal->currentScore;
+  UpdateScore(0);
+}
+
+void GameManager::UpdateGold(int value, bool useSound) {
+  if (value > 0 && useSound) PlaySound("gold_earn");
+  dataInGame_.gold += value;
+  if (goldText != nullptr) goldText->SetText(std::to_string(dataInGame_.gold));
+  SaveData();
+}
+
+bool GameManager::CanBuy(int value) {
+  if (dataInGame_.gold >= value) return true;
+  if (goldContainer != nullptr) {
+    StartRoutine(ScaleAnimation(goldContainer, kCannotPayScale, 1.0f, kCannotPayDuration));
+  }
+  return false;
+}
+
+void GameManager::EarnRewardGold(int total, Vector3 position, int count) {
+  std::vector<int> parts;
+  if (count == 1) {
+    parts = {total};
+  } else {
+    const int third = total / 3;
+    parts = {third, third, total - 2 * third};
+  }
+  AssetManager* assets = AssetManager::Instance();
+  for (size_t k = 0; k < parts.size(); ++k) {
+    ResourcesMoveEffect* coin =
+        goldIconPoint != nullptr && assets != nullptr ? assets->RegisterGoldMove() : nullptr;
+    if (coin == nullptr) {
+      // No counter to fly to (or no coin to fly with): the gold is simply added.
+      GoldMoveEffect(static_cast<float>(parts[k]));
+      continue;
+    }
+    coin->transform().SetPosition(position);
+    coin->RemoveUpdateResource(this);
+    coin->AddUpdateResource(this, [this](float value) { GoldMoveEffect(value); });
+    const float angle = kCoinAngles[k] + Random::Range(-kCoinAngleSpread, kCoinAngleSpread);
+    coin->Move(goldIconPoint->transform().position(), static_cast<float>(parts[k]), angle);
+  }
+}
+
+void GameManager::GoldMoveEffect(float value) {
+  UpdateGold(static_cast<int>(value), true);
+  if (effEarnGold != nullptr) {
+    if (goldIconPoint != nullptr) {
+      effEarnGold->transform().SetPosition(goldIconPoint->transform().position());
+    }
+    effEarnGold->gameObject().SetActive(true);
+    effEarnGold->Play();
+  }
+  if (goldIconPoint != nullptr) {
+    StartRoutine(ScaleAnimation(goldIconPoint, kCoinLandScale, 1.0f, kCoinLandDuration));
+  }
+}
+
+// ---- the gift boxes --------------------------------------------------------------------------
+
+void GameManager::LayoutProgressReward() {
+  if (blocksLineDestroyReward.empty() || progressEarnReward == nullptr) return;
+  RectTransform* bar = progressEarnReward->rectTransform();
+  if (bar == nullptr) return;
+  LayoutRebuilder::ForceRebuildLayoutImmediate(*bar);
+  const float width = bar->rect().width;
+  const float last = static_cast<float>(blocksLineDestroyReward.back());
+  RefeshProgressReward(false, nullptr);
+  for (size_t i = 0; i < blocksLineDestroyReward.size() && i < boxGifts.size(); ++i) {
+    BoxGift* box = boxGifts[i];
+    if (box == nullptr) continue;
+    if (dataInGame_.progressReward >= blocksLineDestroyReward[i]) box->ReceivedBonus();
+    if (RectTransform* rect = box->GetRectT()) {
+      const float x = width / last * static_cast<float>(blocksLineDestroyReward[i]);
+      rect->SetAnchoredPosition({x, rect->anchoredPosition().y});
+    }
+  }
+}
+
+void GameManager::RefeshProgressReward(bool animation,
+                                       std::function<void()> callBackProgressComplete) {
+  if (blocksLineDestroyReward.empty()) return;
+  const float fill = static_cast<float>(dataInGame_.progressReward) /
+                     static_cast<float>(blocksLineDestroyReward.back());
+  if (progressEarnReward == nullptr) {
+    // Nothing to draw: the steps that follow the bar still run.
+    if (animation && callBackProgressComplete) callBackProgressComplete();
+    return;
+  }
+  if (!animation) {
+    progressEarnReward->fillAmount = fill;
+    return;
+  }
+  const float step = (fill - progressEarnReward->fillAmount) / kSliderSteps;
+  StartRoutine(AnimationProgressSlider(progressEarnReward, fill, step,
+                                       std::move(callBackProgressComplete), kSliderWaitBegin));
+}
+
+Routine GameManager::AnimationProgressSlider(Image* processImage, float fillAmount,
+                                             float smoothSpeed, std::function<void()> action,
+                                             float waitTimeBegin) {
+  co_await WaitForSeconds{waitTimeBegin};
+  const float stepSize = std::fabs(smoothSpeed);
+  float t = 0.0f;
+  while (t <= kSliderDuration) {
+    t += Time::deltaTime();
+    if (processImage != nullptr) {
+      const float now = processImage->fillAmount;
+      const float gap = fillAmount - now;
+      processImage->fillAmount =
+          std::fabs(gap) <= stepSize ? fillAmount : now + (gap > 0 ? stepSize : -stepSize);
+    }
+    co_await WaitForEndOfFrame{};
+  }
+  if (processImage != nullptr) processImage->fillAmount = fillAmount;
+  co_await WaitForSeconds{kSliderWaitEnd};
+  if (action) action();
+}
+
+Routine GameManager::ScaleAnimation(RectTransform* rectTransform, float scale, float scaleOrigin,
+                                    float durationScale) {
+  if (rectTransform == nullptr) co_return;
+  UIAnimation::ScaleX(*rectTransform, scale, durationScale).Play();
+  UIAnimation::ScaleY(*rectTransform, scale, durationScale).Play();
+  co_await WaitForSeconds{durationScale};
+  UIAnimation::ScaleX(*rectTransform, scaleOrigin, durationScale).Play();
+  UIAnimation::ScaleY(*rectTransform, scaleOrigin, durationScale).Play();
+}
+
+void GameManager::UpdateProgressReward(int totalLine) {
+  dataInGame_.progressReward += totalLine;
+  // Saved by the box that opens, or by the next save of the record.
+  RefeshProgressReward(true, [this] { OpenRewardBox(); });
+}
+
+void GameManager::OpenRewardBox() {
+  const int count = static_cast<int>(blocksLineDestroyReward.size());
+  int index = -1;
+  for (int i = dataInGame_.rewardIndex + 1; i < count; ++i) {
+    if (dataInGame_.progressReward >= blocksLineDestroyReward[static_cast<size_t>(i)]) {
+      index = i;
+      break;
+    }
+  }
+  if (index < 0) return;
+  // One box a move: a second threshold passed by the same move opens after the next one.
+  dataInGame_.rewardIndex = index;
+  BoxGift* box =
+      static_cast<size_t>(index) < boxGifts.size() ? boxGifts[static_cast<size_t>(index)] : nullptr;
+  if (box != nullptr) box->PlayAnimation(BoxGift::kOpenBoxClip);
+  const bool cycleEnds = index == count - 1;
+  Timer::Schedule(*this, kBoxRewardDelay, [this, index, box, cycleEnds] {
+    const size_t i = static_cast<size_t>(index);
+    if (i < GOLD_REWARD_BOX_GIFTS.size()) {
+      Transform* point = box != nullptr ? box->GetRewardPoint() : nullptr;
+      const Vector3 from = point != nullptr ? point->position() : Vector3();
+      EarnRewardGold(GOLD_REWARD_BOX_GIFTS[i], from, 3);
+    } else {
+      Log::Error("Gift box " + std::to_string(index) + " has no gold set");
+    }
+    // With the last box paid the lids close for the next round.
+    if (cycleEnds) {
+      for (BoxGift* gift : boxGifts) {
+        if (gift != nullptr) gift->Stop();
+      }
+    }
+  });
+  if (cycleEnds) {
+    // Lines counted past the last box are dropped.
+    dataInGame_.progressReward = 0;
+    dataInGame_.rewardIndex = -1;
+    if (progressEarnReward != nullptr) progressEarnReward->fillAmount = 0.0f;
+  }
+  SaveData();
+}
+
+void GameManager::ResetProgressReward() {
+  dataInGame_.progressReward = 0;
+  dataInGame_.rewardIndex = -1;
+  if (progressEarnReward != nullptr) progressEarnReward->fillAmount = 0.0f;
+  for (BoxGift* box : boxGifts) {
+    if (box != nullptr) box->Stop();
+  }
+  SaveData();
+}
+
+void GameManager::PlaceBlockTargetColor() {
+  ++movesSettled_;
+  if (PlayingManager* playing = Playfield()) linesCleared_ += playing->TotalLineDestroy();
+  UpdateBlockTargetColor.Invoke();
+}
+
+// ---- text ------------------------------------------------------------------------------------
+
+std::string GameManager::ConvertNumber(int number) {
+  return number <= 9 ? "0" + std::to_string(number) : std::to_string(number);
+}
+
+std::string GameManager::CreateTextColor(const std::string& infor, Color color) {
+  auto channel = [](float value) {
+    return static_cast<unsigned>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
+  };
+  char hex[9];
+  std::snprintf(hex, sizeof hex, "%02X%02X%02X%02X", channel(color.r), channel(color.g),
+                channel(color.b), channel(color.a));
+  return "<color=#" + std::string(hex) + ">" + infor + "</color>";
 }
 
 }  // namespace quadrille

@@ -1,8 +1,11 @@
 // The central object of the game: it starts the game, owns the current mode, level and board,
-// the player's saved record and the score, sets a game up for each mode and tells the play field
-// and the screens through four events.
+// the player's saved record, the score and the gold, sets a game up for each mode, runs the
+// level-start sequence and the end of a game, fills the gift-box progress, drives the timed goals
+// once per fixed step and tells the play field and the screens through four events.
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,7 +13,10 @@
 #include "core/GameEvent.h"
 #include "core/GameMode.h"
 #include "core/SingletonComponent.h"
+#include "engine/Color.h"
+#include "engine/Routine.h"
 #include "engine/Vector3.h"
+#include "gameflow/CalendarItemData.h"
 #include "gameflow/DataInGame.h"
 #include "levels/LevelData.h"
 
@@ -19,34 +25,92 @@ namespace quadrille {
 class Block;
 class BlockGroup;
 class BoardContainer;
+class BoxGift;
 class Button;
+class EffectObj;
 class GameObject;
+class Image;
+class RectTransform;
+class TargetUI;
 class Text;
+class Transform;
 
 class GameManager : public SingletonComponent<GameManager> {
  public:
-  // Tuning values; the scene may change them.
-  bool testMode = false;
-  int SCORE_ONE_BLOCK = 1;          // score per block of a placed piece
-  int SCORE_DESTROY_ONE_BLOCK = 1;  // kept for the scene; a destroyed block always scores 1
-  int GOLD_BONUS_DESTROY_LINE = 2;  // gold per line when one move destroys two or more
-  int GOLD_BUY_OUT_OF_MOVES = 100;  // price of a new tray after running out of moves
+  // The header's eight elements, by their index in headerObjs.
+  static constexpr int kHeaderGold = 0;       // the gold counter
+  static constexpr int kHeaderSettings = 1;   // the settings button
+  static constexpr int kHeaderTargets = 2;    // the row of collect goals
+  static constexpr int kHeaderChallenge = 3;  // the challenge's score and best score
+  static constexpr int kHeaderScoreTime = 4;  // time, score and request of a score-and-time level
+  static constexpr int kHeaderBack = 5;       // the back button of the lists and the calendar
+  static constexpr int kHeaderGift = 6;       // the gift-box progress bar
+  static constexpr int kHeaderTitle = 7;      // the title plate of a game
+  static constexpr int kHeaderCount = 8;
 
-  // Scene links.
+  GameManager();
+
+  // Tuning values; the scene may change them.
+  bool testMode = false;                    // every level unlocked and 10000 gold at every start
+  int SCORE_ONE_BLOCK = 1;                  // score per block of a placed piece
+  int SCORE_DESTROY_ONE_BLOCK = 1;          // kept for the scene; a destroyed block always scores 1
+  int GOLD_FREE_WATCH_VIDEO = 25;           // a rewarded video watched for free gold
+  int GOLD_LEVEL_COMPLETE_EARN_REWARD = 5;  // claiming a won level
+  std::vector<int> GOLD_REWARD_BOX_GIFTS;   // each gift box's gold, by box index
+  int GOLD_BONUS_DESTROY_LINE = 2;          // gold per line when one move destroys two or more
+  int GOLD_BUY_OUT_OF_MOVES = 100;          // price of a new tray after running out of moves
+  std::vector<int> DAY_COMPLETED_EARN_REWARD_CALENDAR;  // calendar trophy thresholds
+  std::vector<int> GOLD_REWARD_DAILY;                   // calendar gold rewards
+
+  // The record used when nothing is stored: a new player's.
+  DataInGame dataInGameDefault;
+
+  // Scene links; any may be missing, and what needs it is then skipped.
   BlockGroup* blockGroup = nullptr;
   std::vector<BoardContainer*> boardPlaying;  // indexed by BoardType
-  DataInGame dataInGameDefault;
-  Text* bestScoreText = nullptr;
-  Text* currentScoreText = nullptr;
+  Text* goldText = nullptr;
+  RectTransform* goldContainer = nullptr;  // pulsed when the player cannot pay
+  RectTransform* goldIconPoint = nullptr;  // the coins fly here
+  Transform* freeGoldPoint = nullptr;      // the coins of the free-gold video start here
+  EffectObj* effEarnGold = nullptr;        // played as coins land
   std::vector<Button*> buttonsInGame;
+  Transform* targetPopupContainer = nullptr;  // the goals' place in the targets popup
+  Transform* targetContainer = nullptr;       // the goals' place in the header
+  GameObject* timeHeaderObj = nullptr;        // the header part of a score-and-time level
+  std::vector<GameObject*> headerObjs;        // kHeaderCount elements, see the indexes above
+  std::vector<GameObject*> levelsObj;         // shown in the numbered levels only
+  Text* levelNameText = nullptr;
+  std::vector<int> blocksLineDestroyReward;  // ascending line counts, one per gift box
+  std::vector<BoxGift*> boxGifts;
+  Image* progressEarnReward = nullptr;  // the gift bar's fill
+  Text* scoreText = nullptr;            // of a score-and-time level
+  Text* timeText = nullptr;
+  Text* scoreTimeRequestText = nullptr;
+  Text* bestScoreText = nullptr;  // of the challenge
+  Text* currentScoreText = nullptr;
+  EffectObj* effWin = nullptr;
+  GameObject* levelCompleteAnimation = nullptr;  // the level-complete banner
+  // Shown at the end of a game while there is no game-over popup.
+  GameObject* gameOverPanel = nullptr;
+  Text* finalScoreText = nullptr;
 
-  // Run-time state the play field reads and writes.
+  // Run-time state that other parts read and write.
   BoardType boardType = BoardType::Classic_10x10;
   GameMode gameMode = GameMode::LEVEL;
-  int currentSizeBoard = 8;
+  int currentSizeBoard = 8;  // side of the board in play; the play field sets it
   int currentScore = 0;
   int bestScore = 0;
+  int countOutOfMove = 0;  // out-of-moves events in this game
   bool IsColorTargetAction = false;
+  bool IsLevelTest = false;
+  // A win (until its reward is claimed) or a hammer strike is playing: the back key waits.
+  bool IsWinGameAnimation = false;
+  bool PlayClick = false;  // the double-tap guard is armed
+  // The calendar's: the day being played, its record and store key, and its month's count.
+  bool IsWinDaily = false;
+  std::string NamePrefabDaily;
+  CalendarItemData CurrentCalendarItem;
+  int DayComplete = 0;
 
   GameEvent StartGame;
   GameEvent ReturnHome;
@@ -56,88 +120,181 @@ class GameManager : public SingletonComponent<GameManager> {
   DataInGame& GetDataInGame() { return dataInGame_; }
   BlockGroup* GetBlockGroup() const { return blockGroup; }
   LevelData& GetLevelChallenge() { return levelChallenge_; }
+  LevelData& GetCurrentLevelChallenge() { return levelChallenge_; }
   LevelData* GetCurrentLevelData() const { return currentLevelData_; }
   // The level being played: the challenge record in the challenge, else the current level.
   LevelData* GetPlayingLevel();
-  // The level the numbered and daily modes play. Set when a level is chosen; the play field's
-  // tests set a level record of their own.
+  // The level the numbered and daily modes play. SetupGame sets it; the play field's tests set
+  // a level record of their own.
   void SetCurrentLevelData(LevelData* level) { currentLevelData_ = level; }
   BoardContainer* GetCurrentBoard() const { return currentBoard_; }
   const std::vector<BoardContainer*>& GetBoardPlaying() const { return boardPlaying; }
   GameMode GetGameMode() const { return gameMode; }
   BoardType GetBoardType() const { return boardType; }
+  void SetGameMode(GameMode mode) { gameMode = mode; }
+  void SetBoardType(BoardType type) { boardType = type; }
+  // The text of the score-and-time request as the header shows it.
+  std::string GetScoreTimeRequest() const;
   // True while the first tutorial level is played.
   bool TutorialMode() const;
+  // The timed goals may run.
   bool Playing() const { return playing_; }
+  // The level's goals are all met.
+  bool IsWinGame() const { return isWinGame_; }
+  // The game has ended by game over (the fade may still run).
+  bool IsGameOver() const { return gameOver_; }
+  // ... and the game-over popup (or its stand-in panel) has been shown.
+  bool IsGameOverShown() const { return gameOverShown_; }
+  const std::vector<TargetUI*>& GetTargetUIs() const { return targetUIs_; }
 
-  // Starts a game in the current mode (level: an index into the mode's level list).
+  // ---- starting and leaving games
+  // Starts a game in the current mode; level indexes the numbered levels (LEVEL) or the daily
+  // ones (DAILY) and is ignored in the challenge. An index the list lacks is logged and nothing
+  // is set up.
   void SetupGame(int level);
+  // The next level to play, or the last one when every level has been won.
+  void PlayGameLastLevel();
+  void PlayGameSelectLevel(int level) { SetupGame(level); }
   void PlayGameChallenge() { SetupGame(0); }
+  // The level-start sequence: the targets popup with the goals, the board laid out, and 1.3 s
+  // later the goals move to the header, the popup closes and the win is checked; 0.5 s after
+  // that the clock may run.
+  void ShowTarget();
   // Ends play and tells everyone.
   void GoHome();
   // Forgets the saved progress of the level in play and the challenge score.
   void ReplayGame();
+  // Every numbered level has been won.
+  bool OutRangeLevel() const;
+  // "Level 12" for level 12 (callers pass the 1-based number).
+  std::string GetLevelName(int level) const;
+  // Pages of the level list, and the levels of one page, in order.
+  int GetTotalPage() const;
+  std::vector<LevelData*> GetListLevelPage(int position) const;
+  // The double-tap guard: true when armed; otherwise arms itself for 0.2 s and says false.
+  bool PrevDoubleClick();
+  // Hides every header element, then shows those listed.
+  void ShowHeader(const std::vector<int>& objs);
+  void VisibleBoardPlaying(bool visible);
+  // Makes the in-game buttons interactable or not.
+  void VisibleButton(bool visible);
+  // Moves the goal displays under parent: growing in from nothing for a game's start, or at full
+  // size with their counts at set-up for the game-over popup.
+  void SetTargetParent(Transform* parent, bool startGame);
+  // Builds the goal displays of the current level (collect goals), or hands a score goal its
+  // texts.
+  void CreateTargetGame();
 
-  // Block catalogue look-ups.
+  // ---- the block catalogue and the goal displays
+  // None for a negative id, else the first catalogue block with that id, or none.
   Block* FindBlock(int id) const;
   // A normal block kind drawn at random, anew on every call.
   Block* GetBlockNormal() const;
+  TargetUI* FindTargetUI(int id) const;
 
-  // Adds to the score of the game in progress; in the challenge also keeps the best score and
-  // saves, and shows both.
+  // ---- the end of a game
+  // Tests the goals and runs the win sequence once they are all met.
+  void WinGame();
+  void WinGameProgress();
+  // The check at the end of a move: a win first; then, when asked, the out-of-moves offer (twice
+  // a game) or the game over.
+  void ResultGame(bool checkOutOfMove);
+  // Offers a new tray (the "outofmove" popup), unless a popup is open.
+  void OutOfMove();
+  // The board fades, the tray goes, and the game-over popup follows the fade.
+  void GameOver();
+  // The board's game-over fade has ended: the game-over popup, with the score-time request
+  // (empty in other games), or its stand-in panel while there is no such popup.
+  void ShowGameOverPopup(const std::string& text);
+  // 0.3 s later a new tray of pieces that fit, after a purchase, a video or the booster.
+  void CreateNewPieces();
+  // One level more; the win does this itself, so no game flow calls it.
+  void UpdateNextLevel();
+  // The free-gold video: its gold flies in when it was watched to the end.
+  void OnEventEarnFreeGold();
+
+  // ---- score, gold and the gift boxes
+  // Adds to the score of the game in progress; in the challenge also keeps the best score,
+  // shows both and saves; in a score-and-time level counts toward its goal and checks the win.
   void UpdateScore(int score);
-  // Adds gold from the given world position (coins fly to the counter) and saves.
+  // value seconds off the score-and-time goal, its texts refreshed.
+  void UpdateScoreTime(int value);
+  // Adds gold (negative to spend), shows it and saves.
+  void UpdateGold(int value, bool useSound);
+  // Whether the player has value gold; the counter pulses when not. Never spends.
+  bool CanBuy(int value);
+  // Sends total gold from a world position to the counter as three coins (one when count is
+  // 1); each adds its share on landing. Without a counter to fly to, the gold is added at once.
   void EarnRewardGold(int total, Vector3 position, int count);
-  // Adds gold at once and saves; shows the new total.
-  void UpdateGold(int gold, bool save);
-  // Lines toward the gift boxes (levels only).
+  // A coin has landed with its gold.
+  void GoldMoveEffect(float value);
+  // Lines destroyed by one placement of a numbered level, toward the gift boxes.
   void UpdateProgressReward(int totalLine);
+  // Redraws the gift bar, smoothly (then calls callBackProgressComplete) or at once.
+  void RefeshProgressReward(bool animation, std::function<void()> callBackProgressComplete);
+  // Routines to start on the game manager. The bar's fill moves toward fillAmount by at most
+  // smoothSpeed a frame for 0.6 s, then is set and the action follows.
+  static Routine AnimationProgressSlider(Image* processImage, float fillAmount, float smoothSpeed,
+                                         std::function<void()> action, float waitTimeBegin);
+  // The rectangle grows to scale and back to scaleOrigin, durationScale seconds each way.
+  static Routine ScaleAnimation(RectTransform* rectTransform, float scale, float scaleOrigin,
+                                float durationScale);
+
   // Raises UpdateBlockTargetColor: after every line destruction. Every placement ends in one
   // (an empty one when it completes no line), right before the move is saved, so this is also
   // where a run counts its settled moves and the lines they cleared.
   void PlaceBlockTargetColor();
   int GetMovesSettled() const { return movesSettled_; }
   int GetLinesCleared() const { return linesCleared_; }
-  // Decides the end of the game once the tray has no move: out-of-moves offer or game over.
-  void ResultGame(bool checkOutOfMove);
-  bool IsGameOver() const { return gameOver_; }
-  bool IsWinGame() const { return isWinGame_; }
-  void GameOver();
-  // The board's game-over fade has ended: show the game-over panel. text is the score-time
-  // request shown with it (empty in the challenge).
-  void ShowGameOverPopup(const std::string& text);
-  // The text of the level's score-time request, as shown in the header.
-  std::string GetScoreTimeRequest() const { return scoreTimeRequest_; }
-  // Shown when the game is over; the end-of-game popups replace it.
-  GameObject* gameOverPanel = nullptr;
-  Text* finalScoreText = nullptr;
-  // Makes the in-game buttons interactable or not.
-  void VisibleButton(bool visible);
-  void VisibleBoardPlaying(bool visible);
 
-  // The saved record.
+  // ---- text
+  // Two digits at least: "07", "12".
+  static std::string ConvertNumber(int number);
+  // infor in our rich-text colour tag: "<color=#RRGGBBAA>infor</color>".
+  static std::string CreateTextColor(const std::string& infor, Color color);
+
+  // ---- the saved record
   void LoadData();
   void LoadDataDefault();
   void SaveData();
+  // The calendar's month window: this month is its newest, the month two before its oldest.
+  void RefeshCalendar();
+  // At a start with a stored record: moves the calendar window on when a month has passed.
+  void UpdateCalendar();
 
  protected:
+  // The creation steps, before anything else of the scene wakes.
   void Awake() override;
+  // The first frame: the ads and their banner, then the gift bar's layout.
   void Start() override;
+  // The timed goals count down while a level is played and no popup is open.
+  void FixedUpdate() override;
 
  private:
-  void ShowScores();
+  // Sets currentLevelData to the list's level, fresh when it was won before, and reads it.
+  bool LoadLevel(GameMode list, int level);
+  // The level's board and the header of its kind of goal; then StartGame.
+  bool PrepareBoardAndHeader();
+  bool UseBoard(BoardType type);
+  void HideWinObjects();
+  void LayoutProgressReward();
+  void OpenRewardBox();
+  void ResetProgressReward();
+  // The win popup's claim, for as long as there is no win popup.
+  void ClaimWithoutWinPopup();
+  int NormalLevelCount() const;
 
   DataInGame dataInGame_;
   LevelData levelChallenge_{static_cast<int>(GameMode::CHALLENGE)};
   LevelData* currentLevelData_ = nullptr;
   BoardContainer* currentBoard_ = nullptr;
+  std::vector<TargetUI*> targetUIs_;
   bool playing_ = false;
-  bool gameOver_ = false;
   bool isWinGame_ = false;
-  int countOutOfMove_ = 0;
+  bool gameOver_ = false;
+  bool gameOverShown_ = false;
   int movesSettled_ = 0;
   int linesCleared_ = 0;
-  std::string scoreTimeRequest_;
 };
 
 }  // namespace quadrille

@@ -14,8 +14,10 @@ class CollectTarget : public Target {
   int numCollectOnPiece = 0;             // how many are still to arrive on tray pieces
   bool collectStatusOtherBlock = false;  // carried, not read
 
-  int GetTargetID() const override { return collectID; }
+  void UpdateTarget(int value) override { numComplete -= value; }
+  float GetTargetInfor() const override { return static_cast<float>(numComplete); }
   bool CompleteTarget() const override { return numComplete <= 0; }
+  int GetTargetID() const override { return collectID; }
 };
 
 QUADRILLE_JSON_RECORD(CollectTarget, collectID, numComplete, numCollectOnBoard, numCollectOnPiece,

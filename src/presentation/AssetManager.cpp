@@ -6,9 +6,11 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/Transform.h"
 #include "gameflow/GameManager.h"
+#include "levels/TargetUI.h"
 #include "playfield/Piece.h"
 #include "presentation/EffectManager.h"
 #include "presentation/EffectObj.h"
+#include "presentation/ResourcesMoveEffect.h"
 
 namespace quadrille {
 namespace {
@@ -38,6 +40,21 @@ void AssetManager::RegisterPieces() {
 const std::vector<Piece*>& AssetManager::GetPieces() const {
   const GameManager* game = GameManager::Instance();
   return game != nullptr && game->gameMode == GameMode::CHALLENGE ? allPieces : piecesNormal;
+}
+
+TargetUI* AssetManager::RegisterTargetUI() {
+  targetUIs_.builder = targetUIPrefab;
+  targetUIs_.parent = &transform();
+  bool made = false;
+  TargetUI* element = targetUIs_.Request(&made);
+  if (made) targetsUI.push_back(&element->gameObject());
+  return element;
+}
+
+ResourcesMoveEffect* AssetManager::RegisterGoldMove() {
+  goldMoveEffects_.builder = goldMoveEffectPrefab;
+  goldMoveEffects_.parent = effectContainer;
+  return goldMoveEffects_.Request();
 }
 
 void AssetManager::ResetTargetObj() {

@@ -1,6 +1,6 @@
 // The one place where the game finds its templates, pictures and pooled screen objects: the
-// piece catalogue, the effect templates, the combo-text pictures and the pools of goal
-// elements.
+// piece catalogue, the effect templates, the combo-text pictures, and the pools of goal
+// elements and flying coins.
 #pragma once
 
 #include <vector>
@@ -14,8 +14,10 @@ namespace quadrille {
 class EffectObj;
 class GameObject;
 class Piece;
+class ResourcesMoveEffect;
 class ScoreTextEffect;
 class SpriteRenderer;
+class TargetUI;
 class Transform;
 struct Sprite;
 
@@ -27,8 +29,14 @@ class AssetManager : public SingletonComponent<AssetManager> {
   TemplatePool<ScoreTextEffect>::Builder scoreTextEffect;        // the flying score
   TemplatePool<EffectObj>::Builder effectTime;                   // the time effect
 
-  // Goal elements shown in the header; the pool fills with the goals.
+  // Goal elements shown in the header; the pool fills with the goals. targetsUI holds every
+  // element made so far, by its object.
+  TemplatePool<TargetUI>::Builder targetUIPrefab;
   std::vector<GameObject*> targetsUI;
+
+  // The flying coins: their template, and the layer they fly in (the pool's parent).
+  TemplatePool<ResourcesMoveEffect>::Builder goldMoveEffectPrefab;
+  Transform* effectContainer = nullptr;
 
   // Element 0: a colour block in its correct colour, 1: in its wrong colour.
   std::vector<const Sprite*> imagesTargetColor;
@@ -49,8 +57,17 @@ class AssetManager : public SingletonComponent<AssetManager> {
   // Rebuilds allPieces and piecesNormal from piecesContainer's children (done when created).
   void RegisterPieces();
 
+  // A goal element from the pool (made under this object when all are in use); null, logged,
+  // without a template.
+  TargetUI* RegisterTargetUI();
   // Hides every goal element (at every game set-up).
   void ResetTargetObj();
+  // A coin from the pool (made under effectContainer when all are in flight); null, logged,
+  // without a template.
+  ResourcesMoveEffect* RegisterGoldMove();
+  const std::vector<ResourcesMoveEffect*>& GetGoldMoveEffects() const {
+    return goldMoveEffects_.items;
+  }
   // Plays the block-destroy effect at (x, y, -2); look is the destroyed block's picture, whose
   // colour the fragments take (null: plain sparkles).
   void ShowEffectDestroyBlock(Vector3 position, const Sprite* look = nullptr);
@@ -60,6 +77,10 @@ class AssetManager : public SingletonComponent<AssetManager> {
 
  protected:
   void Awake() override;
+
+ private:
+  TemplatePool<TargetUI> targetUIs_;
+  TemplatePool<ResourcesMoveEffect> goldMoveEffects_;
 };
 
 }  // namespace quadrille

@@ -4,6 +4,8 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/RectTransform.h"
 #include "engine/Resources.h"
 #include "engine/Rigidbody2D.h"
 #include "engine/SpriteRenderer.h"
@@ -11,6 +13,7 @@
 #include "presentation/AssetManager.h"
 #include "presentation/DestroyByTime.h"
 #include "presentation/EffectObj.h"
+#include "presentation/ResourcesMoveEffect.h"
 #include "presentation/ScoreTextEffect.h"
 #include "presentation/SpriteNumber.h"
 
@@ -24,6 +27,8 @@ constexpr float kScoreTextLifetime = 2.5f;
 constexpr Color kSparkColor{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr Color kGoldSparkColor{1.0f, 0.84f, 0.3f, 1.0f};
 constexpr int kScoreTextOrder = 70;
+// A flying coin, in canvas units: a little smaller than the counter's own coin.
+constexpr float kCoinSize = 84.0f;
 
 EffectObj& BuildBurst(const std::string& name, Transform* parent, const char* shardSprite,
                       int shards, int sparks, Color sparkColor, bool flash) {
@@ -91,11 +96,24 @@ ScoreTextEffect& EffectTemplates::BuildScoreText(Transform* parent) {
   return effect;
 }
 
+ResourcesMoveEffect& EffectTemplates::BuildCoin(Transform* parent) {
+  Engine::ConstructionScope scope(Engine::Current());
+  GameObject& object = GameObject::Create("GoldMoveEffect", parent);
+  RectTransform& rect = object.AddComponent<RectTransform>();
+  rect.SetSizeDelta({kCoinSize, kCoinSize});
+  Image& image = object.AddComponent<Image>();
+  image.sprite = Resources::GetSprite("coin");
+  image.preserveAspect = true;
+  image.raycastTarget = false;  // coins never take a press
+  return object.AddComponent<ResourcesMoveEffect>();
+}
+
 void EffectTemplates::Install(AssetManager& assets) {
   assets.effDestroyBlockPrefab = &EffectTemplates::BuildBlockBurst;
   assets.effDestroyBlockStatusPrefab = &EffectTemplates::BuildIceBurst;
   assets.effectTime = &EffectTemplates::BuildTimeBurst;
   assets.scoreTextEffect = &EffectTemplates::BuildScoreText;
+  assets.goldMoveEffectPrefab = &EffectTemplates::BuildCoin;
   // Combo pictures by lines cleared at once: 1, 2, 3, 4, 5 or more.
   assets.textEffects.clear();
   for (const char* name : {"combo_1", "combo_2", "combo_3", "combo_4", "combo_5"}) {

@@ -1,11 +1,13 @@
 // The templates of the pooled effects (builder functions) and the asset registry's pictures:
-// the block-destroy burst, the ice-break burst, the time effect and the flying score text.
+// the block-destroy burst, the ice-break burst, the time effect, the flying score text and the
+// flying coin.
 #pragma once
 
 namespace quadrille {
 
 class AssetManager;
 class EffectObj;
+class ResourcesMoveEffect;
 class ScoreTextEffect;
 class Transform;
 
@@ -18,6 +20,8 @@ class EffectTemplates {
   static EffectObj& BuildIceBurst(Transform* parent);
   static EffectObj& BuildTimeBurst(Transform* parent);
   static ScoreTextEffect& BuildScoreText(Transform* parent);
+  // A coin picture in the interface; its parent is the layer the coins fly in.
+  static ResourcesMoveEffect& BuildCoin(Transform* parent);
 };
 
 }  // namespace quadrille

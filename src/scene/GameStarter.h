@@ -1,6 +1,9 @@
-// Starts the game the player (or the command line) asked for once the whole scene is awake.
+// Starts the game the command line asked for once the whole scene is awake: the challenge, a
+// numbered level ("level:N", N from 1) or the daily level of a day ("daily:YYYY-MM-DD").
+// Without a request the game opens on its home screen (the challenge when there are no screens).
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/MonoHandler.h"
@@ -9,10 +12,30 @@ namespace quadrille {
 
 class GameStarter : public MonoHandler {
  public:
-  std::string start;  // "challenge" (the default)
+  std::string start;
+
+  // The 1-based number of "level:N"; absent for anything else.
+  static std::optional<int> LevelNumber(const std::string& request);
+  // The date of "daily:YYYY-MM-DD" as year, month and day; absent for anything else.
+  struct Date {
+    int year = 0;
+    int month = 0;
+    int day = 0;
+  };
+  static std::optional<Date> DailyDate(const std::string& request);
+  // The daily level a day plays until the calendar gives days their own: the days of the year
+  // go through the daily list in turn ((day of the year - 1) mod the number of daily levels).
+  static int DailyLevelIndex(const Date& date, int dailyCount);
+  // The day's store key, "DD-MM-YYYY".
+  static std::string DayKey(const Date& date);
 
  protected:
   void Start() override;
+
+ private:
+  void StartLevel(int number);
+  void StartDaily(const Date& date);
+  void ShowGameScreen();
 };
 
 }  // namespace quadrille

@@ -1,21 +1,47 @@
-// The interface of the game screen: the background, the challenge's score and best score, and
-// the panel shown when the game is over.
+// The game's header and what plays over the board: the background, the eight header elements
+// that GameManager::ShowHeader switches, the gold counter and the layer the coins fly in, the
+// gift-box progress bar, the win effect and the level-complete banner, the goal display's
+// template, and the panel shown at game over while there is no game-over popup.
+//
+// The header elements, by index:
+//   0 the gold counter: coin icon and gold (top left; drawn over the popups, so the gold a win
+//     pays can be seen arriving)
+//   1 the settings button (top right): opens the settings popup
+//   2 the row of collect goals: one display per goal still to meet
+//   3 the challenge's scores: the best score by its crown, the current score large
+//   4 the score-and-time header: the time left, the score large, the request below
+//   5 the back button of the level list, the calendar and the leaderboard (top left)
+//   6 the gift-box progress bar with its three boxes (at the bottom, above the ads strip)
+//   7 the title plate of a game: the level's name, or the daily or endless challenge's
 #pragma once
 
 namespace quadrille {
 
+class AssetManager;
 class GameManager;
+class TargetUI;
+class Transform;
 
 class HudBuilder {
  public:
-  // Sorting orders: behind the board, above the play field, above everything.
+  // Sorting orders: behind the board; the header above the play field; the win's banner and
+  // effect over the board and the header; the gold counter and the coins over the popups; the
+  // stand-in game-over panel above everything but the ads strip.
   static constexpr int kBackgroundOrder = -100;
   static constexpr int kHudOrder = 50;
+  static constexpr int kWinOrder = 150;
+  static constexpr int kGoldOrder = 210;
+  static constexpr int kCoinOrder = 220;
   static constexpr int kGameOverOrder = 400;
 
   static void BuildBackground();
-  // Makes the score texts and the game-over panel and links them to the game manager.
+  // Makes the header and the rest, links them to the game manager, sets the gift boxes' line
+  // counts and gold, and gives the asset registry the goal display's template and the coins'
+  // layer (the registry found in the scene when not given).
   static void BuildHud(GameManager& game);
+  static void BuildHud(GameManager& game, AssetManager* assets);
+  // One collect goal's display: the block's picture, the count below it, a check mark.
+  static TargetUI& BuildTargetUI(Transform* parent);
 };
 
 }  // namespace quadrille

@@ -16,6 +16,7 @@
 #include "gameflow/NoAdvertising.h"
 #include "gameflow/OfflineAdvertising.h"
 #include "gameflow/RewardBreakPopup.h"
+#include "scene/GamePopupBuilder.h"
 #include "scene/PopupTemplates.h"
 #include "scene/UiFactory.h"
 #include "ui/GameScreen.h"
@@ -146,10 +147,13 @@ PopupManager& ScreenBuilder::BuildPopups() {
   Engine::ConstructionScope scope(Engine::Current());
   Canvas& canvas = PopupTemplates::MakePopupCanvas();
   MessagePopup& message = PopupTemplates::BuildMessagePopup(canvas.transform());
+  const GamePopups game = GamePopupBuilder::Build(canvas.transform());
+  // The reward break comes last: it opens over the popups that ask for a video.
   RewardBreakPopup& rewardBreak = PopupTemplates::BuildRewardBreakPopup(canvas.transform());
 
   PopupManager& manager = GameObject::Create("PopupManager").AddComponent<PopupManager>();
   manager.popupInfos = {{PopupIds::MESSAGE, &message}, {PopupIds::REWARD_BREAK, &rewardBreak}};
+  GamePopupBuilder::Register(game, manager.popupInfos);
   return manager;
 }
 

@@ -1,0 +1,83 @@
+#include "gameflow/WinPopup.h"
+
+#include "engine/Button.h"
+#include "engine/GameObject.h"
+#include "engine/Text.h"
+#include "engine/Transform.h"
+#include "gameflow/AdvertisingService.h"
+#include "gameflow/GameManager.h"
+#include "levels/DataGameContainer.h"
+#include "presentation/Timer.h"
+#include "ui/ScreenIds.h"
+#include "ui/ScreenManager.h"
+
+namespace quadrille {
+namespace {
+
+GameManager* Game() {
+  return GameManager::Exists() ? GameManager::Instance() : nullptr;
+}
+
+int NormalLevelCount() {
+  const DataGameContainer* lists =
+      DataGameContainer::Exists() ? DataGameContainer::Instance() : nullptr;
+  return lists != nullptr ? static_cast<int>(lists->GetLevelsNormalData().size()) : 0;
+}
+
+}  // namespace
+
+void WinPopup::Awake() {
+  if (claimButton != nullptr) claimButton->onClick.AddListener([this] { OnEventClaim(); });
+}
+
+void WinPopup::OnShowing(const PopupData&) {
+  GameManager* game = Game();
+  if (game == nullptr) return;
+  IAdvertisingService& ads = AdvertisingService::Get();
+  if (game->gameMode == GameMode::LEVEL) {
+    ads.ShowInterstitial(nullptr);
+  } else {
+    ads.ShowRewardedVideo([](bool) {});
+  }
+  // Only the gold counter stays, so the reward can be seen arriving.
+  game->ShowHeader({GameManager::kHeaderGold});
+  claim = false;
+  if (goldRewardText != nullptr) {
+    goldRewardText->SetText(std::to_string(game->GOLD_LEVEL_COMPLETE_EARN_REWARD));
+  }
+  // lastLevel counts first wins, so after a first win it is the number of the level just won.
+  const int level = game->OutRangeLevel() ? NormalLevelCount() : game->GetDataInGame().lastLevel;
+  if (levelCompleteText != nullptr) levelCompleteText->SetText(game->GetLevelName(level));
+}
+
+void WinPopup::OnEventClaim() {
+  GameManager* game = Game();
+  if (game == nullptr) return;
+  game->IsWinGameAnimation = false;
+  if (claim) return;
+  const Vector3 from = goldPoint != nullptr ? goldPoint->position() : transform().position();
+  game->EarnRewardGold(game->GOLD_LEVEL_COMPLETE_EARN_REWARD, from, 3);
+  claim = true;
+  Timer::Schedule(*this, kNextLevelDelay, [this] { MoveOn(); });
+}
+
+void WinPopup::MoveOn() {
+  GameManager* game = Game();
+  if (game == nullptr) return;
+  if (game->OutRangeLevel()) {
+    // Every level is won: back to the menu (leaving the game screen ends play; without screens
+    // play ends here).
+    if (ScreenManager::Exists()) {
+      ScreenManager::Instance()->Show(ScreenIds::MENU);
+    } else {
+      game->GoHome();
+    }
+    Hide(false);
+    return;
+  }
+  Hide(false);
+  game->gameMode = GameMode::LEVEL;
+  game->PlayGameLastLevel();
+}
+
+}  // namespace quadrille

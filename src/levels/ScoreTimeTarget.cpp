@@ -1,0 +1,59 @@
+#include "levels/ScoreTimeTarget.h"
+
+#include "engine/Text.h"
+#include "engine/Time.h"
+#include "gameflow/GameManager.h"
+
+namespace quadrille {
+namespace {
+
+// One second of the clock, gathered from fixed steps.
+constexpr float kSecond = 1.0f;
+
+// The words of the request until the languages bring their own.
+constexpr const char* kReachWord = "Reach";
+constexpr const char* kScoreWord = "score";
+constexpr const char* kInWord = "in";
+
+}  // namespace
+
+void ScoreTimeTarget::SetPlayGame(std::span<Text* const> objs) {
+  timeText = !objs.empty() ? objs[0] : nullptr;
+  scoreText = objs.size() > 1 ? objs[1] : nullptr;
+  requestText = objs.size() > 2 ? objs[2] : nullptr;
+  if (requestText != nullptr) requestText->SetText(GetRequestInformation());
+  UpdateTime();
+}
+
+std::string ScoreTimeTarget::GetRequestInformation() const {
+  std::string text = kReachWord;
+  text += ' ';
+  text += std::to_string(scoreRequest - currentScore);
+  text += ' ';
+  text += kScoreWord;
+  text += "s ";
+  text += kInWord;
+  text += ' ';
+  text += std::to_string(timeRemain);
+  text += 's';
+  return text;
+}
+
+void ScoreTimeTarget::UpdateTime() {
+  if (timeText != nullptr) timeText->SetText(std::to_string(timeRemain) + "s");
+}
+
+void ScoreTimeTarget::ManualUpdate() {
+  elapsedTime += Time::fixedDeltaTime();
+  if (elapsedTime < kSecond) return;
+  // What went past the second is dropped, so the clock runs a little slower than real time
+  // (51 steps of 0.02 s make a second); it never runs faster.
+  elapsedTime = 0.0f;
+  UpdateTarget(1);
+  UpdateTime();
+  if (timeRemain <= 0) {
+    if (GameManager* game = GameManager::Instance()) game->GameOver();
+  }
+}
+
+}  // namespace quadrille

@@ -1,0 +1,73 @@
+#include "levels/TargetUI.h"
+
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/Log.h"
+#include "engine/RectTransform.h"
+#include "engine/Text.h"
+#include "gameflow/GameManager.h"
+#include "levels/CollectTarget.h"
+#include "playfield/Block.h"
+#include "presentation/EffectObj.h"
+
+namespace quadrille {
+namespace {
+
+// The pulse of a goal element that arrives or counts.
+constexpr float kPulseScale = 1.2f;
+
+}  // namespace
+
+void TargetUI::Setup(std::shared_ptr<Target> goal, TargetType type) {
+  if (checkMark != nullptr) checkMark->SetActive(false);
+  if (numCompleteText != nullptr) numCompleteText->gameObject().SetActive(true);
+  target = std::move(goal);
+  targetType = type;
+  auto* collect = dynamic_cast<CollectTarget*>(target.get());
+  if (type != TargetType::COLLECT || collect == nullptr) return;
+
+  GameManager* game = GameManager::Instance();
+  const Block* block = game != nullptr ? game->FindBlock(collect->collectID) : nullptr;
+  if (block == nullptr) Log::Error("Target Not Set In Game.Please Set Target");
+  if (icon != nullptr) {
+    icon->sprite = block != nullptr ? block->GetBlockImage() : nullptr;
+    // No picture: no square of plain colour either.
+    icon->SetEnabled(block != nullptr);
+  }
+  numCompleteOrigin = collect->numComplete;
+  ShowCount(collect->numComplete);
+}
+
+void TargetUI::ShowStartGame(float animDuration) {
+  // The game manager runs the pulse: it is always active, while this element may be moved or
+  // hidden meanwhile.
+  if (GameManager* game = GameManager::Instance(); game != nullptr && GetRect() != nullptr) {
+    game->StartRoutine(GameManager::ScaleAnimation(GetRect(), kPulseScale, 1.0f, animDuration));
+  }
+  if (eff_earnTarget != nullptr && !eff_earnTarget->gameObject().activeSelf()) {
+    eff_earnTarget->gameObject().SetActive(true);
+    eff_earnTarget->Play();
+  }
+}
+
+void TargetUI::GameOver() {
+  if (numCompleteText != nullptr) numCompleteText->gameObject().SetActive(true);
+  ShowCount(numCompleteOrigin);
+  if (checkMark != nullptr) checkMark->SetActive(false);
+}
+
+int TargetUI::GetTargetID() const {
+  return target != nullptr ? target->GetTargetID() : -1;
+}
+
+RectTransform* TargetUI::GetRect() const {
+  return GetComponent<RectTransform>();
+}
+
+void TargetUI::ShowCount(int count) {
+  if (numCompleteText != nullptr) numCompleteText->SetText(std::to_string(count));
+}
+
+}  // namespace quadrille

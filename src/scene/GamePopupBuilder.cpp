@@ -1,0 +1,289 @@
+#include "scene/GamePopupBuilder.h"
+
+#include <string>
+
+#include "engine/AnimationCurve.h"
+#include "engine/Button.h"
+#include "engine/CanvasGroup.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/RectTransform.h"
+#include "engine/Text.h"
+#include "gameflow/ButtonWatchAds.h"
+#include "gameflow/FreeGoldPopup.h"
+#include "gameflow/GameManager.h"
+#include "gameflow/GameOverPopup.h"
+#include "gameflow/OutOfMovePopup.h"
+#include "gameflow/WinPopup.h"
+#include "levels/TargetRow.h"
+#include "scene/PopupTemplates.h"
+#include "scene/UiFactory.h"
+#include "ui/PopupIds.h"
+#include "ui/TargetPopup.h"
+
+namespace quadrille {
+namespace {
+
+constexpr Vector2 kCentre{0.5f, 0.5f};
+constexpr Vector2 kTop{0.5f, 1};
+constexpr Vector2 kLeft{0, 0.5f};
+constexpr Vector2 kRight{1, 0.5f};
+
+// Text on the light panel is the frame's strong colour, or this softer one for captions; the
+// amounts on buttons are white.
+const Color kSoftText = Color::FromHex(0x6A76B8);
+const Color kButtonText = Color::White();
+
+constexpr float kPanelWidth = 880;
+constexpr Vector2 kWideButton{520, 170};
+constexpr Vector2 kPairButton{360, 170};
+constexpr float kPairApart = 400;
+// A dark well on the light panel, where the goal displays (drawn for the dark header) sit.
+constexpr Vector2 kGoalWell{760, 230};
+constexpr float kGoalSpacing = 170;
+
+// A zoom that overshoots a little and settles, like the other popups of the game.
+AnimationCurve PopCurve() {
+  return AnimationCurve({{0, 0, 0, 2.6f}, {0.7f, 1.08f, 0, 0}, {1, 1, 0, 0}});
+}
+
+void ZoomIn(Popup& popup, const PopupFrame& frame) {
+  popup.animType = Popup::AnimType::Zoom;
+  popup.animDuration = GamePopupBuilder::kAnimDuration;
+  popup.animCurve = PopCurve();
+  popup.animContainer = frame.panel;
+}
+
+Image& MakePicture(const std::string& name, Transform& parent, const std::string& sprite,
+                   Vector2 anchor, Vector2 position, Vector2 size) {
+  Image& image = UiFactory::MakeImage(name, parent, sprite, anchor, position, size);
+  image.preserveAspect = true;
+  image.raycastTarget = false;
+  return image;
+}
+
+Image& MakeWell(const std::string& name, Transform& parent, Vector2 anchor, Vector2 position,
+                Vector2 size) {
+  Image& well = UiFactory::MakeImage(name, parent, "panel_dark", anchor, position, size, true);
+  well.raycastTarget = false;
+  return well;
+}
+
+Text& MakeLabel(const std::string& name, Transform& parent, const std::string& content, int size,
+                Vector2 position, float height, Color colour, bool bold = true) {
+  return UiFactory::MakeText(name, parent, content, size, kTop, position,
+                             {kPanelWidth - 120, height}, TextAnchor::MiddleCenter, bold, colour);
+}
+
+// The goal displays' row: the game manager moves them in, the row lines them up.
+RectTransform& MakeGoalRow(const std::string& name, Transform& parent) {
+  RectTransform& row = UiFactory::MakeRect(name, parent, kCentre, {0, 0}, {kGoalWell.x, 170});
+  row.gameObject().AddComponent<TargetRow>().spacing = kGoalSpacing;
+  return row;
+}
+
+// A button whose label is a coin and an amount.
+Button& MakePriceButton(const std::string& name, Transform& parent, Vector2 position,
+                        Text** amount) {
+  Button& button =
+      UiFactory::MakeButton(name, parent, "button", "", kCentre, position, kPairButton);
+  Transform& face = button.transform();
+  MakePicture("Coin", face, "coin", kLeft, {92, 6}, {100, 100});
+  *amount = &UiFactory::MakeText("Price", face, "", 72, kRight, {-125, 6}, {190, 120},
+                                 TextAnchor::MiddleCenter, true, kButtonText);
+  return button;
+}
+
+}  // namespace
+
+GamePopups GamePopupBuilder::Build(Transform& parent) {
+  GamePopups popups;
+  popups.targets = &BuildTargetPopup(parent);
+  popups.win = &BuildWinPopup(parent);
+  popups.outOfMove = &BuildOutOfMovePopup(parent);
+  popups.gameOver = &BuildGameOverPopup(parent);
+  popups.freeGold = &BuildFreeGoldPopup(parent);
+  if (GameManager::Exists()) {
+    GameManager::Instance()->targetPopupContainer = &popups.targets->goalsRect->transform();
+  }
+  return popups;
+}
+
+void GamePopupBuilder::Register(const GamePopups& popups, std::vector<PopupInfo>& popupInfos) {
+  popupInfos.push_back({PopupIds::TARGETS, popups.targets});
+  popupInfos.push_back({PopupIds::WIN, popups.win});
+  popupInfos.push_back({PopupIds::OUT_OF_MOVE, popups.outOfMove});
+  popupInfos.push_back({PopupIds::GAME_OVER, popups.gameOver});
+  popupInfos.push_back({FreeGoldPopup::kPopupId, popups.freeGold});
+}
+
+TargetPopup& GamePopupBuilder::BuildTargetPopup(Transform& parent) {
+  constexpr Vector2 kPanel{kPanelWidth, 560};
+  PopupFrame frame = PopupTemplates::MakeFrame("Targets Popup", parent, kPanel, "");
+  TargetPopup& popup = frame.root->AddComponent<TargetPopup>();
+  popup.animType = Popup::AnimType::Fade;
+  popup.animDuration = kTargetsAnimDuration;
+  popup.animContainer = frame.panel;
+  frame.closeButton->gameObject().SetActive(false);  // it closes by itself
+
+  Transform& panel = frame.panel->transform();
+  popup.fadeGroup = &panel.gameObject().AddComponent<CanvasGroup>();
+  popup.titleText = frame.title;
+  MakeLabel("Caption", panel, "Goal", 50, {0, -200}, 70, kSoftText);
+  Image& well = MakeWell("Goal Well", panel, kTop, {0, -370}, kGoalWell);
+
+  // The score asked and the time, for a score-and-time level.
+  GameObject& scoreTime = UiFactory::MakeStretched("Score Time", well.transform()).gameObject();
+  MakePicture("Star", scoreTime.transform(), "icon_star_small", kLeft, {80, 0}, {90, 90});
+  popup.scoreRequestText =
+      &UiFactory::MakeText("Score Request", scoreTime.transform(), "", 96, kCentre, {-60, 4},
+                           {340, 140}, TextAnchor::MiddleCenter, true, Color::White());
+  Image& clock = MakeWell("Time", scoreTime.transform(), kRight, {-140, 0}, {220, 110});
+  popup.timeText =
+      &UiFactory::MakeText("Time Text", clock.transform(), "", 60, kCentre, {0, 0}, {200, 100},
+                           TextAnchor::MiddleCenter, true, Color::FromHex(0xFFD45A));
+  scoreTime.SetActive(false);
+  popup.scoreTimeObj = &scoreTime;
+
+  // The goals lie over the well but outside the panel, so they stay while the panel fades. Their
+  // anchor marks the well's place; the rise goes from there toward the header's goal row.
+  RectTransform& anchor = UiFactory::MakeRect("Goals Anchor", frame.root->transform(), kCentre,
+                                              {0, 40 + kPanel.y / 2 - 370}, kGoalWell);
+  popup.goalsRect = &MakeGoalRow("Goals", anchor.transform());
+  popup.riseDistance = 640;
+  return popup;
+}
+
+WinPopup& GamePopupBuilder::BuildWinPopup(Transform& parent) {
+  constexpr Vector2 kPanel{kPanelWidth, 1060};
+  PopupFrame frame = PopupTemplates::MakeFrame("Win Popup", parent, kPanel, "");
+  WinPopup& popup = frame.root->AddComponent<WinPopup>();
+  ZoomIn(popup, frame);
+  frame.closeButton->gameObject().SetActive(false);  // the claim is the way on
+  frame.title->gameObject().SetActive(false);
+
+  Transform& panel = frame.panel->transform();
+  // The ribbon rides over the panel's top edge; the stars fan out below it.
+  MakePicture("Ribbon", panel, "combo_3", kTop, {0, 10}, {720, 270});
+  Image& left = MakePicture("Star Left", panel, "icon_star_small", kTop, {-190, -290}, {140, 140});
+  left.transform().SetLocalEulerAngles({0, 0, 16});
+  MakePicture("Star Middle", panel, "icon_star_small", kTop, {0, -250}, {190, 190});
+  Image& right = MakePicture("Star Right", panel, "icon_star_small", kTop, {190, -290}, {140, 140});
+  right.transform().SetLocalEulerAngles({0, 0, -16});
+
+  popup.levelCompleteText =
+      &MakeLabel("Level", panel, "", 88, {0, -440}, 120, PopupTemplates::kPanelText);
+  MakeLabel("Completed", panel, "Completed!", 54, {0, -525}, 70, kSoftText);
+
+  MakeLabel("Reward Caption", panel, "Reward", 46, {0, -625}, 60, kSoftText, false);
+  Image& plate = MakeWell("Reward", panel, kTop, {0, -715}, {360, 120});
+  Image& coin = MakePicture("Coin", plate.transform(), "coin", kLeft, {70, 0}, {104, 104});
+  popup.goldPoint = &coin.transform();
+  popup.goldRewardText =
+      &UiFactory::MakeText("Gold", plate.transform(), "", 72, kRight, {-120, 4}, {200, 110},
+                           TextAnchor::MiddleCenter, true, Color::FromHex(0xFFD45A));
+
+  popup.claimButton =
+      &UiFactory::MakeButton("Claim", panel, "button", "Claim", kTop, {0, -905}, kWideButton);
+  return popup;
+}
+
+OutOfMovePopup& GamePopupBuilder::BuildOutOfMovePopup(Transform& parent) {
+  constexpr Vector2 kPanel{kPanelWidth, 1080};
+  PopupFrame frame = PopupTemplates::MakeFrame("Out Of Move Popup", parent, kPanel, "Out of moves");
+  OutOfMovePopup& popup = frame.root->AddComponent<OutOfMovePopup>();
+  ZoomIn(popup, frame);
+  frame.closeButton->gameObject().SetActive(false);  // "no thanks" says what closing means
+
+  Transform& panel = frame.panel->transform();
+  MakeLabel("Message", panel, "No piece fits anywhere.\nTake a fresh tray?", 50, {0, -245}, 150,
+            PopupTemplates::kPanelText, false);
+  Image& offer = MakeWell("Offer", panel, kTop, {0, -490}, {290, 290});
+  MakePicture("New Pieces", offer.transform(), "icon_new_pieces", kCentre, {0, 0}, {210, 210});
+  popup.outOfMoveAnimation = offer.rectTransform();
+
+  popup.goldButton = &MakePriceButton("Buy", panel, {0, 0}, &popup.goldText);
+  popup.goldButton->GetComponent<RectTransform>()->SetAnchors(kTop, kTop);
+  popup.goldButton->GetComponent<RectTransform>()->SetAnchoredPosition({-kPairApart / 2, -790});
+  popup.watchButton = &UiFactory::MakeButton("Watch", panel, "button_blue", "Watch", kTop,
+                                             {kPairApart / 2, -790}, kPairButton);
+  popup.watchButton->gameObject().AddComponent<ButtonWatchAds>();
+  MakeLabel("Buy Caption", panel, "New tray", 38, {-kPairApart / 2, -900}, 50, kSoftText, false)
+      .rectTransform()
+      ->SetSizeDelta({kPairButton.x, 50});
+  MakeLabel("Watch Caption", panel, "Free", 38, {kPairApart / 2, -900}, 50, kSoftText, false)
+      .rectTransform()
+      ->SetSizeDelta({kPairButton.x, 50});
+
+  Text& refuse = MakeLabel("No Thanks", panel, "No thanks", 46, {0, -1000}, 90, kSoftText);
+  refuse.rectTransform()->SetSizeDelta({400, 90});
+  refuse.raycastTarget = true;
+  popup.refuseButton = &refuse.gameObject().AddComponent<Button>();
+  popup.refuseButton->targetGraphic = &refuse;
+  return popup;
+}
+
+GameOverPopup& GamePopupBuilder::BuildGameOverPopup(Transform& parent) {
+  constexpr Vector2 kPanel{kPanelWidth, 940};
+  PopupFrame frame = PopupTemplates::MakeFrame("Game Over Popup", parent, kPanel, "Game Over");
+  GameOverPopup& popup = frame.root->AddComponent<GameOverPopup>();
+  ZoomIn(popup, frame);
+  frame.closeButton->gameObject().SetActive(false);  // replay or home
+
+  Transform& panel = frame.panel->transform();
+  // The challenge: the final score, large, and the best one below it.
+  GameObject& challenge = UiFactory::MakeStretched("Challenge", panel).gameObject();
+  MakeLabel("Score Caption", challenge.transform(), "Score", 50, {0, -235}, 70, kSoftText);
+  popup.scoreText = &MakeLabel("Score", challenge.transform(), "0", 180, {0, -385}, 220,
+                               PopupTemplates::kPanelText);
+  Image& best = MakeWell("Best", challenge.transform(), kTop, {0, -590}, {660, 110});
+  MakePicture("Crown", best.transform(), "icon_crown", kLeft, {70, 4}, {84, 84});
+  popup.bestScoreText =
+      &UiFactory::MakeText("Best Score", best.transform(), "", 50, kCentre, {45, 2}, {520, 100},
+                           TextAnchor::MiddleCenter, true, Color::FromHex(0xFFD45A));
+  challenge.SetActive(false);
+  popup.challengeObj = &challenge;
+
+  // A level: its name, and the goals as they stood at the start, or what was asked.
+  GameObject& target = UiFactory::MakeStretched("Target", panel).gameObject();
+  popup.levelText =
+      &MakeLabel("Level", target.transform(), "", 72, {0, -240}, 100, PopupTemplates::kPanelText);
+  MakeLabel("Goal Caption", target.transform(), "Goal", 46, {0, -330}, 60, kSoftText, false);
+  Image& well = MakeWell("Goal Well", target.transform(), kTop, {0, -510}, kGoalWell);
+  popup.targetContainer = &MakeGoalRow("Goals", well.transform()).transform();
+  GameObject& scoreTime = UiFactory::MakeStretched("Score Time", well.transform()).gameObject();
+  popup.scoreTimeRequestText = &UiFactory::MakeText(
+      "Request", scoreTime.transform(), "", 48, kCentre, {0, 0},
+      {kGoalWell.x - 60, kGoalWell.y - 30}, TextAnchor::MiddleCenter, true, Color::White());
+  scoreTime.SetActive(false);
+  popup.scoreTimeObj = &scoreTime;
+  target.SetActive(false);
+  popup.targetObj = &target;
+
+  popup.homeButton = &UiFactory::MakeButton("Home", panel, "button_blue", "Home", kTop,
+                                            {-kPairApart / 2, -790}, kPairButton);
+  popup.replayButton = &UiFactory::MakeButton("Replay", panel, "button", "Replay", kTop,
+                                              {kPairApart / 2, -790}, kPairButton);
+  return popup;
+}
+
+FreeGoldPopup& GamePopupBuilder::BuildFreeGoldPopup(Transform& parent) {
+  constexpr Vector2 kPanel{kPanelWidth, 860};
+  PopupFrame frame = PopupTemplates::MakeFrame("Free Gold Popup", parent, kPanel, "Free gold");
+  FreeGoldPopup& popup = frame.root->AddComponent<FreeGoldPopup>();
+  ZoomIn(popup, frame);
+  popup.canBackClosePopup = true;
+  popup.closeButton = frame.closeButton;
+
+  Transform& panel = frame.panel->transform();
+  MakePicture("Coin", panel, "coin", kTop, {0, -330}, {230, 230});
+  MakePicture("Sparkle", panel, "icon_star_small", kTop, {120, -240}, {80, 80});
+  popup.goldText =
+      &MakeLabel("Message", panel, "", 52, {0, -540}, 150, PopupTemplates::kPanelText, false);
+  popup.watchButton =
+      &UiFactory::MakeButton("Watch", panel, "button_blue", "Watch", kTop, {0, -725}, kWideButton);
+  popup.watchButton->gameObject().AddComponent<ButtonWatchAds>();
+  return popup;
+}
+
+}  // namespace quadrille

@@ -1,0 +1,122 @@
+// Starting a game from the command line: reading the request, the daily level of a day, and the
+// whole run, refusals included.
+#include "scene/GameStarter.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "app/CommandLine.h"
+#include "app/GameApp.h"
+
+namespace quadrille::testing {
+namespace {
+
+TEST(GameStarterTest, ReadsTheRequest) {
+  struct Case {
+    const char* request;
+    std::optional<int> level;
+    bool daily;
+  };
+  const Case cases[] = {
+      {"level:1", 1, false},          {"level:36", 36, false},
+      {"level:0", {}, false},         {"level:", {}, false},
+      {"level:3x", {}, false},        {"challenge", {}, false},
+      {"daily:2024-02-29", {}, true}, {"daily:2023-02-29", {}, false},
+      {"daily:2024-2-03", {}, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(GameStarter::LevelNumber(c.request), c.level) << c.request;
+    EXPECT_EQ(GameStarter::DailyDate(c.request).has_value(), c.daily) << c.request;
+  }
+}
+
+// Until the calendar gives each day its own level, the days of the year take the daily levels
+// in turn.
+TEST(GameStarterTest, DaysOfTheYearTakeTheDailyLevelsInTurn) {
+  struct Case {
+    GameStarter::Date date;
+    int count;
+    int index;
+  };
+  const Case cases[] = {
+      {{2024, 1, 1}, 40, 0},   {{2024, 2, 3}, 40, 33},  {{2024, 2, 10}, 40, 0},
+      {{2024, 12, 31}, 40, 5}, {{2023, 12, 31}, 40, 4}, {{2024, 3, 1}, 1, 0},
+      {{2024, 3, 1}, 0, -1},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(GameStarter::DailyLevelIndex(c.date, c.count), c.index)
+        << c.date.year << "-" << c.date.month << "-" << c.date.day << " of " << c.count;
+  }
+  EXPECT_EQ(GameStarter::DayKey({2024, 3, 5}), "05-03-2024");
+  EXPECT_EQ(GameStarter::DayKey({2024, 11, 23}), "23-11-2024");
+}
+
+class GameRunTest : public ::testing::Test {
+ protected:
+  std::filesystem::path dataDir;
+
+  void SetUp() override {
+    dataDir = std::filesystem::path(::testing::TempDir()) /
+              ("quadrille_run_" +
+               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::remove_all(dataDir);
+  }
+  void TearDown() override { std::filesystem::remove_all(dataDir); }
+
+  struct Run {
+    int status = 0;
+    std::string out;
+    std::string err;
+  };
+  Run Play(std::vector<std::string> args) {
+    args.insert(args.begin(), "quadrille");
+    for (const char* extra : {"--headless", "--resources", QUADRILLE_TEST_RESOURCES, "--seed", "3",
+                              "--summary", "--ads", "none"}) {
+      args.push_back(extra);
+    }
+    args.push_back("--data-dir");
+    args.push_back(dataDir.string());
+    std::ostringstream out, err;
+    const CommandLineResult parsed = CommandLine::Parse(args, out, err);
+    Run run;
+    if (!parsed.options) {
+      run.status = parsed.exitCode;
+    } else {
+      run.status = GameApp::Run(*parsed.options, "quadrille", out, err);
+    }
+    run.out = out.str();
+    run.err = err.str();
+    return run;
+  }
+};
+
+// A numbered level plays to its end; the day's daily level plays in the daily mode.
+TEST_F(GameRunTest, LevelsAndDailyLevelsStartFromTheCommandLine) {
+  const Run level = Play({"--start", "level:1", "--autoplay"});
+  ASSERT_EQ(level.status, 0) << level.err;
+  const auto won = nlohmann::json::parse(level.out);
+  EXPECT_EQ(won["mode"], "LEVEL");
+  EXPECT_EQ(won["level"], 1);
+  EXPECT_EQ(won["result"], "win");
+
+  const Run daily = Play({"--start", "daily:2024-02-03", "--frames", "5"});
+  ASSERT_EQ(daily.status, 0) << daily.err;
+  const auto day = nlohmann::json::parse(daily.out);
+  EXPECT_EQ(day["mode"], "DAILY");
+  EXPECT_EQ(day["level"], 34);
+}
+
+// A level past the last is refused with a message once the level list is known.
+TEST_F(GameRunTest, LevelPastTheLastIsRefused) {
+  const Run run = Play({"--start", "level:37", "--frames", "5"});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_NE(run.err.find("no level 37"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("36 levels"), std::string::npos) << run.err;
+  EXPECT_TRUE(run.out.empty());
+}
+
+}  // namespace
+}  // namespace quadrille::testing

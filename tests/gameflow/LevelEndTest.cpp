@@ -1,0 +1,277 @@
+// The end of a game in the game's own scene: a score-and-time level won by placements or lost on
+// time, the out-of-moves offers and the rescue, and what a win stores and offers.
+#include <gtest/gtest.h>
+
+#include "app/AutoPlayer.h"
+#include "engine/Button.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/Text.h"
+#include "gameflow/GameSceneFixture.h"
+#include "levels/ScoreTimeTarget.h"
+#include "playfield/BlockBoard.h"
+#include "playfield/BoardContainer.h"
+#include "playfield/Piece.h"
+#include "playfield/PieceManager.h"
+#include "playfield/PlayingManager.h"
+
+namespace quadrille::testing {
+namespace {
+
+ScoreTimeTarget& ScoreGoal(GameManager& game) {
+  return dynamic_cast<ScoreTimeTarget&>(*game.GetCurrentLevelData()->targets.at(0));
+}
+
+// A returning player's level (or daily) game, its start sequence over and the tray dealt.
+void StartPlaying(GameScene& scene, const std::string& start) {
+  scene.StoreReturningPlayer();
+  scene.Start(start);
+  ASSERT_TRUE(scene.RunUntil([&] { return scene.game().Playing(); }, 200));
+  scene.StepSeconds(0.1f);
+}
+
+// The score the level asks for, reached by the next point scored.
+void OnePointShort(GameManager& game) {
+  ScoreTimeTarget& goal = ScoreGoal(game);
+  goal.currentScore = goal.scoreRequest - 1;
+}
+
+// The built-in player places pieces through the pointer until the requested score is in: the
+// level is won with time to spare, stored as won, and its clock stops.
+TEST(LevelEndTest, ScoreAndTimeLevelIsWonByPlacementsBeforeTheClockRunsOut) {
+  GameScene scene;
+  StartPlaying(scene, "level:1");
+  GameManager& game = scene.game();
+  AutoPlayer player(*scene.engine);
+  for (int frame = 0; frame < 3000 && !game.IsWinGame() && !game.IsGameOver(); ++frame)
+    scene.Frame(player.NextEvents());
+  ASSERT_TRUE(game.IsWinGame());
+  EXPECT_GT(player.placements(), 0);
+  const ScoreTimeTarget& goal = ScoreGoal(game);
+  EXPECT_GE(goal.currentScore, goal.scoreRequest);
+  EXPECT_GT(goal.timeRemain, 0);
+  EXPECT_EQ(game.GetDataInGame().lastLevel, 1);
+  EXPECT_EQ(scene.StoredRecord().lastLevel, 1);
+  EXPECT_EQ(scene.store.GetInt("LevelComplete_0_0", 0), 1);
+  EXPECT_TRUE(game.IsWinGameAnimation);
+  EXPECT_FALSE(PlayingManager::Instance()->CanClickPiece);
+  for (const Button* button : game.buttonsInGame)
+    EXPECT_FALSE(button->interactable);
+
+  const int timeAtWin = goal.timeRemain;
+  scene.StepSeconds(1.2f);
+  EXPECT_EQ(goal.timeRemain, timeAtWin) << "the clock stops at the win";
+  EXPECT_TRUE(game.levelCompleteAnimation->activeSelf());
+  EXPECT_NEAR(game.levelCompleteAnimation->transform().localScale().x, 1.0f, 1e-3f);
+}
+
+// With the time out the game is over, though pieces still fit; the game-over popup gets the
+// level's request, or without it the stand-in panel shows and the saved game is forgotten.
+TEST(LevelEndTest, ScoreAndTimeLevelRunningOutOfTimeIsGameOver) {
+  for (const bool withPopup : {true, false}) {
+    SCOPED_TRACE(withPopup ? "game-over popup" : "stand-in panel");
+    GameScene scene;
+    scene.StoreReturningPlayer();
+    scene.Build("level:1");
+    StandInPopup* gameOver = withPopup ? &scene.AddStandInPopup("gameOver") : nullptr;
+    scene.Frame();
+    GameManager& game = scene.game();
+    ScoreGoal(game).timeRemain = 2;
+    ASSERT_TRUE(scene.RunUntil([&] { return game.Playing(); }, 200));
+    game.GetCurrentLevelData()->SaveLevelProgress();
+
+    // 51 fixed steps make a second of the clock: two of them take 2.04 s.
+    scene.StepSeconds(2.0f);
+    EXPECT_FALSE(game.IsGameOver());
+    EXPECT_EQ(game.timeText->text(), "1s");
+    scene.StepSeconds(0.1f);
+    EXPECT_TRUE(game.IsGameOver());
+    EXPECT_EQ(game.timeText->text(), "0s");
+    EXPECT_FALSE(PlayingManager::Instance()->CanClickPiece);
+
+    ASSERT_TRUE(scene.RunUntil([&] { return game.IsGameOverShown(); }, 300));
+    if (gameOver != nullptr) {
+      EXPECT_EQ(gameOver->timesShown, 1);
+      EXPECT_EQ(Popup::TextAt(gameOver->lastData, 0), "Reach 60 scores in 120s");
+      EXPECT_FALSE(game.gameOverPanel->activeSelf());
+    } else {
+      EXPECT_TRUE(game.gameOverPanel->activeSelf());
+      EXPECT_EQ(scene.store.GetString("LevelProgress_0_0", ""), "");
+    }
+    scene.StepSeconds(1.1f);
+    EXPECT_EQ(ScoreGoal(game).timeRemain, 0) << "no second game over";
+  }
+}
+
+// Out of moves: the offer twice a game, then the game over. Without the offer's popup it is
+// declined at once; with another popup open it is not shown, and still counts.
+TEST(LevelEndTest, OutOfMovesIsOfferedTwiceThenTheGameEnds) {
+  struct Case {
+    const char* name;
+    bool offerPopup;
+    bool otherPopupOpen;
+    int events;
+    int offersShown;
+    int counted;
+    bool gameOver;
+  };
+  const Case cases[] = {
+      {"twoOffers", true, false, 2, 2, 2, false},
+      {"thirdEnds", true, false, 3, 2, 2, true},
+      {"noPopupDeclines", false, false, 1, 0, 1, true},
+      {"pausedByAnotherPopup", true, true, 1, 0, 1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameScene scene;
+    scene.StoreReturningPlayer();
+    scene.Build("challenge");
+    StandInPopup* offer = c.offerPopup ? &scene.AddStandInPopup("outofmove") : nullptr;
+    scene.AddStandInPopup("setting");
+    scene.Frame();
+    scene.StepSeconds(0.5f);
+    GameManager& game = scene.game();
+    if (c.otherPopupOpen) PopupManager::instance->Show("setting");
+    for (int i = 0; i < c.events; ++i) {
+      game.ResultGame(true);
+      scene.StepFrames(2);
+      if (offer != nullptr && offer->isShowing) offer->Hide(true);  // refused for now
+      scene.StepFrames(2);
+    }
+    EXPECT_EQ(offer != nullptr ? offer->timesShown : 0, c.offersShown);
+    EXPECT_EQ(game.countOutOfMove, c.counted);
+    EXPECT_EQ(game.IsGameOver(), c.gameOver);
+  }
+}
+
+// The rescue after a purchase or a video: 0.3 s later the player may pick pieces again, and a
+// new tray of pieces that fit is dealt (on a checkerboard only single blocks do); the offers used
+// so far still count.
+TEST(LevelEndTest, RescueDealsANewTrayOfPiecesThatFit) {
+  GameScene scene;
+  scene.StoreReturningPlayer();
+  scene.Build("challenge");
+  StandInPopup& offer = scene.AddStandInPopup("outofmove");
+  scene.Frame();
+  GameManager& game = scene.game();
+  game.GetLevelChallenge().pieces = {{{1, 0}, {5, 0}, {9, 0}}};  // dealt 0.3 s after the start
+  scene.StepSeconds(0.5f);
+  for (BlockBoard* cell : game.GetCurrentBoard()->GetBlocks()) {
+    if ((cell->x + cell->y) % 2 == 0) cell->Setup(std::make_shared<BlockData>(0));
+  }
+  PlayingManager& playing = *PlayingManager::Instance();
+  game.ResultGame(true);
+  scene.StepFrames(2);
+  ASSERT_TRUE(offer.isShowing);
+  playing.CanClickPiece = false;  // as the offer's popup does
+  offer.Hide(false);
+  game.CreateNewPieces();
+  scene.StepSeconds(0.25f);
+  EXPECT_FALSE(playing.CanClickPiece);
+  scene.StepSeconds(0.1f);
+  EXPECT_TRUE(playing.CanClickPiece);
+  scene.StepSeconds(0.8f);  // dealt 0.2 s later, each piece's fit tested after that
+  for (const Piece* piece : PieceManager::Instance()->GetPiecesInGame()) {
+    ASSERT_NE(piece, nullptr);
+    EXPECT_EQ(piece->GetPieceID(), 0);
+    EXPECT_TRUE(piece->CanSeleted);
+  }
+  EXPECT_EQ(game.countOutOfMove, 1);
+  EXPECT_FALSE(game.IsGameOver());
+}
+
+// Met goals win even when no piece fits, and use up no offer.
+TEST(LevelEndTest, EndOfMovesWithTheGoalsMetWins) {
+  GameScene scene;
+  StartPlaying(scene, "level:1");
+  GameManager& game = scene.game();
+  ScoreTimeTarget& goal = ScoreGoal(game);
+  goal.currentScore = goal.scoreRequest;
+  game.ResultGame(true);
+  EXPECT_TRUE(game.IsWinGame());
+  EXPECT_EQ(game.countOutOfMove, 0);
+  EXPECT_FALSE(game.IsGameOver());
+}
+
+// A first win counts one level more; winning a level again does not. Either way the win popup
+// opens once, 1.7 s after the win, however often the goals are checked meanwhile.
+TEST(LevelEndTest, WinCountsFirstWinsAndOpensTheWinPopupOnce) {
+  for (const bool replay : {false, true}) {
+    SCOPED_TRACE(replay ? "replayed" : "first win");
+    GameScene scene;
+    scene.StoreReturningPlayer();
+    if (replay) scene.store.SetInt("LevelComplete_0_0", 1);
+    scene.Build("level:1");
+    StandInPopup& win = scene.AddStandInPopup("win");
+    scene.Frame();
+    ASSERT_TRUE(scene.RunUntil([&] { return scene.game().Playing(); }, 200));
+    GameManager& game = scene.game();
+    const int winsBefore = scene.TimesPlayed("win");
+    OnePointShort(game);
+    game.UpdateScore(1);  // a placement's score
+    game.UpdateScore(8);  // its lines' score, checked again
+    game.ResultGame(false);
+    EXPECT_TRUE(game.IsWinGame());
+    EXPECT_EQ(game.GetDataInGame().lastLevel, replay ? 0 : 1);
+    EXPECT_EQ(scene.TimesPlayed("win") - winsBefore, 1);
+    scene.StepSeconds(1.65f);
+    EXPECT_EQ(win.timesShown, 0);
+    scene.StepSeconds(0.1f);
+    EXPECT_EQ(win.timesShown, 1);
+    EXPECT_TRUE(GameScene::IsOpen("win"));
+    scene.StepSeconds(2.0f);
+    EXPECT_EQ(win.timesShown, 1);
+  }
+}
+
+// What the game offers the win popup's claim: the level's reward of 5 gold flies in as three
+// coins, paid once. While there is no win popup the game claims it itself and goes on to the
+// next level 1.1 s later.
+TEST(LevelEndTest, WinWithoutItsPopupPaysTheRewardOnceAndPlaysOn) {
+  GameScene scene;
+  StartPlaying(scene, "level:1");
+  GameManager& game = scene.game();
+  EXPECT_EQ(game.GOLD_LEVEL_COMPLETE_EARN_REWARD, 5);
+  const int gold = game.GetDataInGame().gold;
+  OnePointShort(game);
+  game.UpdateScore(1);
+  ASSERT_TRUE(game.IsWinGame());
+  scene.StepSeconds(1.75f);  // the claim
+  EXPECT_FALSE(game.IsWinGameAnimation);
+  EXPECT_EQ(game.GetDataInGame().gold, gold) << "the coins are still flying";
+  scene.StepSeconds(1.2f);  // landed, and the next level is under way
+  EXPECT_EQ(game.GetDataInGame().gold, gold + 5);
+  EXPECT_EQ(scene.StoredRecord().gold, gold + 5);
+  ASSERT_NE(game.GetCurrentLevelData(), nullptr);
+  EXPECT_EQ(game.GetCurrentLevelData()->id, 1);
+  EXPECT_FALSE(game.IsWinGame());
+  scene.StepSeconds(3.0f);
+  EXPECT_EQ(game.GetDataInGame().gold, gold + 5);
+}
+
+// A daily win stores the level's completion and the day's record, not the player record; the
+// calendar is due 1.7 s later.
+TEST(LevelEndTest, DailyWinStoresTheDay) {
+  GameScene scene;
+  StartPlaying(scene, "daily:2024-03-15");
+  GameManager& game = scene.game();
+  const int id = game.GetCurrentLevelData()->id;
+  EXPECT_EQ(game.NamePrefabDaily, "15-03-2024");
+  const std::string record = scene.store.GetString("DataInGame", "");
+  OnePointShort(game);
+  game.UpdateScore(1);
+  ASSERT_TRUE(game.IsWinGame());
+  EXPECT_EQ(scene.store.GetInt("LevelComplete_" + std::to_string(id) + "_1", 0), 1);
+  CalendarItemData day;
+  ASSERT_TRUE(JsonRecord::FromJson(scene.store.GetString("15-03-2024", ""), day));
+  EXPECT_TRUE(day.complete);
+  EXPECT_EQ(day.levelIndex, id);
+  EXPECT_EQ(game.DayComplete, 1);
+  EXPECT_EQ(scene.store.GetString("DataInGame", ""), record);
+  EXPECT_EQ(game.GetDataInGame().lastLevel, 0);
+  EXPECT_FALSE(game.IsWinDaily);
+  scene.StepSeconds(1.75f);
+  EXPECT_TRUE(game.IsWinDaily);
+}
+
+}  // namespace
+}  // namespace quadrille::testing
