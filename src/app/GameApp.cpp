@@ -18,6 +18,7 @@
 #include "engine/Log.h"
 #include "engine/MemoryPreferencesStore.h"
 #include "gameflow/GameManager.h"
+#include "gameflow/WinPopup.h"
 #include "levels/DataGameContainer.h"
 #include "platform/sdl/SdlAudioBackend.h"
 #include "platform/sdl/SdlEventPump.h"
@@ -29,6 +30,8 @@
 #include "platform/store/SqlitePreferencesStore.h"
 #include "scene/GameStarter.h"
 #include "scene/SceneBuilder.h"
+#include "ui/PopupIds.h"
+#include "ui/PopupManager.h"
 
 #ifndef QUADRILLE_BUILD_RESOURCES
 #define QUADRILLE_BUILD_RESOURCES ""
@@ -49,14 +52,21 @@ std::string ExecutableFolder(const std::string& argv0) {
 }
 
 // A headless autoplay run ends with its game, or once the asked-for placements have settled.
+// The won level's reward has been claimed, or there is no win popup to claim it in.
+bool WinClaimed() {
+  PopupManager* popups = PopupManager::instance;
+  auto* win = popups ? dynamic_cast<WinPopup*>(popups->GetPopupById(PopupIds::WIN)) : nullptr;
+  return win == nullptr || win->claim;
+}
+
 bool RunIsOver(const CommandLineOptions& options) {
   if (!options.autoplay) return false;
   GameManager* game = GameManager::Instance();
   if (game == nullptr) return false;
   // A game over has ended once its popup shows (the fade has run and the game is cleared); a
-  // win as soon as it is decided, since no piece can be placed after it.
+  // win once its reward is claimed (no piece can be placed after it).
   if (game->IsGameOver()) return game->IsGameOverShown();
-  if (game->IsWinGame()) return true;
+  if (game->IsWinGame()) return WinClaimed();
   return options.moves && game->GetMovesSettled() >= *options.moves;
 }
 

@@ -713,7 +713,7 @@ void GameManager::UpdateScoreTime(int value) {
 void GameManager::UpdateGold(int value, bool useSound) {
   if (value > 0 && useSound) PlaySound("gold_earn");
   dataInGame_.gold += value;
-  if (goldText != nullptr) goldText->SetText(std::to_string(dataInGame_.gold));
+  if (goldText != nullptr) goldText->SetText(std::to_string(dataInGame_.gold - goldInFlight_));
   SaveData();
 }
 
@@ -734,6 +734,7 @@ void GameManager::EarnRewardGold(int total, Vector3 position, int count) {
     parts = {third, third, total - 2 * third};
   }
   AssetManager* assets = AssetManager::Instance();
+  bool launched = false;
   for (size_t k = 0; k < parts.size(); ++k) {
     ResourcesMoveEffect* coin =
         goldIconPoint != nullptr && assets != nullptr ? assets->RegisterGoldMove() : nullptr;
@@ -744,9 +745,32 @@ void GameManager::EarnRewardGold(int total, Vector3 position, int count) {
     }
     coin->transform().SetPosition(position);
     coin->RemoveUpdateResource(this);
-    coin->AddUpdateResource(this, [this](float value) { GoldMoveEffect(value); });
+    coin->AddUpdateResource(this, [this](float value) { CoinArrived(value); });
+    // The gold is the player's from the moment it is earned: it is kept in the record now,
+    // so a game closed while the coins fly loses nothing; the counter shows it on arrival.
+    dataInGame_.gold += parts[k];
+    goldInFlight_ += parts[k];
+    launched = true;
     const float angle = kCoinAngles[k] + Random::Range(-kCoinAngleSpread, kCoinAngleSpread);
     coin->Move(goldIconPoint->transform().position(), static_cast<float>(parts[k]), angle);
+  }
+  if (launched) SaveData();
+}
+
+void GameManager::CoinArrived(float value) {
+  const int part = static_cast<int>(value);
+  goldInFlight_ = std::max(0, goldInFlight_ - part);
+  if (part > 0) PlaySound("gold_earn");
+  if (goldText != nullptr) goldText->SetText(std::to_string(dataInGame_.gold - goldInFlight_));
+  if (effEarnGold != nullptr) {
+    if (goldIconPoint != nullptr) {
+      effEarnGold->transform().SetPosition(goldIconPoint->transform().position());
+    }
+    effEarnGold->gameObject().SetActive(true);
+    effEarnGold->Play();
+  }
+  if (goldIconPoint != nullptr) {
+    StartRoutine(ScaleAnimation(goldIconPoint, kCoinLandScale, 1.0f, kCoinLandDuration));
   }
 }
 

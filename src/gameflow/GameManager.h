@@ -227,6 +227,9 @@ class GameManager : public SingletonComponent<GameManager> {
   // 1); each adds its share on landing. Without a counter to fly to, the gold is added at once.
   void EarnRewardGold(int total, Vector3 position, int count);
   // A coin has landed with its gold.
+  // A coin of a reward reached the counter: the counter shows it (its gold was kept when the
+  // reward was earned).
+  void CoinArrived(float value);
   void GoldMoveEffect(float value);
   // Lines destroyed by one placement of a numbered level, toward the gift boxes.
   void UpdateProgressReward(int totalLine);
@@ -295,6 +298,7 @@ class GameManager : public SingletonComponent<GameManager> {
   bool gameOverShown_ = false;
   int movesSettled_ = 0;
   int linesCleared_ = 0;
+  int goldInFlight_ = 0;  // earned and saved, not yet shown: coins on their way
 };
 
 }  // namespace quadrille

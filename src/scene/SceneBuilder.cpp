@@ -26,6 +26,8 @@
 #include "scene/ScreenBuilder.h"
 #include "scene/TrayBuilder.h"
 #include "tutorial/TutorialManager.h"
+#include "ui/ScreenIds.h"
+#include "ui/ScreenManager.h"
 
 namespace quadrille {
 namespace {
@@ -121,10 +123,18 @@ bool SceneBuilder::Build(Engine& engine, const SceneOptions& options, std::strin
 
   HudBuilder::BuildBackground();
   HudBuilder::BuildHud(game);
+  // The menu's Play starts the next numbered level; until the menu is finished the game opens
+  // on the challenge (the game starter below), and the menu is where going home leads.
+  ScreenBuilder::BuildScreens([&game] {
+    game.gameMode = GameMode::LEVEL;
+    game.PlayGameLastLevel();
+    if (ScreenManager* screens = ScreenManager::Instance()) screens->Show(ScreenIds::GAME);
+  });
   ScreenBuilder::BuildPopups();
   ScreenBuilder::BuildAdvertising(options.ads != "none");
 
-  GameObject::Create("GameStarter").AddComponent<GameStarter>().start = options.start;
+  GameObject::Create("GameStarter").AddComponent<GameStarter>().start =
+      options.start.empty() ? std::string("challenge") : options.start;
   return true;
 }
 

@@ -7,9 +7,12 @@
 namespace quadrille {
 
 void GameScreen::Back() {
-  // The tutorial leads the player by the hand; the back key must not take it away. (The
-  // level-complete animation will be a second reason to wait, once levels can be won.)
-  if (GameManager* game = GameManager::Instance(); game != nullptr && game->TutorialMode()) return;
+  // The tutorial leads the player by the hand, and a won level plays its celebration: the back
+  // key waits for both.
+  if (GameManager* game = GameManager::Instance();
+      game != nullptr && (game->TutorialMode() || game->IsWinGameAnimation)) {
+    return;
+  }
   PopupManager* popups = PopupManager::instance;
   if (popups == nullptr) return;
   if (PopupManager::IsPopupOpen()) {

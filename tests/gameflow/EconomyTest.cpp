@@ -52,8 +52,12 @@ TEST(EconomyTest, RewardsFlyInAsCoinsThatPayOnLanding) {
     const int chimes = scene.TimesPlayed("gold_earn");
     game.EarnRewardGold(c.total, Vector3(0, -3, 0), c.count);
     EXPECT_EQ(CoinsInFlight(), c.coins);
+    // The gold is kept the moment it is earned (a game closed mid-flight loses nothing); the
+    // counter shows it when the coins land.
+    EXPECT_EQ(game.GetDataInGame().gold, gold + c.total);
+    EXPECT_EQ(scene.StoredRecord().gold, gold + c.total);
     scene.StepSeconds(0.85f);
-    EXPECT_EQ(game.GetDataInGame().gold, gold);
+    EXPECT_EQ(game.goldText->text(), std::to_string(gold));
     scene.StepSeconds(0.1f);
     EXPECT_EQ(game.GetDataInGame().gold, gold + c.total);
     EXPECT_EQ(scene.StoredRecord().gold, gold + c.total);

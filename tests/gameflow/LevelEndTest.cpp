@@ -237,7 +237,8 @@ TEST(LevelEndTest, WinWithoutItsPopupPaysTheRewardOnceAndPlaysOn) {
   ASSERT_TRUE(game.IsWinGame());
   scene.StepSeconds(1.75f);  // the claim
   EXPECT_FALSE(game.IsWinGameAnimation);
-  EXPECT_EQ(game.GetDataInGame().gold, gold) << "the coins are still flying";
+  EXPECT_EQ(game.GetDataInGame().gold, gold + 5) << "kept while the coins are still flying";
+  EXPECT_EQ(game.goldText->text(), std::to_string(gold)) << "shown when they land";
   scene.StepSeconds(1.2f);  // landed, and the next level is under way
   EXPECT_EQ(game.GetDataInGame().gold, gold + 5);
   EXPECT_EQ(scene.StoredRecord().gold, gold + 5);
