@@ -1,0 +1,67 @@
+// A move's save as the game makes it: the board and the tray of the level in play turned into
+// the level's JSON text and committed to the SQLite store, one set per move.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "levels/LevelData.h"
+#include "platform/store/SqlitePreferencesStore.h"
+
+namespace {
+
+void BM_MoveSave(benchmark::State& state) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("quadrille-save-bench-" + std::to_string(getpid()));
+  auto store = quadrille::SqlitePreferencesStore::Open(folder.string());
+  if (!store) {
+    state.SkipWithError("no store");
+    return;
+  }
+  quadrille::EngineServices services;
+  services.prefs = store.get();
+  quadrille::EngineOptions options;
+  options.seed = 1;
+  quadrille::Engine engine(services, options);
+
+  // A challenge record with a busy 10 x 10 board: every other cell holds a block.
+  quadrille::LevelData level(quadrille::BoardType::Classic_10x10);
+  level.gameMode = 2;
+  int k = 0;
+  for (auto& line : level.boardGame) {
+    for (auto& cell : line) {
+      if (k++ % 2 == 0) cell->id = k % 7;
+    }
+  }
+  level.pieces = {quadrille::PieceData{3, 1}, quadrille::PieceData{7, 0},
+                  quadrille::PieceData{-1, 0}};
+
+  std::vector<double> micros;
+  micros.reserve(static_cast<size_t>(state.max_iterations));
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    level.SaveLevelProgress();
+    const double us =
+        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+    micros.push_back(us);
+    state.SetIterationTime(us / 1e6);
+  }
+  std::sort(micros.begin(), micros.end());
+  state.counters["p50_us"] = micros[micros.size() / 2];
+  state.counters["p99_us"] = micros[micros.size() * 99 / 100];
+  state.counters["text_bytes"] =
+      static_cast<double>(store->GetString("LevelProgress_0_2", "").size());
+  store.reset();
+  std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_MoveSave)->UseManualTime()->Iterations(1000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
