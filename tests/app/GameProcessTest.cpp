@@ -174,5 +174,27 @@ TEST_F(GameProcess, ChallengeResumesItsBoardTrayAndScoreAfterARestart) {
   }
 }
 
+TEST_F(GameProcess, AutoplayWinsTheFirstLevelAndItsClaimIsKept) {
+  GameRun play = RunGame(Headless(
+      {"--start", "level:1", "--autoplay", "--seed", "3", "--summary", "--frames", "20000"}));
+  ASSERT_EQ(play.status, 0) << play.err;
+  const nlohmann::json won = Summary(play);
+  EXPECT_EQ(won["mode"], "LEVEL");
+  EXPECT_EQ(won["level"], 1);
+  EXPECT_EQ(won["result"], "win");
+  // A new player's 200 gold and the claim's 5, kept even though the run ends while the
+  // claim's coins still fly.
+  EXPECT_EQ(won["gold"], 205);
+  GameRun later = RunGame(Headless({"--frames", "1", "--summary"}));
+  ASSERT_EQ(later.status, 0) << later.err;
+  EXPECT_EQ(Summary(later)["gold"], 205);
+}
+
+TEST_F(GameProcess, LevelOutsideTheListIsRefused) {
+  GameRun run = RunGame(Headless({"--start", "level:999", "--frames", "1"}));
+  EXPECT_EQ(run.status, 2);
+  EXPECT_NE(run.err.find("level 999"), std::string::npos) << run.err;
+}
+
 }  // namespace
 }  // namespace quadrille
