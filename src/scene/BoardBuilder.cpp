@@ -8,6 +8,7 @@
 #include "engine/Resources.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Transform.h"
+#include "levels/LevelData.h"
 #include "playfield/BlockBoard.h"
 #include "playfield/BoardContainer.h"
 
@@ -127,15 +128,7 @@ BlockBoard& BuildCell(Transform& board, int k, int n, bool hexagonal) {
 }  // namespace
 
 int BoardBuilder::GridSize(BoardType type) {
-  switch (type) {
-    case BoardType::Classic_8x8:
-      return ConstValue::BOARD_8X8;
-    case BoardType::Classic_10x10:
-      return ConstValue::BOARD_10X10;
-    case BoardType::Hexa:
-      return ConstValue::BOARD_HEXA;
-  }
-  return ConstValue::BOARD_8X8;
+  return LevelData::GridSize(type);
 }
 
 float BoardBuilder::ReferenceBlockScale(BoardType type) {

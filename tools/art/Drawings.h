@@ -19,7 +19,7 @@ inline constexpr double kTileRadius = 20;
 inline constexpr double kHexRadius = 14;
 
 bool DrawBlocks(SpriteSheetWriter& writer);
-bool DrawSpecialBlocks(SpriteSheetWriter& writer);
+bool DrawActionBlocks(SpriteSheetWriter& writer);
 bool DrawCells(SpriteSheetWriter& writer);
 bool DrawInterface(SpriteSheetWriter& writer);
 bool DrawIcons(SpriteSheetWriter& writer);

@@ -41,7 +41,7 @@ class SpriteSheetWriter {
   explicit SpriteSheetWriter(std::filesystem::path outputFolder);
 
   // Paints the sprite onto a clear surface of its size and saves it; false (with a message on
-  // standard error) when the spec is unusable or the file cannot be written.
+  // standard error) when the description is unusable or the file cannot be written.
   bool Add(const SpriteSpec& spec, const Painter& paint);
   // Writes manifest.json listing every sprite added so far, in the order added.
   bool WriteManifest() const;

@@ -40,7 +40,7 @@ int Run(const std::filesystem::path& folder, const std::filesystem::path& contac
 
   SpriteSheetWriter writer(folder);
   bool ok = DrawBlocks(writer);
-  ok &= DrawSpecialBlocks(writer);
+  ok &= DrawActionBlocks(writer);
   ok &= DrawCells(writer);
   ok &= DrawInterface(writer);
   ok &= DrawIcons(writer);

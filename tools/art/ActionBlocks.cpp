@@ -306,7 +306,7 @@ void PaintIce(cairo_t* cr, int strength) {
 
 }  // namespace
 
-bool DrawSpecialBlocks(SpriteSheetWriter& writer) {
+bool DrawActionBlocks(SpriteSheetWriter& writer) {
   const SpriteSpec cell{"", kCellPixels, kCellPixels, kCellPixels};
   auto named = [&cell](const char* name) {
     SpriteSpec spec = cell;
