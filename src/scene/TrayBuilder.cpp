@@ -2,23 +2,30 @@
 
 #include <string>
 
+#include "engine/Canvas.h"
 #include "engine/Color.h"
 #include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/RectTransform.h"
 #include "engine/Resources.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Transform.h"
 #include "playfield/PieceManager.h"
 #include "playfield/PlayingManager.h"
 #include "presentation/DestroyByTime.h"
+#include "scene/UiFactory.h"
 
 namespace quadrille {
 namespace {
 
 // The notice: a reddish strip on top of the tray pieces and the board.
-constexpr float kNoticeWidth = 7.0f;
-constexpr float kNoticeHeight = 1.2f;
+constexpr float kNoticeWidth = 6.0f;  // world units
+constexpr float kNoticeHeight = 0.75f;
+constexpr float kNoticePixelsPerUnit = 48.0f;
+constexpr float kNoticeBorderScale = 2.5f;  // the panel's rounded corners at a strip's size
+constexpr int kNoticeFontSize = 20;
 constexpr int kNoticeSortingOrder = 300;
-constexpr Color kNoticeColor{0.93f, 0.33f, 0.31f, 0.95f};
+constexpr Color kNoticeColor{1.0f, 0.72f, 0.72f, 1.0f};  // a warm tint of the dark panel
 
 }  // namespace
 
@@ -46,14 +53,27 @@ PlayingManager& TrayBuilder::BuildPlayingManager(BoardContainer* boardClassic8x8
   playing.boardClassic8x8 = boardClassic8x8;
   playing.boardClassic10x10 = boardClassic10x10;
 
+  // A small world canvas between the board and the tray: one canvas unit is one pixel of the
+  // 540-pixel-wide default window (48 per world unit), so its text is drawn at its own size.
   GameObject& notice = GameObject::Create("OutOfMoveNotif", &root.transform());
   notice.transform().SetPosition(Vector3(0.0f, kNoticeY, 0.0f));
-  SpriteRenderer& image = notice.AddComponent<SpriteRenderer>();
-  image.sprite = Resources::GetSprite("panel");
-  image.SetDrawMode(SpriteRenderer::DrawMode::Sliced);
-  image.size = Vector2(kNoticeWidth, kNoticeHeight);
-  image.color = kNoticeColor;
-  image.sortingOrder = kNoticeSortingOrder;
+  notice.transform().SetLocalScale(
+      Vector3(1.0f / kNoticePixelsPerUnit, 1.0f / kNoticePixelsPerUnit, 1.0f));
+  RectTransform& area = notice.AddComponent<RectTransform>();
+  area.SetSizeDelta({kNoticeWidth * kNoticePixelsPerUnit, kNoticeHeight * kNoticePixelsPerUnit});
+  Canvas& canvas = notice.AddComponent<Canvas>();
+  canvas.renderMode = Canvas::RenderMode::WorldSpace;
+  canvas.sortingOrder = kNoticeSortingOrder;
+  RectTransform& strip = UiFactory::MakeStretched("Strip", notice.transform());
+  Image& image = strip.gameObject().AddComponent<Image>();
+  image.sprite = Resources::GetSprite("panel_dark");
+  image.type = Image::Type::Sliced;
+  image.pixelsPerUnitMultiplier = kNoticeBorderScale;
+  image.SetColor(kNoticeColor);
+  image.raycastTarget = false;
+  UiFactory::MakeText("Message", strip.transform(), "No room for this piece", kNoticeFontSize,
+                      {0.5f, 0.5f}, {0, 1},
+                      {kNoticeWidth * kNoticePixelsPerUnit, kNoticeHeight * kNoticePixelsPerUnit});
   // Each restart (hidden, then shown again) counts its time afresh, then hides it.
   DestroyByTime& retire = notice.AddComponent<DestroyByTime>();
   retire.hideObject = true;

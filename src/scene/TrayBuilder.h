@@ -25,9 +25,9 @@ class TrayBuilder {
   // line is 3.0 units long, inside the 3.6 between slots. The piece catalogue's ranges, which
   // centre each piece in its slot, are written for this scale (its "trayScale").
   static constexpr float kTrayPieceScale = 0.45f;
-  // The notice shown when a piece that fits nowhere is touched: a strip under the tray, shown
-  // this long each time.
-  static constexpr float kNoticeY = -9.0f;
+  // The notice shown when a piece that fits nowhere is touched: a strip between the board and
+  // the tray (clear of the banner at the bottom), shown this long each time.
+  static constexpr float kNoticeY = -4.45f;
   static constexpr float kNoticeSeconds = 1.5f;
 
   static PieceManager& BuildPieceManager();
