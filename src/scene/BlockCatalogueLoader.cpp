@@ -1,7 +1,5 @@
 #include "scene/BlockCatalogueLoader.h"
 
-#include <exception>
-#include <nlohmann/json.hpp>
 #include <set>
 
 #include "core/ConstValue.h"
@@ -10,19 +8,14 @@
 #include "engine/ResourceLibrary.h"
 #include "playfield/Block.h"
 #include "playfield/BlockGroup.h"
+#include "scene/CatalogueText.h"
 
 namespace quadrille {
 namespace {
 
-using Json = nlohmann::json;
-
-struct Failure {
-  std::string message;
-};
-
-std::string At(const std::string& path, const std::string& key) {
-  return path + "." + key;
-}
+using catalogue::At;
+using catalogue::Failure;
+using catalogue::Json;
 
 const Json* Find(const Json& object, const std::string& key) {
   const auto found = object.find(key);
@@ -124,17 +117,7 @@ Block ReadBlock(const Json& json, const std::string& path) {
 
 bool BlockCatalogueLoader::Parse(std::string_view text, const std::string& fileName,
                                  std::vector<Block>& out, std::string* error) {
-  auto fail = [&](const std::string& message) {
-    if (error != nullptr) *error = fileName + ": " + message;
-    return false;
-  };
-  Json json;
-  try {
-    json = Json::parse(text);
-  } catch (const std::exception& failure) {
-    return fail(std::string("not valid JSON (") + failure.what() + ")");
-  }
-  try {
+  return catalogue::Parse(text, fileName, error, [&](const Json& json) {
     if (!json.is_object() || Find(json, "blocks") == nullptr) {
       throw Failure{"blocks: missing"};
     }
@@ -144,7 +127,7 @@ bool BlockCatalogueLoader::Parse(std::string_view text, const std::string& fileN
     std::set<int> ids;
     bool hasNormal = false;
     for (size_t i = 0; i < list.size(); ++i) {
-      const std::string path = "blocks[" + std::to_string(i) + "]";
+      const std::string path = At("blocks", i);
       Block block = ReadBlock(list[i], path);
       if (!ids.insert(block.id).second) {
         throw Failure{At(path, "id") + ": id " + std::to_string(block.id) + " used twice"};
@@ -155,12 +138,7 @@ bool BlockCatalogueLoader::Parse(std::string_view text, const std::string& fileN
     // Pieces and cells draw their pictures from the normal kinds.
     if (!hasNormal) throw Failure{"blocks: no BLOCK_NORMAL kind with an id of 0 or more"};
     out = std::move(read);
-    return true;
-  } catch (const Failure& failure) {
-    return fail(failure.message);
-  } catch (const std::exception& failure) {
-    return fail(failure.what());
-  }
+  });
 }
 
 bool BlockCatalogueLoader::Load(BlockGroup& group, std::string* error, const std::string& path) {

@@ -1,36 +1,25 @@
 #include "scene/PieceCatalogueLoader.h"
 
 #include <cmath>
-#include <exception>
-#include <nlohmann/json.hpp>
 #include <set>
 #include <utility>
 
 #include "core/ConstValue.h"
 #include "engine/Engine.h"
 #include "engine/ResourceLibrary.h"
+#include "scene/CatalogueText.h"
 #include "scene/PieceBuilder.h"
 
 namespace quadrille {
 namespace {
 
-using Json = nlohmann::json;
+using catalogue::At;
+using catalogue::Failure;
+using catalogue::Json;
 
 // Pieces hold up to BLOCKS_SIZE_PIECE blocks, save one: the challenge's 3 x 3 square.
 constexpr size_t kMostBlocks = 9;
 static_assert(kMostBlocks >= static_cast<size_t>(ConstValue::BLOCKS_SIZE_PIECE));
-
-// What goes wrong is reported as "<file>: <field path>: <problem>".
-struct Failure {
-  std::string message;
-};
-
-std::string At(const std::string& path, const std::string& key) {
-  return path + "." + key;
-}
-std::string At(const std::string& path, size_t index) {
-  return path + "[" + std::to_string(index) + "]";
-}
 
 const Json& Require(const Json& object, const std::string& key, const std::string& path) {
   const auto found = object.find(key);
@@ -151,17 +140,7 @@ PieceDefinition ReadPiece(const Json& json, const std::string& path, int pieceID
 
 bool PieceCatalogueLoader::Parse(std::string_view text, const std::string& fileName,
                                  std::vector<PieceDefinition>& out, std::string* error) {
-  auto fail = [&](const std::string& message) {
-    if (error != nullptr) *error = fileName + ": " + message;
-    return false;
-  };
-  Json json;
-  try {
-    json = Json::parse(text);
-  } catch (const std::exception& failure) {
-    return fail(std::string("not valid JSON (") + failure.what() + ")");
-  }
-  try {
+  return catalogue::Parse(text, fileName, error, [&](const Json& json) {
     if (!json.is_object()) throw Failure{"expected an object with \"pieces\""};
     float trayScale = 1.0f;
     if (json.contains("trayScale")) {
@@ -177,14 +156,7 @@ bool PieceCatalogueLoader::Parse(std::string_view text, const std::string& fileN
       read.push_back(ReadPiece(pieces[i], At("pieces", i), static_cast<int>(i), trayScale));
     }
     out = std::move(read);
-    return true;
-  } catch (const Failure& failure) {
-    std::string message = failure.message;
-    if (!message.empty() && message[0] == '.') message.erase(0, 1);
-    return fail(message);
-  } catch (const std::exception& failure) {
-    return fail(failure.what());
-  }
+  });
 }
 
 void PieceCatalogueLoader::BuildTemplates(Transform& piecesContainer,
