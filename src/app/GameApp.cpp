@@ -52,6 +52,15 @@ std::string ExecutableFolder(const std::string& argv0) {
 }
 
 // A headless autoplay run ends with its game, or once the asked-for placements have settled.
+// Frames a game's end is given to show itself before an autoplay run stops (half a second).
+constexpr int kSettleFrames = 30;
+
+// The game in play has ended: lost, or won.
+bool GameEnded() {
+  GameManager* game = GameManager::Instance();
+  return game != nullptr && (game->IsGameOver() || game->IsWinGame());
+}
+
 // The won level's reward has been claimed, or there is no win popup to claim it in.
 bool WinClaimed() {
   PopupManager* popups = PopupManager::instance;
@@ -199,11 +208,21 @@ int GameApp::Run(const CommandLineOptions& options, const std::string& argv0, st
     auto last = Clock::now();
     // A window shows every frame; a headless run draws only the picture it is asked for.
     const bool drawEveryFrame = !options.headless;
-    for (int64_t frame = 0; !engine.quitRequested && (!options.frames || frame < *options.frames) &&
-                            !RunIsOver(options);
+    // Once a game has ended, a few more frames let its popup finish opening, so the last frame
+    // (and a screenshot of it) shows what the player would see; nobody plays meanwhile.
+    int settleFrames = -1;
+    for (int64_t frame = 0;
+         !engine.quitRequested && (!options.frames || frame < *options.frames) && settleFrames != 0;
          ++frame) {
+      if (settleFrames > 0) {
+        --settleFrames;
+      } else if (RunIsOver(options)) {
+        settleFrames = GameEnded() ? kSettleFrames : 0;
+        if (settleFrames == 0) break;
+        --settleFrames;
+      }
       PlatformEvents events = pump ? pump->Poll() : PlatformEvents{};
-      if (player) {
+      if (player && settleFrames < 0) {
         for (const PlatformEvent& e : player->NextEvents())
           events.push_back(e);
       }
