@@ -3,11 +3,11 @@
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Text.h"
+#include "engine/Timer.h"
 #include "engine/Transform.h"
 #include "gameflow/AdvertisingService.h"
 #include "gameflow/GameManager.h"
 #include "levels/DataGameContainer.h"
-#include "presentation/Timer.h"
 #include "ui/ScreenIds.h"
 #include "ui/ScreenManager.h"
 

@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/Timer.h"
 #include "engine/Transform.h"
 #include "engine/Tweens.h"
 #include "gameflow/GameManager.h"
@@ -13,7 +14,6 @@
 #include "playfield/Piece.h"
 #include "playfield/PlayingManager.h"
 #include "presentation/AssetManager.h"
-#include "presentation/Timer.h"
 
 namespace quadrille {
 namespace {

@@ -14,6 +14,7 @@
 #include "engine/Random.h"
 #include "engine/Rigidbody2D.h"
 #include "engine/Time.h"
+#include "engine/Timer.h"
 #include "gameflow/BoosterManager.h"
 #include "gameflow/GameManager.h"
 #include "levels/LevelData.h"
@@ -26,7 +27,6 @@
 #include "presentation/EffectManager.h"
 #include "presentation/ScoreTextEffect.h"
 #include "presentation/SoundManager.h"
-#include "presentation/Timer.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/PopupManager.h"
 

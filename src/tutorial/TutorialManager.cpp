@@ -2,9 +2,9 @@
 
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
+#include "engine/Timer.h"
 #include "gameflow/GameManager.h"
 #include "playfield/PieceManager.h"
-#include "presentation/Timer.h"
 #include "ui/Popup.h"
 #include "ui/PopupIds.h"
 #include "ui/PopupManager.h"

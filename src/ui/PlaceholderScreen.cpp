@@ -1,6 +1,6 @@
 #include "ui/PlaceholderScreen.h"
 
-#include "presentation/Timer.h"
+#include "engine/Timer.h"
 #include "ui/PopupManager.h"
 #include "ui/ScreenManager.h"
 

@@ -6,10 +6,10 @@
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/Text.h"
+#include "engine/Timer.h"
 #include "gameflow/GameManager.h"
 #include "levels/LevelData.h"
 #include "levels/ScoreTimeTarget.h"
-#include "presentation/Timer.h"
 #include "ui/UIAnimation.h"
 
 namespace quadrille {

@@ -1,4 +1,4 @@
-#include "presentation/Timer.h"
+#include "engine/Timer.h"
 
 #include "engine/Component.h"
 #include "engine/GameObject.h"

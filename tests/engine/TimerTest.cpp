@@ -1,18 +1,18 @@
 // Delayed tasks on their owners, and the alarm's strict threshold.
-#include "presentation/Timer.h"
+#include "engine/Timer.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "core/MonoHandler.h"
+#include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "support/SceneFixture.h"
 
 namespace quadrille {
 namespace {
 
-class Owner : public MonoHandler {};
+class Owner : public Component {};
 
 class TimerTest : public ::testing::Test, public testing::SceneFixture {
  protected:
