@@ -14,12 +14,12 @@
 #include "gameflow/GameManager.h"
 #include "gameflow/GameOverPopup.h"
 #include "gameflow/OutOfMovePopup.h"
+#include "gameflow/TargetPopup.h"
 #include "gameflow/WinPopup.h"
 #include "levels/TargetRow.h"
 #include "scene/PopupTemplates.h"
 #include "scene/UiFactory.h"
 #include "ui/PopupIds.h"
-#include "ui/TargetPopup.h"
 
 namespace quadrille {
 namespace {

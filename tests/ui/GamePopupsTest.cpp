@@ -30,6 +30,7 @@
 #include "gameflow/GameOverPopup.h"
 #include "gameflow/OutOfMovePopup.h"
 #include "gameflow/RewardBreakPopup.h"
+#include "gameflow/TargetPopup.h"
 #include "gameflow/WinPopup.h"
 #include "levels/LevelData.h"
 #include "levels/ScoreTimeTarget.h"
@@ -41,7 +42,6 @@
 #include "ui/PopupManager.h"
 #include "ui/ScreenIds.h"
 #include "ui/ScreenManager.h"
-#include "ui/TargetPopup.h"
 
 namespace quadrille {
 namespace {

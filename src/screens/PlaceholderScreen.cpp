@@ -1,4 +1,4 @@
-#include "ui/PlaceholderScreen.h"
+#include "screens/PlaceholderScreen.h"
 
 #include "engine/Timer.h"
 #include "ui/PopupManager.h"

@@ -1,4 +1,4 @@
-#include "ui/TargetPopup.h"
+#include "gameflow/TargetPopup.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "ui/MenuScreen.h"
+#include "screens/MenuScreen.h"
 
 #include "engine/Application.h"
 #include "ui/PopupManager.h"

@@ -1,4 +1,4 @@
-#include "ui/GameScreen.h"
+#include "screens/GameScreen.h"
 
 #include "gameflow/GameManager.h"
 #include "ui/PopupIds.h"
