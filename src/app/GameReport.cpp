@@ -62,8 +62,8 @@ std::string GameReport::StateDump(Engine& engine) {
                         ? screens->CurrentScreenId()
                         : std::string("game");
   Json popups = Json::array();
-  if (PopupManager::instance != nullptr) {
-    for (const std::string& id : PopupManager::instance->PopupOpen)
+  if (PopupManager::Exists()) {
+    for (const std::string& id : PopupManager::Instance()->PopupOpen)
       popups.push_back(id);
   }
   state["popups"] = std::move(popups);

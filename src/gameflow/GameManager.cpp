@@ -95,7 +95,7 @@ void PlaySound(const char* name) {
 }
 
 bool PopupRegistered(const char* id) {
-  return PopupManager::instance != nullptr && PopupManager::instance->GetPopupById(id) != nullptr;
+  return PopupManager::Exists() && PopupManager::Instance()->GetPopupById(id) != nullptr;
 }
 
 PlayingManager* Playfield() {
@@ -355,7 +355,7 @@ void GameManager::PlayGameLastLevel() {
 
 void GameManager::ShowTarget() {
   const bool targetsPopup = PopupRegistered(PopupIds::TARGETS);
-  if (targetsPopup) PopupManager::instance->Show(PopupIds::TARGETS);
+  if (targetsPopup) PopupManager::Instance()->Show(PopupIds::TARGETS);
   CreateTargetGame();
   if (currentBoard_ != nullptr) currentBoard_->SetUpLevel();
   // The delays are not cancelled by leaving or by the next set-up: each reads the state of the
@@ -364,7 +364,7 @@ void GameManager::ShowTarget() {
     Timer::Schedule(*this, kPlayingDelay, [this] { playing_ = true; });
     SetTargetParent(targetContainer, true);
     // Closed whatever its back-key flag says.
-    if (targetsPopup && PopupManager::instance != nullptr) PopupManager::instance->Hide(true);
+    if (targetsPopup && PopupManager::Exists()) PopupManager::Instance()->Hide(true);
     if (gameMode != GameMode::CHALLENGE) {
       WinGame();  // goals met from the start win at once
     } else {
@@ -559,7 +559,7 @@ void GameManager::WinGameProgress() {
       }
       Timer::Schedule(*this, kWinPopupDelay, [this] {
         if (PopupRegistered(PopupIds::WIN)) {
-          PopupManager::instance->Show(PopupIds::WIN);
+          PopupManager::Instance()->Show(PopupIds::WIN);
         } else {
           ClaimWithoutWinPopup();
         }
@@ -624,7 +624,7 @@ void GameManager::OutOfMove() {
     return;
   }
   PlaySound("outofmove");
-  PopupManager::instance->Show(PopupIds::OUT_OF_MOVE);
+  PopupManager::Instance()->Show(PopupIds::OUT_OF_MOVE);
 }
 
 void GameManager::GameOver() {
@@ -639,7 +639,7 @@ void GameManager::GameOver() {
 void GameManager::ShowGameOverPopup(const std::string& text) {
   gameOverShown_ = true;
   if (PopupRegistered(PopupIds::GAME_OVER)) {
-    PopupManager::instance->Show(PopupIds::GAME_OVER, PopupData{text});
+    PopupManager::Instance()->Show(PopupIds::GAME_OVER, PopupData{text});
     return;
   }
   // The stand-in panel does on opening what the popup would: the game that ended is not

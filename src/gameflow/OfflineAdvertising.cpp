@@ -24,8 +24,9 @@ void OfflineAdvertising::ShowInterstitial(InterstitialClosed onClosed) {
 }
 
 RewardBreakPopup* OfflineAdvertising::FindRewardBreak() const {
-  if (PopupManager::instance == nullptr) return nullptr;
-  return dynamic_cast<RewardBreakPopup*>(PopupManager::instance->GetPopupById(rewardBreakPopupId));
+  if (!PopupManager::Exists()) return nullptr;
+  return dynamic_cast<RewardBreakPopup*>(
+      PopupManager::Instance()->GetPopupById(rewardBreakPopupId));
 }
 
 bool OfflineAdvertising::IsRewardedVideoAvailable() const {
@@ -44,12 +45,12 @@ void OfflineAdvertising::ShowRewardedVideo(RewardedVideoCompleted onCompleted) {
   // A popup's close callback runs again if it is closed again while fading out; the caller is
   // told once.
   auto told = std::make_shared<bool>(false);
-  PopupManager::instance->Show(rewardBreakPopupId, PopupData{rewardBreakSeconds},
-                               [popup, told, onCompleted](bool cancelled, const PopupData&) {
-                                 if (*told) return;
-                                 *told = true;
-                                 if (onCompleted) onCompleted(!cancelled && popup->IsCompleted());
-                               });
+  PopupManager::Instance()->Show(rewardBreakPopupId, PopupData{rewardBreakSeconds},
+                                 [popup, told, onCompleted](bool cancelled, const PopupData&) {
+                                   if (*told) return;
+                                   *told = true;
+                                   if (onCompleted) onCompleted(!cancelled && popup->IsCompleted());
+                                 });
 }
 
 }  // namespace quadrille

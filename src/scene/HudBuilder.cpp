@@ -137,7 +137,7 @@ EffectObj& MakeBurst(const std::string& name, const BurstLook& look) {
 }
 
 void ShowPopup(const char* id) {
-  PopupManager* popups = PopupManager::instance;
+  PopupManager* popups = PopupManager::Exists() ? PopupManager::Instance() : nullptr;
   if (popups != nullptr && popups->GetPopupById(id) != nullptr) popups->Show(id);
 }
 

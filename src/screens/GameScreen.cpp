@@ -13,8 +13,8 @@ void GameScreen::Back() {
       game != nullptr && (game->TutorialMode() || game->IsWinGameAnimation)) {
     return;
   }
-  PopupManager* popups = PopupManager::instance;
-  if (popups == nullptr) return;
+  if (!PopupManager::Exists()) return;
+  PopupManager* popups = PopupManager::Instance();
   if (PopupManager::IsPopupOpen()) {
     popups->Hide(false);
   } else {

@@ -9,7 +9,7 @@ namespace quadrille {
 
 void MenuScreen::Back() {
   if (PopupManager::IsPopupOpen()) {
-    PopupManager::instance->Hide(false);
+    PopupManager::Instance()->Hide(false);
     return;
   }
   Application::Quit();
@@ -17,7 +17,7 @@ void MenuScreen::Back() {
 
 void MenuScreen::OnEventBack() {
   if (PopupManager::IsPopupOpen()) {
-    PopupManager::instance->Hide(false);
+    PopupManager::Instance()->Hide(false);
     return;
   }
   if (ScreenManager* screens = ScreenManager::Instance()) screens->Show(ScreenIds::MENU);

@@ -8,7 +8,7 @@ namespace quadrille {
 
 void PlaceholderScreen::Back() {
   if (PopupManager::IsPopupOpen()) {
-    PopupManager::instance->Hide(false);
+    PopupManager::Instance()->Hide(false);
   } else if (ScreenManager* screens = ScreenManager::Instance()) {
     screens->Show(backScreenId);
   }

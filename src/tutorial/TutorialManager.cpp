@@ -22,7 +22,7 @@ void TutorialManager::Setup() {
     layerPopupOrigin_ = popupCanvas->sortingOrder;
     popupCanvas->sortingOrder = layerPopupTutorial;
   }
-  if (PopupManager* popups = PopupManager::instance;
+  if (PopupManager* popups = PopupManager::Exists() ? PopupManager::Instance() : nullptr;
       popups != nullptr && popups->GetPopupById(PopupIds::FADE_TUTORIAL) != nullptr) {
     popups->Show(PopupIds::FADE_TUTORIAL);
   }

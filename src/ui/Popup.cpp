@@ -131,7 +131,7 @@ void Popup::Hide(bool cancelled, const PopupData& outData, bool visibleObject) {
     PopupClosed closed = callback;
     closed(cancelled, outData);
   }
-  if (PopupManager::instance != nullptr) PopupManager::instance->RemovePopupOpen(*this);
+  if (PopupManager::Exists()) PopupManager::Instance()->RemovePopupOpen(*this);
 
   UIAnimation& fade = UIAnimation::Alpha(gameObject(), 1, 0, animDuration);
   fade.style = UIAnimation::Style::EaseOut;
@@ -150,7 +150,7 @@ void Popup::OnShowing(const PopupData&) {}
 void Popup::OnShowing(const PopupAction&) {}
 
 void Popup::OnHiding() {
-  if (PopupManager::instance != nullptr) PopupManager::instance->OnPopupHiding(*this);
+  if (PopupManager::Exists()) PopupManager::Instance()->OnPopupHiding(*this);
 }
 
 void Popup::OnDisable() {

@@ -6,17 +6,6 @@
 
 namespace quadrille {
 
-PopupManager* PopupManager::instance = nullptr;
-
-PopupManager::PopupManager() {
-  instance = this;
-}
-
-PopupManager::~PopupManager() {
-  // A test's scene goes with its engine; the next scene must not find this one.
-  if (instance == this) instance = nullptr;
-}
-
 void PopupManager::Awake() {
   PopupOpen.clear();
   activePopups.clear();
@@ -26,11 +15,11 @@ void PopupManager::Awake() {
 }
 
 bool PopupManager::IsPopupOpen() {
-  return instance != nullptr && !instance->PopupOpen.empty();
+  return Exists() && !Instance()->PopupOpen.empty();
 }
 
 void PopupManager::ClearPopup() {
-  if (instance != nullptr) instance->PopupOpen.clear();
+  if (Exists()) Instance()->PopupOpen.clear();
 }
 
 std::string PopupManager::LastPopupOpen() const {

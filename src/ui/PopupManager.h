@@ -6,27 +6,20 @@
 #include <string>
 #include <vector>
 
-#include "core/MonoHandler.h"
+#include "core/SingletonComponent.h"
 #include "ui/Popup.h"
 #include "ui/PopupInfo.h"
 
 namespace quadrille {
 
-class PopupManager : public MonoHandler {
+class PopupManager : public SingletonComponent<PopupManager> {
  public:
-  // The one manager: set when it is made, cleared when it goes. Unlike the other managers it is
-  // not a SingletonComponent, so the play field can ask it without a scene search; the last
-  // manager made wins.
-  static PopupManager* instance;
-
-  PopupManager();
-  ~PopupManager() override;
-
   std::vector<PopupInfo> popupInfos;   // set with the scene: which popups exist, by id
   std::vector<std::string> PopupOpen;  // open ids, in opening order; the last is the top one
   std::vector<Popup*> activePopups;    // popups in the order they were shown
 
-  // The pause test: some id is open. False when there is no manager.
+  // The pause test: some id is open. False when the scene has no manager (asked without a scene
+  // search, as the play field asks it every frame).
   static bool IsPopupOpen();
   // Forgets every open id without hiding anything (a new game starts unpaused).
   static void ClearPopup();

@@ -108,7 +108,7 @@ class GameScene {
   GameManager& game() { return *GameManager::Instance(); }
 
   static void RemovePopup(const std::string& id) {
-    std::erase_if(PopupManager::instance->popupInfos,
+    std::erase_if(PopupManager::Instance()->popupInfos,
                   [&id](const PopupInfo& info) { return info.popupId == id; });
   }
   // A bare popup registered under the id, in place of the game's own.
@@ -118,11 +118,11 @@ class GameScene {
     object.AddComponent<RectTransform>();
     StandInPopup& popup = object.AddComponent<StandInPopup>();
     object.SetActive(false);
-    PopupManager::instance->popupInfos.push_back({id, &popup});
+    PopupManager::Instance()->popupInfos.push_back({id, &popup});
     return popup;
   }
   static bool IsOpen(const std::string& id) {
-    const auto& open = PopupManager::instance->PopupOpen;
+    const auto& open = PopupManager::Instance()->PopupOpen;
     return std::find(open.begin(), open.end(), id) != open.end();
   }
 

@@ -130,7 +130,7 @@ TEST(LevelEndTest, OutOfMovesIsOfferedTwiceThenTheGameEnds) {
     scene.Frame();
     scene.StepSeconds(0.5f);
     GameManager& game = scene.game();
-    if (c.otherPopupOpen) PopupManager::instance->Show("setting");
+    if (c.otherPopupOpen) PopupManager::Instance()->Show("setting");
     for (int i = 0; i < c.events; ++i) {
       game.ResultGame(true);
       scene.StepFrames(2);

@@ -114,7 +114,7 @@ TEST(ScoreTimeClockTest, RunsOnlyWhileTheLevelIsPlayed) {
       case Pause::None:
         break;
       case Pause::Popup:
-        PopupManager::instance->Show("setting");
+        PopupManager::Instance()->Show("setting");
         break;
       case Pause::Tutorial:
         game.GetDataInGame().tutorial = true;

@@ -86,7 +86,7 @@ class GamePopupsTest : public ::testing::Test {
     // By default until the tray is dealt and, in a level, the targets popup has come and gone.
     Wait(settle);
     game = GameManager::Instance();
-    popups = PopupManager::instance;
+    popups = PopupManager::Instance();
   }
 
   void Wait(float seconds, float frame = kFrame) { WaitUntil(engine->time() + seconds, frame); }

@@ -281,9 +281,23 @@ TEST_F(PopupManagerTest, ThePauseRuleFollowsTheOpenListAlone) {
 
 TEST(PopupManagerWithoutScene, NothingIsOpenWithoutAManager) {
   testing::SceneFixture scene;
-  EXPECT_EQ(PopupManager::instance, nullptr);
+  EXPECT_FALSE(PopupManager::Exists());
   EXPECT_FALSE(PopupManager::IsPopupOpen());
   PopupManager::ClearPopup();  // harmless
+}
+
+TEST_F(PopupManagerTest, EachSceneHasItsOwnManager) {
+  manager->Show("a");
+  {
+    // A second scene, made and gone while this one runs, neither sees nor takes this manager.
+    testing::SceneFixture other;
+    EXPECT_FALSE(PopupManager::Exists());
+    EXPECT_FALSE(PopupManager::IsPopupOpen());
+    PopupManager& second = GameObject::Create("PopupManager").AddComponent<PopupManager>();
+    EXPECT_EQ(PopupManager::Instance(), &second);
+  }
+  EXPECT_EQ(PopupManager::Instance(), manager);
+  EXPECT_TRUE(PopupManager::IsPopupOpen());
 }
 
 TEST_F(PopupManagerTest, APopupSwitchedOffFromOutsideCanBeShownAgain) {
