@@ -240,6 +240,7 @@ void Engine::Frame(float deltaSeconds, const PlatformEvents& events, bool draw) 
   ++frameCount_;
   time_ += frameTime;
   deltaTime_ = frameTime;
+  inFrame_ = true;
 
   eventSystem_->Process(input_);
   RunStarts();
@@ -250,6 +251,7 @@ void Engine::Frame(float deltaSeconds, const PlatformEvents& events, bool draw) 
   RunFixedSteps(frameTime);
   ResumeRoutinesWaitingFor(RoutineWait::Seconds);
   tweens_->Advance(frameTime);
+  RunDeferred();
   for (size_t i = 0; i < components_.size(); ++i) {
     Component* c = components_[i];
     if (c != nullptr && c->startCalled_ && c->isActiveAndEnabled()) c->LateUpdate();
@@ -258,7 +260,34 @@ void Engine::Frame(float deltaSeconds, const PlatformEvents& events, bool draw) 
     services_.renderer->Render(BuildDrawList());
   }
   ResumeRoutinesWaitingFor(RoutineWait::EndOfFrame);
+  inFrame_ = false;
   CollectRemoved();
+}
+
+void Engine::Defer(DeferredWork work) {
+  if (!work) return;
+  if (!inFrame_) {
+    work();
+    return;
+  }
+  deferred_.push_back(std::move(work));
+}
+
+void Engine::RunDeferred() {
+  if (deferred_.empty()) return;
+  // Work may ask for more while it runs: the list grows under the loop, so it is walked by index
+  // and each piece is moved out before it runs.
+  size_t done = 0;
+  while (done < deferred_.size() && done < kMaxDeferredPerFrame) {
+    DeferredWork work = std::move(deferred_[done]);
+    ++done;
+    work();
+  }
+  if (done < deferred_.size()) {
+    Log::Warning("Deferred work kept asking for more; " + std::to_string(deferred_.size() - done) +
+                 " left for the next frame");
+  }
+  deferred_.erase(deferred_.begin(), deferred_.begin() + static_cast<std::ptrdiff_t>(done));
 }
 
 void Engine::RunStarts() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -83,10 +84,24 @@ class Engine {
   const std::vector<GameObject*>& rootObjects() const { return roots_; }
   GameObject* FindObject(const std::string& name) const;
 
-  // One whole frame of deltaSeconds: input, Start, Update, fixed steps, routines, tweens,
-  // LateUpdate, then (with draw, when there is a renderer) the drawing, then the routines that
-  // wait for the end of the frame. Headless runs that want no picture skip the drawing.
+  // One whole frame of deltaSeconds: input, Start, Update, fixed steps, routines, tweens, the
+  // deferred work, LateUpdate, then (with draw, when there is a renderer) the drawing, then the
+  // routines that wait for the end of the frame. Headless runs that want no picture skip the
+  // drawing.
   void Frame(float deltaSeconds, const PlatformEvents& events = {}, bool draw = false);
+  bool inFrame() const { return inFrame_; }
+
+  // Work that must not run in the middle of another object's call (a screen or popup switch
+  // asked for by a button, a delayed task, a routine or a tween's end). Asked for while a frame
+  // runs, it waits for the frame's settle point, right after the tweens advance and before
+  // LateUpdate, and is done there in the order it was asked for; work asked for while that pass
+  // runs joins it, so a chain settles within the frame. Work asked for in LateUpdate or at the
+  // end of the frame waits for the next frame's pass. Outside a frame (scene set-up, a test
+  // between frames) no other call is under way, and the work is done at once.
+  using DeferredWork = std::function<void()>;
+  void Defer(DeferredWork work);
+  // A chain longer than this in one pass is taken for a loop: the rest waits for the next frame.
+  static constexpr size_t kMaxDeferredPerFrame = 1000;
   // Builds the draw list of the scene as it stands, for the renderer's (or the screen's) size.
   const DrawList& BuildDrawList();
   const DrawList& drawList() const { return drawList_; }
@@ -169,6 +184,7 @@ class Engine {
   void ReleaseFinishedRoutines();
   void RunStarts();
   void RunFixedSteps(float frameTime);
+  void RunDeferred();
   void CollectRemoved();
 
   EngineServices services_;
@@ -196,6 +212,8 @@ class Engine {
   int64_t frameCount_ = 0;
   int64_t fixedStepCount_ = 0;
   bool inFixedStep_ = false;
+  bool inFrame_ = false;
+  std::vector<DeferredWork> deferred_;
   int screenWidth_ = 540;
   int screenHeight_ = 960;
 
