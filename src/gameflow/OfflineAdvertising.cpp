@@ -31,12 +31,12 @@ RewardBreakPopup* OfflineAdvertising::FindRewardBreak() const {
 
 bool OfflineAdvertising::IsRewardedVideoAvailable() const {
   const RewardBreakPopup* popup = FindRewardBreak();
-  return popup != nullptr && !popup->isShowing;
+  return popup != nullptr && !PopupManager::Instance()->IsShowing(*popup);
 }
 
 void OfflineAdvertising::ShowRewardedVideo(RewardedVideoCompleted onCompleted) {
   RewardBreakPopup* popup = FindRewardBreak();
-  if (popup == nullptr || popup->isShowing) {
+  if (popup == nullptr || PopupManager::Instance()->IsShowing(*popup)) {
     if (popup == nullptr)
       Log::Warning("[Ads] No reward break popup \"" + rewardBreakPopupId + "\"");
     if (onCompleted) onCompleted(false);

@@ -52,7 +52,9 @@ void PopupManager::Show(const std::string& id, const PopupData& inData, PopupClo
   // every entry of it away, while the popup's own close takes one.
   if (!popup->skipAddPopup) PopupOpen.push_back(id);
   activePopups.push_back(popup);
-  popup->Show(inData, std::move(popupClosed), nullptr);
+  engine().Defer([popup, inData, closed = std::move(popupClosed)]() mutable {
+    popup->Show(inData, std::move(closed), nullptr);
+  });
 }
 
 void PopupManager::Show(const std::string& id, PopupAction callBack) {
@@ -62,7 +64,9 @@ void PopupManager::Show(const std::string& id, PopupAction callBack) {
     return;
   }
   activePopups.push_back(popup);
-  popup->Show(PopupData{}, nullptr, std::move(callBack));
+  engine().Defer([popup, action = std::move(callBack)]() mutable {
+    popup->Show(PopupData{}, nullptr, std::move(action));
+  });
 }
 
 void PopupManager::Hide(bool skipCanBack) {
@@ -75,7 +79,7 @@ void PopupManager::Hide(bool skipCanBack) {
     LogMissing(id);
     return;
   }
-  popup->Hide(false);
+  engine().Defer([popup] { popup->Hide(false); });
 }
 
 void PopupManager::RemovePopupOpen(const Popup& popup) {
@@ -88,6 +92,11 @@ void PopupManager::RemovePopupOpen(const Popup& popup) {
 void PopupManager::OnPopupHiding(const Popup& popup) {
   auto it = std::find(activePopups.rbegin(), activePopups.rend(), &popup);
   if (it != activePopups.rend()) activePopups.erase(std::next(it).base());
+}
+
+bool PopupManager::IsShowing(const Popup& popup) const {
+  return popup.isShowing ||
+         std::find(activePopups.begin(), activePopups.end(), &popup) != activePopups.end();
 }
 
 Popup* PopupManager::GetPopupById(const std::string& id) const {

@@ -1,6 +1,14 @@
 // Opens and closes the game's popups by id and keeps the ids of the open ones in the order they
 // were opened; the last is the top popup. While any is open the game is paused: the play field
 // takes no input, goals do not count down and no out-of-moves offer is made (IsPopupOpen).
+//
+// A Show or Hide asked for while a frame runs (from a button, a delayed task, a routine or a
+// tween's end) is split in two. The lists (PopupOpen, activePopups) change at once, so
+// IsPopupOpen and LastPopupOpen tell at once what the frame will settle in: code that opens a
+// popup and then asks whether one is open is answered yes, and the game pauses from that moment.
+// The popup's own Show or Hide (its animation, OnShowing, its close callback) waits for the
+// frame's settle point (Engine::Defer), where the requests run in the order they were made, with
+// those that they make in turn. Outside a frame both halves happen at once.
 #pragma once
 
 #include <string>
@@ -36,6 +44,9 @@ class PopupManager : public SingletonComponent<PopupManager> {
   void Hide(bool skipCanBack);
   // Whether some popup is on the active list (it closes nothing).
   bool CloseActivePopup() const { return !activePopups.empty(); }
+  // The popup is showing, fading out, or asked to show in this frame and about to: what a caller
+  // that must not open it twice asks.
+  bool IsShowing(const Popup& popup) const;
 
   // Bookkeeping of a hiding popup: its id leaves PopupOpen (first entry), and the popup leaves
   // activePopups (last entry).

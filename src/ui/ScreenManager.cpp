@@ -36,23 +36,29 @@ void ScreenManager::Show(const std::string& screenId, bool back, bool immediate)
     Log::Error("[ScreenController] Could not find screen with the given screenId: " + screenId);
     return;
   }
-  if (currentScreen != nullptr) {
-    const std::string from = currentScreen->id;
-    currentScreen->Hide(back, immediate);
-    if (!back && std::find(backStack.begin(), backStack.end(), from) == backStack.end()) {
-      backStack.push_back(from);
-    }
+  ui::Screen* previous = currentScreen;
+  if (previous != nullptr && !back &&
+      std::find(backStack.begin(), backStack.end(), previous->id) == backStack.end()) {
+    backStack.push_back(previous->id);
+  }
+  currentScreen = next;
+  engine().Defer(
+      [this, previous, next, back, immediate] { ApplySwitch(previous, *next, back, immediate); });
+}
+
+void ScreenManager::ApplySwitch(ui::Screen* previous, ui::Screen& next, bool back, bool immediate) {
+  if (previous != nullptr) {
+    previous->Hide(back, immediate);
     // Copied: a listener may add another.
     const std::vector<SwitchingScreens> listeners = OnSwitchingScreens;
     for (const SwitchingScreens& listener : listeners) {
-      if (listener) listener(from, screenId);
+      if (listener) listener(previous->id, next.id);
     }
   }
-  next->Show(back, immediate);
-  currentScreen = next;
+  next.Show(back, immediate);
   const std::vector<ShowingScreen> listeners = OnShowingScreen;
   for (const ShowingScreen& listener : listeners) {
-    if (listener) listener(screenId);
+    if (listener) listener(next.id);
   }
 }
 

@@ -1,6 +1,14 @@
 // Switches the game's full-screen screens by id, with their show and hide transitions, keeps the
 // back stack of the screens left by forward moves, and hands the device back key (Escape on a
 // desktop) to the current screen every frame.
+//
+// A switch asked for while a frame runs (Show, Back or Home from a button, a delayed task, a
+// routine or a tween's end) takes effect in two halves. currentScreen and the back stack change
+// at once, so CurrentScreenId, MainScreen and a second request in the same frame see the screen
+// the frame will settle on. The screens' own Hide and Show (their transitions) and the two
+// events wait for the frame's settle point (Engine::Defer), where the switches run in the order
+// they were asked for, with those that they ask for in turn. Outside a frame both halves happen
+// at once.
 #pragma once
 
 #include <functional>
@@ -49,6 +57,10 @@ class ScreenManager : public SingletonComponent<ScreenManager> {
   void Awake() override;
   // Passes the back key to the current screen.
   void Update() override;
+
+ private:
+  // The screens' half of a switch: the old one hides, the new one shows, and both events go out.
+  void ApplySwitch(ui::Screen* previous, ui::Screen& next, bool back, bool immediate);
 };
 
 }  // namespace quadrille

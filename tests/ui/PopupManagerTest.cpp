@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
+#include "engine/Timer.h"
 #include "scene/UiFactory.h"
 #include "ui/UiTestScene.h"
 
@@ -30,6 +32,8 @@ class RecordingPopup : public Popup {
   void OnShowing(const PopupData& inData) override {
     ++showings;
     lastIn = inData;
+    if (shown != nullptr) shown->push_back(gameObject().name);
+    if (onShowing) onShowing();
   }
   void OnShowing(const PopupAction& action) override { lastAction = action; }
 
@@ -37,6 +41,8 @@ class RecordingPopup : public Popup {
   int showings = 0;
   PopupData lastIn;
   PopupAction lastAction;
+  std::vector<std::string>* shown = nullptr;  // the names of the popups, as they show
+  std::function<void()> onShowing;
 };
 
 constexpr float kAnim = 0.2f;
@@ -104,6 +110,52 @@ TEST_F(PopupManagerTest, ShowsByIdAndIsClosedAtOnceButFadesOutBeforeSwitchingOff
   Settle();
   EXPECT_FALSE(a->gameObject().activeSelf());
   EXPECT_FALSE(a->isShowing);
+}
+
+// Asked for during a frame (here by a delayed task), a show or a hide changes the open list at
+// once, so the pause test answers at once, and reaches the popup itself at the frame's settle
+// point: not in the middle of the task.
+TEST_F(PopupManagerTest, ASwitchAskedInAFrameCountsAtOnceAndReachesThePopupLater) {
+  int closes = 0;
+  Timer::Schedule(*manager, 0, [&] {
+    manager->Show("a", PopupData{}, [&](bool, const PopupData&) { ++closes; });
+    EXPECT_TRUE(PopupManager::IsPopupOpen());
+    EXPECT_EQ(manager->LastPopupOpen(), "a");
+    EXPECT_EQ(a->showings, 0);
+    EXPECT_FALSE(a->gameObject().activeSelf());
+  });
+  Step();
+  EXPECT_EQ(a->showings, 1);
+  EXPECT_TRUE(a->isShowing);
+
+  Settle();
+  Timer::Schedule(*manager, 0, [&] {
+    manager->Hide(false);
+    EXPECT_FALSE(PopupManager::IsPopupOpen());
+    EXPECT_EQ(closes, 0);
+  });
+  Step();
+  EXPECT_EQ(closes, 1);
+  Settle();
+  EXPECT_FALSE(a->gameObject().activeSelf());
+}
+
+TEST_F(PopupManagerTest, SwitchesRunInTheOrderAskedAndOnesAskedMeanwhileInTheSameFrame) {
+  std::vector<std::string> shown;
+  for (RecordingPopup* popup : {a, b, skip})
+    popup->shown = &shown;
+  // Opening "a" opens the one that never pauses, from inside a's own OnShowing.
+  a->onShowing = [&] { manager->Show("skip"); };
+  Timer::Schedule(*manager, 0, [&] {
+    manager->Show("a");
+    manager->Show("b");
+  });
+  Step();
+  EXPECT_EQ(shown, (Ids{"a", "b", "skip"}));
+  EXPECT_EQ(manager->PopupOpen, (Ids{"a", "b"}));
+  EXPECT_EQ(manager->activePopups, (std::vector<Popup*>{a, b, skip}));
+  // Shown last, drawn on top.
+  EXPECT_EQ(skip->transform().GetSiblingIndex(), canvas->transform().childCount() - 1);
 }
 
 TEST_F(PopupManagerTest, AnUnknownIdIsLoggedAndChangesNothing) {

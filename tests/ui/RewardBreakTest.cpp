@@ -13,6 +13,7 @@
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/Text.h"
+#include "engine/Timer.h"
 #include "gameflow/AdvertisingService.h"
 #include "gameflow/OfflineAdvertising.h"
 #include "gameflow/RewardBreakPopup.h"
@@ -107,6 +108,19 @@ TEST_F(RewardBreakTest, OneBreakAtATime) {
   Watch();
   Run(1);
   Watch();  // asked again while the first runs
+  EXPECT_EQ(reports, Reports{false});
+  Run(6);
+  EXPECT_EQ(reports, (Reports{false, true}));
+}
+
+TEST_F(RewardBreakTest, OneBreakAtATimeWhenAskedTwiceInOneFrame) {
+  // Both asks come from one delayed task, before the first break has been put on screen.
+  Timer::Schedule(*popups, 0, [this] {
+    Watch();
+    EXPECT_FALSE(Ads().IsRewardedVideoAvailable());
+    Watch();
+  });
+  Step();
   EXPECT_EQ(reports, Reports{false});
   Run(6);
   EXPECT_EQ(reports, (Reports{false, true}));

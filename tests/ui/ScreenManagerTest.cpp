@@ -16,6 +16,7 @@
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/RectTransform.h"
+#include "engine/Timer.h"
 #include "scene/UiFactory.h"
 #include "ui/ScreenBackButton.h"
 #include "ui/UiTestScene.h"
@@ -145,6 +146,39 @@ TEST_F(ScreenManagerTest, ForwardMovesNoteEachScreenLeftOnceAndRaiseTheirEvents)
   EXPECT_EQ(events, (Ids{"menu>level", "shown level", "level>menu", "shown menu", "menu>level",
                          "shown level"}));
   EXPECT_FALSE(manager->MainScreen());
+}
+
+// Asked for during a frame (here by a delayed task), a switch moves the current screen and the
+// back stack at once; the screens' transitions and the events follow at the frame's settle
+// point, in the order asked, with what a listener asks for there joining the same pass.
+TEST_F(ScreenManagerTest, SwitchesAskedInAFrameSettleInOrderWithinThatFrame) {
+  Settle();
+  events.clear();
+  int shopShows = 0;
+  shop->showTransition.onTransition += [&] { ++shopShows; };
+  // Reaching the shop sends the player home again.
+  manager->OnShowingScreen.push_back([this](const std::string& id) {
+    if (id == "shop") manager->Home();
+  });
+  Timer::Schedule(*manager, 0, [&] {
+    manager->Show("level");
+    manager->Show("shop");
+    EXPECT_EQ(manager->CurrentScreenId(), "shop");
+    EXPECT_EQ(manager->backStack, (Ids{"menu", "level"}));
+    EXPECT_TRUE(events.empty());
+    EXPECT_EQ(shopShows, 0);
+    manager->Show("shop");  // already the screen the frame settles on: nothing more
+  });
+  Step();
+  EXPECT_EQ(events, (Ids{"menu>level", "shown level", "level>shop", "shown shop", "shop>menu",
+                         "shown menu"}));
+  EXPECT_EQ(shopShows, 1);
+  EXPECT_EQ(manager->CurrentScreenId(), "menu");
+  EXPECT_TRUE(manager->backStack.empty());
+  Settle();
+  EXPECT_TRUE(Visible(*menu));
+  EXPECT_TRUE(Invisible(*level));
+  EXPECT_TRUE(Invisible(*shop));
 }
 
 TEST_F(ScreenManagerTest, BackAndHomeWalkTheBackStack) {
