@@ -16,6 +16,7 @@
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/IAudioBackend.h"
 #include "engine/PlatformEvent.h"
 #include "gameflow/BoosterManager.h"
 #include "gameflow/GameManager.h"
@@ -43,7 +44,9 @@ class TrayTestScene {
   static constexpr float kFrame = 1.0f / 60.0f;
   static constexpr float kCameraHalfHeight = 10.0f;
 
-  explicit TrayTestScene(uint64_t seed = 1) : fixture(EngineServices{}, Options(seed)) {
+  // audio, when given, hears every sound the scene plays.
+  explicit TrayTestScene(uint64_t seed = 1, IAudioBackend* audio = nullptr)
+      : fixture(EngineServices{nullptr, nullptr, audio, nullptr, nullptr}, Options(seed)) {
     Build();
     // The first frame starts every manager, as the game's own first frame does before any game
     // is set up.
