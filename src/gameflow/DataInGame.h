@@ -39,6 +39,10 @@ struct DataInGame : public ISoundSettings {
   void Load();
   // Rewrites levelIndexDailyData from levelIndexDaily.
   void SaveLevelIndexDaily();
+  // Brings stored numbers that no play could have made back into range: gold, scores, the last
+  // level and the gift progress below 0 become 0, a best score below the current one becomes
+  // it, a reward index below -1 becomes -1. Returns one line per field changed, naming it.
+  std::vector<std::string> ClampToRanges();
 };
 
 QUADRILLE_JSON_RECORD(DataInGame, gold, lastLevel, currentLanguage, currentScoreChallenge,
