@@ -244,6 +244,7 @@ bool LevelData::ReadLevelText(std::string_view text, LevelData& out, std::string
                 " board has " + std::to_string(n) + " lines of " + std::to_string(n) + " cells");
   }
   if (!record.ReadTargets(&partError)) return fail("its goals cannot be read: " + partError);
+  if (!record.HasNumbersInRange(&partError)) return fail(partError);
   out = std::move(record);
   return true;
 }
@@ -272,6 +273,75 @@ void LevelData::LoadPieces() {
     const bool valid = saved[i].pieceID >= -1 && saved[i].pieceID < known;
     pieces[i] = valid ? saved[i] : PieceData{-1, 0};
   }
+}
+
+bool LevelData::HasNumbersInRange(std::string* error) const {
+  auto fail = [error](const std::string& field, int value, const std::string& range) {
+    if (error != nullptr) *error = field + ": " + std::to_string(value) + " is not " + range;
+    return false;
+  };
+  constexpr int kLastStatus = static_cast<int>(BlockStatusType::FULL_FREEZE);
+  for (size_t k = 0; k < boardGame.size(); ++k) {
+    for (size_t j = 0; j < boardGame[k].size(); ++j) {
+      const BlockData& cell = *boardGame[k][j];
+      const std::string at =
+          "boardInforData line " + std::to_string(k) + " cell " + std::to_string(j);
+      if (cell.id < -1) return fail(at + " id", cell.id, "-1 (no block) or a block id");
+      const int status = static_cast<int>(cell.blockStatus);
+      if (status < 0 || status > kLastStatus) {
+        return fail(at + " blockStatus", status, "from 0 to " + std::to_string(kLastStatus));
+      }
+    }
+  }
+  for (size_t i = 0; i < targets.size(); ++i) {
+    const std::string at = "targetData[" + std::to_string(i) + "].";
+    if (const auto* collect = dynamic_cast<const CollectTarget*>(targets[i].get())) {
+      const std::pair<const char*, int> counts[] = {
+          {"collectID", collect->collectID},
+          {"numComplete", collect->numComplete},
+          {"numCollectOnBoard", collect->numCollectOnBoard},
+          {"numCollectOnPiece", collect->numCollectOnPiece}};
+      for (const auto& [name, value] : counts) {
+        if (value < 0) return fail(at + name, value, "0 or more");
+      }
+    } else if (const auto* timed = dynamic_cast<const ScoreTimeTarget*>(targets[i].get())) {
+      const std::pair<const char*, int> counts[] = {{"scoreRequest", timed->scoreRequest},
+                                                    {"currentScore", timed->currentScore},
+                                                    {"timeRemain", timed->timeRemain}};
+      for (const auto& [name, value] : counts) {
+        if (value < 0) return fail(at + name, value, "0 or more");
+      }
+    }
+  }
+  for (size_t i = 0; i < pieces.size(); ++i) {
+    const std::string at = "pieces[" + std::to_string(i) + "].";
+    if (pieces[i].pieceID < -1) {
+      return fail(at + "pieceID", pieces[i].pieceID, "-1 (an empty slot) or a piece number");
+    }
+    if (pieces[i].currentRotationIndex < 0) {
+      return fail(at + "currentRotationIndex", pieces[i].currentRotationIndex, "0 or more");
+    }
+  }
+  return true;
+}
+
+bool LevelData::HasGoalsToPlay(std::string* error) const {
+  auto fail = [error](std::string message) {
+    if (error != nullptr) *error = std::move(message);
+    return false;
+  };
+  if (targets.empty())
+    return fail("it has no goals (\"targetData\" holds none for its targetType)");
+  for (size_t i = 0; i < targets.size(); ++i) {
+    const std::string at = "targetData[" + std::to_string(i) + "]";
+    if (targets[i]->CompleteTarget()) return fail(at + ": the goal is met before play begins");
+    const auto* timed = dynamic_cast<const ScoreTimeTarget*>(targets[i].get());
+    if (timed != nullptr && timed->timeRemain < 1) {
+      return fail(at + ".timeRemain: " + std::to_string(timed->timeRemain) +
+                  " is not 1 second or more");
+    }
+  }
+  return true;
 }
 
 bool LevelData::HasSquareBoard(int n) const {

@@ -227,7 +227,7 @@ TEST(LevelSetCheckerTest, ReportsEachProblemWithTheFileItIsIn) {
        {{"level_1", Changed([](LevelData& l) {
            l.pieces[2] = {-3, 0};
          })}},
-       "tray slot 2: piece -3 is not in the piece catalogue"},
+       "pieces[2].pieceID: -3 is not -1 (an empty slot) or a piece number"},
   };
   const LevelCatalogue catalogue = Catalogue();
   for (const auto& c : cases) {
