@@ -68,13 +68,11 @@ int PixelsField(const nlohmann::json& entry, const std::string& key, const std::
   return static_cast<int>(value.get<std::uint64_t>());
 }
 
-// A number from low to high; fallback when the key is absent.
-float NumberField(const nlohmann::json& entry, const std::string& key, const std::string& path,
-                  double low, double high, float fallback, bool lowIncluded = true) {
-  const auto found = entry.find(key);
-  if (found == entry.end()) return fallback;
-  if (found->is_number()) {
-    const double n = found->get<double>();
+// value as a finite number from low (or above it, when low is not included) to high.
+float NumberValue(const nlohmann::json& value, const std::string& path, double low, double high,
+                  bool lowIncluded = true) {
+  if (value.is_number()) {
+    const double n = value.get<double>();
     if (std::isfinite(n) && (lowIncluded ? n >= low : n > low) && n <= high) {
       return static_cast<float>(n);
     }
@@ -82,7 +80,15 @@ float NumberField(const nlohmann::json& entry, const std::string& key, const std
   std::ostringstream range;
   range << (lowIncluded ? "from " : "above ") << low << (lowIncluded ? " to " : " and at most ")
         << high;
-  throw ManifestFault{path + "." + key + ": expected a number " + range.str()};
+  throw ManifestFault{path + ": expected a number " + range.str()};
+}
+
+// The same for a key of entry; fallback when the key is absent.
+float NumberField(const nlohmann::json& entry, const std::string& key, const std::string& path,
+                  double low, double high, float fallback, bool lowIncluded = true) {
+  const auto found = entry.find(key);
+  if (found == entry.end()) return fallback;
+  return NumberValue(*found, path + "." + key, low, high, lowIncluded);
 }
 
 Sprite ReadSprite(const nlohmann::json& entry, const std::string& path, const fs::path& dir) {
@@ -103,9 +109,7 @@ Sprite ReadSprite(const nlohmann::json& entry, const std::string& path, const fs
     }
     float sides[4] = {};
     for (size_t i = 0; i < 4; ++i) {
-      const nlohmann::json side = nlohmann::json::object({{"side", (*border)[i]}});
-      sides[i] =
-          NumberField(side, "side", at + "[" + std::to_string(i) + "]", 0.0, kMostPixels, 0.0f);
+      sides[i] = NumberValue((*border)[i], at + "[" + std::to_string(i) + "]", 0.0, kMostPixels);
     }
     s.borderLeft = sides[0];
     s.borderBottom = sides[1];

@@ -26,18 +26,11 @@ inline std::string At(const std::string& path, size_t index) {
   return path + "[" + std::to_string(index) + "]";
 }
 
-// A number as plain decimal digits (0.45, 8, -2), never in exponent form, for messages.
+// A range bound as the shortest decimal that reads back to it (0.01, 8, -2), for messages.
 inline std::string Plain(double value) {
   char digits[64];
-  const auto written =
-      std::to_chars(digits, digits + sizeof(digits), value, std::chars_format::fixed);
-  std::string text(digits, written.ptr);
-  if (text.find('.') != std::string::npos) {
-    while (text.back() == '0')
-      text.pop_back();
-    if (text.back() == '.') text.pop_back();
-  }
-  return text;
+  const auto written = std::to_chars(digits, digits + sizeof(digits), value);
+  return std::string(digits, written.ptr);
 }
 
 // value as a whole number from low to high (low <= high, both ints); throws a Failure naming path
@@ -61,7 +54,7 @@ inline int WholeIn(const Json& value, const std::string& path, int low, int high
 }
 
 // value as a finite number from low to high; throws a Failure naming path otherwise.
-inline float NumberIn(const Json& value, const std::string& path, float low, float high) {
+inline float NumberIn(const Json& value, const std::string& path, double low, double high) {
   if (value.is_number()) {
     const double n = value.get<double>();
     if (std::isfinite(n) && n >= low && n <= high) return static_cast<float>(n);

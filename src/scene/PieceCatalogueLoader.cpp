@@ -25,8 +25,8 @@ static_assert(kMostBlocks >= static_cast<size_t>(ConstValue::BLOCKS_SIZE_PIECE))
 constexpr int kFarthestCell = static_cast<int>(kMostBlocks) - 1;
 // The tray scale a file was written for: a tray shows pieces smaller than on the board, and
 // never more than a few times larger.
-constexpr float kLeastTrayScale = 0.01f;
-constexpr float kMostTrayScale = 4.0f;
+constexpr double kLeastTrayScale = 0.01;
+constexpr double kMostTrayScale = 4.0;
 // Drawing orders are 16-bit, as in the engine's sorting layers.
 constexpr int kLowestSortingOrder = -32768;
 constexpr int kHighestSortingOrder = 32767;
@@ -72,7 +72,7 @@ std::pair<float, float> Pair(const Json& value, const std::string& path, bool wh
     return {static_cast<float>(catalogue::WholeIn(value[0], At(path, size_t{0}), -limit, limit)),
             static_cast<float>(catalogue::WholeIn(value[1], At(path, size_t{1}), -limit, limit))};
   }
-  const auto bound = static_cast<float>(limit);
+  const auto bound = static_cast<double>(limit);
   return {catalogue::NumberIn(value[0], At(path, size_t{0}), -bound, bound),
           catalogue::NumberIn(value[1], At(path, size_t{1}), -bound, bound)};
 }
