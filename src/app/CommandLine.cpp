@@ -27,14 +27,17 @@ bool ParseDigits(std::string_view text, size_t minDigits, size_t maxDigits, int&
   return true;
 }
 
+// The most levels a --start can name: the level list never comes near it.
+constexpr int kMostLevel = 999999;
+
 // "challenge", "level:N" with N from 1, or "daily:YYYY-MM-DD".
 std::string CheckStart(const std::string& value) {
   const std::string_view v = value;
   int level = 0;
   if (v == "challenge") return {};
-  if (v.starts_with("level:") && v.size() > 6 && v[6] != '0' &&
-      ParseDigits(v.substr(6), 1, 6, level)) {
-    return {};
+  if (v.starts_with("level:")) {
+    if (ParseDigits(v.substr(6), 1, 9, level) && level >= 1 && level <= kMostLevel) return {};
+    return "level:N needs N a whole number from 1 to " + std::to_string(kMostLevel);
   }
   if (v.starts_with("daily:") && CommandLine::IsDate(value.substr(6))) return {};
   return "must be challenge, level:N (N from 1) or daily:YYYY-MM-DD";
@@ -45,8 +48,8 @@ std::string CheckWindow(const std::string& value) {
   const size_t x = value.find('x');
   int w = 0;
   int h = 0;
-  if (x == std::string::npos || !ParseDigits(std::string_view(value).substr(0, x), 2, 4, w) ||
-      !ParseDigits(std::string_view(value).substr(x + 1), 2, 4, h)) {
+  if (x == std::string::npos || !ParseDigits(std::string_view(value).substr(0, x), 1, 9, w) ||
+      !ParseDigits(std::string_view(value).substr(x + 1), 1, 9, h)) {
     return "must be WIDTHxHEIGHT, for example 540x960";
   }
   if (w < 64 || h < 64 || w > 8192 || h > 8192) return "each side must be from 64 to 8192 pixels";

@@ -119,6 +119,8 @@ TEST(CommandLine, OutOfRangeValuesNameTheOptionAndTheRange) {
       {{"--start", "daily:2024-03-16", "--today", "2024-03-15"},
        "--start daily:2024-03-16: that day is after today (2024-03-15)"},
       {{"--start", "daily:9999-12-31"}, "--start daily:9999-12-31: that day is after today"},
+      {{"--start", "level:1000000"}, "--start: level:N needs N a whole number from 1 to 999999"},
+      {{"--window", "99999x960"}, "--window: each side must be from 64 to 8192 pixels"},
   };
   for (const auto& c : cases) {
     std::vector<std::string> args = c.args;
