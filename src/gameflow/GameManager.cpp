@@ -173,8 +173,8 @@ void GameManager::LoadData() {
   } else {
     DataInGame loaded;
     std::string error;
-    if (JsonRecord::FromJson(text, loaded, &error)) {
-      const std::vector<std::string> clamped = loaded.ClampToRanges();
+    std::vector<std::string> clamped;
+    if (DataInGame::ReadStored(text, loaded, &error, clamped)) {
       if (!clamped.empty()) {
         for (const std::string& field : clamped)
           Log::Error("The saved player record: " + field);

@@ -228,6 +228,36 @@ TEST_F(BadInputTest, EachIsAnsweredWithItsStatusAndMessageAndLosesNothing) {
          EXPECT_EQ(Text(after, "DataInGame.unreadable"), Text(before, "DataInGame"));
          unchangedBut(before, after, {"DataInGame"});
        }},
+      {"stored gold beyond an int",
+       {},
+       [](const fs::path& dataDir) {
+         WriteRow(dataDir, "DataInGame",
+                  Replaced(Text(ReadRows(dataDir), "DataInGame"), "\"gold\":1234",
+                           "\"gold\":99999999999"));
+       },
+       {"--frames", "2"},
+       0,
+       "",
+       [&](const Rows& before, const Rows& after, const GameBinaryRun&) {
+         EXPECT_EQ(Record(after).gold, kTop);
+         EXPECT_EQ(Text(after, "DataInGame.unreadable"), Text(before, "DataInGame"));
+         unchangedBut(before, after, {"DataInGame"});
+       }},
+      {"stored gold that is not a number",
+       {},
+       [](const fs::path& dataDir) {
+         WriteRow(
+             dataDir, "DataInGame",
+             Replaced(Text(ReadRows(dataDir), "DataInGame"), "\"gold\":1234", "\"gold\":\"lots\""));
+       },
+       {"--frames", "2"},
+       0,
+       "",
+       [&](const Rows& before, const Rows& after, const GameBinaryRun&) {
+         EXPECT_EQ(Record(after).bestScoreChallenge, 99);  // the rest of the record stands
+         EXPECT_EQ(Text(after, "DataInGame.unreadable"), Text(before, "DataInGame"));
+         unchangedBut(before, after, {"DataInGame"});
+       }},
       {"a saved timed game with its clock below 0",
        {},
        [&](const fs::path& dataDir) { WriteRow(dataDir, "LevelProgress_0_0", clockBelowZero); },
