@@ -28,6 +28,44 @@ bool IsBlank(std::string_view text) {
                      [](unsigned char c) { return std::isspace(c) != 0; });
 }
 
+// Where reading left a value of stored aside (read is what the record made of the text): the
+// path and the value, or the empty text when every value was taken as it stands. The reader keeps
+// a field's value when the text's cannot be held (a number beyond an int, a text for a number);
+// in a level text that would quietly change the level, so it is found here and refused.
+std::string FirstRefused(const JsonRecord::Json& stored, const JsonRecord::Json& read,
+                         const std::string& path) {
+  if (read.is_object() && stored.is_object()) {
+    for (const auto& [key, value] : read.items()) {
+      const auto found = stored.find(key);
+      if (found == stored.end()) continue;
+      std::string refused = FirstRefused(*found, value, path + "." + key);
+      if (!refused.empty()) return refused;
+    }
+    return {};
+  }
+  if (read.is_array() && stored.is_array()) {
+    for (size_t i = 0; i < read.size() && i < stored.size(); ++i) {
+      std::string refused = FirstRefused(stored[i], read[i], path + "[" + std::to_string(i) + "]");
+      if (!refused.empty()) return refused;
+    }
+    return {};
+  }
+  if (stored == read) return {};
+  return path + ": " + JsonRecord::Dump(stored) + " is not a value the field can hold";
+}
+
+// The same for a list text ("private_ad" form) and the elements read from it.
+template <class T>
+std::string FirstRefusedInList(const std::string& text, const std::vector<T>& items,
+                               const std::string& path) {
+  if (text.empty()) return {};
+  JsonRecord::Json json;
+  if (!JsonRecord::ParseObject(text, "JsonArray", json, nullptr)) return {};
+  const auto found = json.find("private_ad");
+  if (found == json.end()) return {};
+  return FirstRefused(*found, JsonRecord::ToValue(items), path);
+}
+
 }  // namespace
 
 int LevelData::GridSize(BoardType type) {
@@ -244,6 +282,7 @@ bool LevelData::ReadLevelText(std::string_view text, LevelData& out, std::string
                 " board has " + std::to_string(n) + " lines of " + std::to_string(n) + " cells");
   }
   if (!record.ReadTargets(&partError)) return fail("its goals cannot be read: " + partError);
+  if (std::string refused = record.FirstRefusedValue(json); !refused.empty()) return fail(refused);
   if (!record.HasNumbersInRange(&partError)) return fail(partError);
   out = std::move(record);
   return true;
@@ -273,6 +312,39 @@ void LevelData::LoadPieces() {
     const bool valid = saved[i].pieceID >= -1 && saved[i].pieceID < known;
     pieces[i] = valid ? saved[i] : PieceData{-1, 0};
   }
+}
+
+std::string LevelData::FirstRefusedValue(const JsonRecord::Json& json) const {
+  if (std::string refused = FirstRefused(json, JsonRecord::ToValue(*this), "LevelData");
+      !refused.empty()) {
+    return refused;
+  }
+  std::vector<std::string> lines;
+  if (JsonArray::TryFromJson(boardInforData, lines)) {
+    for (size_t k = 0; k < lines.size() && k < boardGame.size(); ++k) {
+      std::vector<BlockData> cells;
+      for (const BlockDataRef& cell : boardGame[k])
+        cells.push_back(cell ? *cell : BlockData());
+      std::string refused =
+          FirstRefusedInList(lines[k], cells, "boardInforData line " + std::to_string(k));
+      if (!refused.empty()) return refused;
+    }
+  }
+  if (targetType == TargetType::SCORE_TIME) {
+    std::vector<ScoreTimeTarget> goals;
+    for (const auto& t : targets) {
+      if (auto* g = dynamic_cast<const ScoreTimeTarget*>(t.get())) goals.push_back(*g);
+    }
+    return FirstRefusedInList(targetData, goals, "targetData");
+  }
+  if (targetType == TargetType::COLLECT) {
+    std::vector<CollectTarget> goals;
+    for (const auto& t : targets) {
+      if (auto* g = dynamic_cast<const CollectTarget*>(t.get())) goals.push_back(*g);
+    }
+    return FirstRefusedInList(targetData, goals, "targetData");
+  }
+  return {};
 }
 
 bool LevelData::HasNumbersInRange(std::string* error) const {

@@ -95,6 +95,9 @@ class LevelData {
  private:
   void SetUpChallenge();
   void SetUpFromLevelFile();
+  // Where the text (json, the parsed level text) holds a value that reading it into this record
+  // could not take, in it or in its board and goal texts; empty when there is none.
+  std::string FirstRefusedValue(const JsonRecord::Json& json) const;
   // True when every number of the board, goals and tray lies in the range its field can mean
   // (no count below 0, no block status that is not one); *error names the field otherwise.
   bool HasNumbersInRange(std::string* error) const;

@@ -110,6 +110,17 @@ TEST(DataGameContainerTest, LeftOutFileShiftsNothing) {
   noTime.timeRemain = 0;
   LevelSpec negative;
   negative.timeRemain = -5;
+  // Values the reader cannot hold would quietly become the field's default: a clock beyond an
+  // int, a block kind given as text inside a board line.
+  auto replaced = [](std::string text, const std::string& from, const std::string& to) {
+    const size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return at == std::string::npos ? text : text.replace(at, from.size(), to);
+  };
+  const std::string hugeClock =
+      replaced(LevelSpec().Text(), R"(\"timeRemain\":120)", R"(\"timeRemain\":99999999999)");
+  const std::string textKind =
+      replaced(LevelSpec().Text(), R"(\\\"id\\\":-1)", R"(\\\"id\\\":\\\"red\\\")");
   LevelData negativeCell = LevelSpec().Record();
   negativeCell.boardGame[2][3]->id = -4;
   negativeCell.ConvertToJsonData(true);
@@ -133,6 +144,8 @@ TEST(DataGameContainerTest, LeftOutFileShiftsNothing) {
       {"clock at 0", "level_2", noTime.Text()},
       {"negative time", "level_2", negative.Text()},
       {"block id below -1", "level_2", JsonRecord::ToJson(negativeCell)},
+      {"clock beyond an int", "level_2", hugeClock},
+      {"block kind as text", "level_2", textKind},
       {"no number", "level_two", NumberedFile("x", 2).text},
       {"number 0", "level_0", NumberedFile("x", 2).text},
       // One arrives after the file it repeats, the other before it; the name that sorts first
