@@ -159,21 +159,27 @@ class BadInputTest : public ::testing::Test {
   }
 
   // A store a player has used: a record with gold and a best score, a level won and a level
-  // part-played, as the game itself wrote them on kToday.
-  static void PlayedStore(const fs::path& dataDir) {
-    const GameBinaryRun first = RunGameBinary(
-        {"--headless", "--frames", "1", "--today", kToday, "--data-dir", dataDir.string()},
-        dataDir / "run");
-    ASSERT_EQ(first.status, 0) << first.err;
-    DataInGame record = Record(ReadRows(dataDir));
-    record.tutorial = false;
-    record.gold = 1234;
-    record.bestScoreChallenge = 99;
-    WriteRow(dataDir, "DataInGame", JsonRecord::ToJson(record));
-    WriteRow(dataDir, "LevelComplete_5_0", "1", true);
-    WriteRow(dataDir, "LevelProgress_1_0",
-             ChangedLevel(
-                 "DataFile/Normal/level_2.json", [](LevelData&) {}, true));
+  // part-played, as the game itself wrote them on kToday. Made once, then copied: the game
+  // leaves a closed store as one file.
+  void PlayedStore(const fs::path& dataDir) {
+    const fs::path made = work / "played";
+    if (!fs::exists(made / "prefs.sqlite3")) {
+      const GameBinaryRun first = RunGameBinary(
+          {"--headless", "--frames", "1", "--today", kToday, "--data-dir", made.string()},
+          work / "played-run");
+      ASSERT_EQ(first.status, 0) << first.err;
+      DataInGame record = Record(ReadRows(made));
+      record.tutorial = false;
+      record.gold = 1234;
+      record.bestScoreChallenge = 99;
+      WriteRow(made, "DataInGame", JsonRecord::ToJson(record));
+      WriteRow(made, "LevelComplete_5_0", "1", true);
+      WriteRow(made, "LevelProgress_1_0",
+               ChangedLevel(
+                   "DataFile/Normal/level_2.json", [](LevelData&) {}, true));
+    }
+    fs::create_directories(dataDir);
+    fs::copy_file(made / "prefs.sqlite3", dataDir / "prefs.sqlite3");
   }
 };
 
