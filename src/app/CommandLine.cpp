@@ -2,7 +2,11 @@
 
 #include <CLI/CLI.hpp>
 #include <cctype>
+#include <charconv>
 #include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <limits>
 #include <string_view>
 
 namespace quadrille {
@@ -23,14 +27,17 @@ bool ParseDigits(std::string_view text, size_t minDigits, size_t maxDigits, int&
   return true;
 }
 
+// The most levels a --start can name: the level list never comes near it.
+constexpr int kMostLevel = 999999;
+
 // "challenge", "level:N" with N from 1, or "daily:YYYY-MM-DD".
 std::string CheckStart(const std::string& value) {
   const std::string_view v = value;
   int level = 0;
   if (v == "challenge") return {};
-  if (v.starts_with("level:") && v.size() > 6 && v[6] != '0' &&
-      ParseDigits(v.substr(6), 1, 6, level)) {
-    return {};
+  if (v.starts_with("level:")) {
+    if (ParseDigits(v.substr(6), 1, 9, level) && level >= 1 && level <= kMostLevel) return {};
+    return "level:N needs N a whole number from 1 to " + std::to_string(kMostLevel);
   }
   if (v.starts_with("daily:") && CommandLine::IsDate(value.substr(6))) return {};
   return "must be challenge, level:N (N from 1) or daily:YYYY-MM-DD";
@@ -41,12 +48,46 @@ std::string CheckWindow(const std::string& value) {
   const size_t x = value.find('x');
   int w = 0;
   int h = 0;
-  if (x == std::string::npos || !ParseDigits(std::string_view(value).substr(0, x), 2, 4, w) ||
-      !ParseDigits(std::string_view(value).substr(x + 1), 2, 4, h)) {
+  if (x == std::string::npos || !ParseDigits(std::string_view(value).substr(0, x), 1, 9, w) ||
+      !ParseDigits(std::string_view(value).substr(x + 1), 1, 9, h)) {
     return "must be WIDTHxHEIGHT, for example 540x960";
   }
   if (w < 64 || h < 64 || w > 8192 || h > 8192) return "each side must be from 64 to 8192 pixels";
   return {};
+}
+
+// The local date today, YYYY-MM-DD, as the game would believe it without --today.
+std::string LocalToday() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char buffer[16];
+  std::strftime(buffer, sizeof buffer, "%Y-%m-%d", &local);
+  return buffer;
+}
+
+// The text of a whole-number option as a number from low to high; absent when it is anything
+// else (a sign, a fraction, a value beyond the range). Integer is uint64_t or int64_t.
+template <class Integer>
+std::optional<Integer> WholeIn(const std::string& text, Integer low, Integer high) {
+  if (text.empty() || text.size() > 20) return std::nullopt;
+  for (char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+  }
+  Integer value = 0;
+  const auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (failure != std::errc() || end != text.data() + text.size() || value < low || value > high) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+// The message for a whole-number option that is out of its range, in plain numbers.
+template <class Integer>
+std::string RangeMessage(const std::string& option, const std::string& text, Integer low,
+                         Integer high) {
+  return option + " " + (text.empty() ? std::string("\"\"") : text) +
+         ": expected a whole number from " + std::to_string(low) + " to " + std::to_string(high);
 }
 
 }  // namespace
@@ -80,13 +121,16 @@ CommandLineResult CommandLine::Parse(int argc, const char* const* argv, std::ost
   CLI::App app("Quadrille: place the pieces, fill the lines, clear the board.", "quadrille");
   app.get_formatter()->column_width(30);
 
+  // Whole numbers are read as text and checked here, so that a value beyond its type is
+  // refused with the range it must lie in rather than wrapped or rounded.
   std::string window;
-  std::optional<int64_t> frames;
-  std::optional<int> moves;
+  std::optional<std::string> frames;
+  std::optional<std::string> moves;
+  std::optional<std::string> seed;
   app.add_flag("--headless", o.headless, "No window and no audio device; frames are simulated");
-  app.add_option("--frames", frames, "Stop after N frames")->check(CLI::NonNegativeNumber);
+  app.add_option("--frames", frames, "Stop after N frames");
   app.add_flag("--fixed-dt", o.fixedDt, "Every frame lasts 1/60 s (the default with --headless)");
-  app.add_option("--seed", o.seed, "Seed every random choice");
+  app.add_option("--seed", seed, "Seed every random choice (0 to 18446744073709551615)");
   app.add_option("--today", o.today, "The local date the game believes (YYYY-MM-DD)")
       ->check(CLI::Validator(
           [](std::string& v) { return IsDate(v) ? std::string() : "must be a date YYYY-MM-DD"; },
@@ -100,8 +144,7 @@ CommandLineResult CommandLine::Parse(int argc, const char* const* argv, std::ost
   app.add_option("--start", o.start, "Start a game: challenge, level:N or daily:YYYY-MM-DD")
       ->check(CLI::Validator([](std::string& v) { return CheckStart(v); }, "GAME"));
   app.add_flag("--autoplay", o.autoplay, "The built-in player plays the started game");
-  app.add_option("--moves", moves, "With --autoplay: stop after N placements")
-      ->check(CLI::PositiveNumber);
+  app.add_option("--moves", moves, "With --autoplay: stop after N placements");
   app.add_flag("--summary", o.summary, "At exit print one JSON line about the game");
   app.add_option("--dump-state", o.dumpState, "At exit write the game state as JSON to FILE");
   app.add_option("--ads", o.ads, "Rewarded videos: offline (a short reward break) or none")
@@ -120,6 +163,41 @@ CommandLineResult CommandLine::Parse(int argc, const char* const* argv, std::ost
     err << "quadrille: " << message << "\n" << app.help();
     return CommandLineResult{std::nullopt, 2};
   };
+  constexpr int64_t kMostFrames = std::numeric_limits<int64_t>::max();
+  constexpr int kMostMoves = std::numeric_limits<int>::max();
+  constexpr uint64_t kMostSeed = std::numeric_limits<uint64_t>::max();
+  if (frames) {
+    o.frames = WholeIn<int64_t>(*frames, 0, kMostFrames);
+    if (!o.frames) return fail(RangeMessage<int64_t>("--frames", *frames, 0, kMostFrames));
+  }
+  if (moves) {
+    const std::optional<int64_t> n = WholeIn<int64_t>(*moves, 1, kMostMoves);
+    if (!n) return fail(RangeMessage<int64_t>("--moves", *moves, 1, kMostMoves));
+    o.moves = static_cast<int>(*n);
+  }
+  if (seed) {
+    o.seed = WholeIn<uint64_t>(*seed, 0, kMostSeed);
+    if (!o.seed) return fail(RangeMessage<uint64_t>("--seed", *seed, 0, kMostSeed));
+  }
+  if (app.count("--data-dir") > 0 && o.dataDir.empty()) {
+    return fail("--data-dir \"\": expected a folder name");
+  }
+  if (app.count("--resources") > 0) {
+    std::error_code ec;
+    if (o.resources.empty()) return fail("--resources \"\": expected a folder name");
+    if (std::filesystem::exists(o.resources, ec) &&
+        !std::filesystem::is_directory(o.resources, ec)) {
+      return fail("--resources " + o.resources + ": not a folder");
+    }
+  }
+  if (o.start.starts_with("daily:")) {
+    // A day the calendar has not reached yet cannot be played. Dates written YYYY-MM-DD
+    // compare as text in calendar order.
+    const std::string today = o.today.empty() ? LocalToday() : o.today;
+    if (o.start.substr(6) > today) {
+      return fail("--start " + o.start + ": that day is after today (" + today + ")");
+    }
+  }
   // Whether level N exists is known once the level list is loaded: the game checks it then.
   if (moves && !o.autoplay) return fail("--moves needs --autoplay");
   if (o.headless && !frames && !o.autoplay) {
@@ -128,8 +206,6 @@ CommandLineResult CommandLine::Parse(int argc, const char* const* argv, std::ost
   if (o.autoplay && o.start.empty()) return fail("--autoplay needs --start");
 
   if (!window.empty()) std::sscanf(window.c_str(), "%dx%d", &o.windowWidth, &o.windowHeight);
-  o.frames = frames;
-  o.moves = moves;
   if (o.headless) o.fixedDt = true;
   return {o, 0};
 }

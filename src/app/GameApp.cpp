@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -79,18 +80,30 @@ bool RunIsOver(const CommandLineOptions& options) {
   return options.moves && game->GetMovesSettled() >= *options.moves;
 }
 
-// A --start request the loaded game cannot serve (a level past the last, a daily challenge
-// without daily levels); empty when it can.
+// A --start request the loaded game cannot serve (a level whose file is missing or was left
+// out, a daily challenge without daily levels); empty when it can.
 std::string CheckStartRequest(const std::string& start) {
-  const DataGameContainer* lists =
-      DataGameContainer::Exists() ? DataGameContainer::Instance() : nullptr;
-  const size_t normal = lists != nullptr ? lists->GetLevelsNormalData().size() : 0;
+  DataGameContainer* lists = DataGameContainer::Exists() ? DataGameContainer::Instance() : nullptr;
   const size_t daily = lists != nullptr ? lists->GetLevelsDailyData().size() : 0;
   if (const std::optional<int> number = GameStarter::LevelNumber(start)) {
-    if (static_cast<size_t>(*number) > normal) {
-      return "--start " + start + ": there is no level " + std::to_string(*number) +
-             " (the game has " + std::to_string(normal) + " levels)";
+    const std::vector<LevelData>* levels =
+        lists != nullptr ? &lists->GetLevelsNormalData() : nullptr;
+    const bool found =
+        levels != nullptr && std::any_of(levels->begin(), levels->end(),
+                                         [&](const LevelData& l) { return l.id == *number - 1; });
+    if (found) return {};
+    const std::string problem =
+        "--start " + start + ": there is no level " + std::to_string(*number);
+    if (lists != nullptr) {
+      for (const LeftOutLevelFile& file : lists->GetLeftOut(GameMode::LEVEL)) {
+        if (file.number == *number) {
+          return problem + " (" + lists->pathLevelNormal + "/" + file.name +
+                 " is left out: " + file.reason + ")";
+        }
+      }
     }
+    return problem + " (the game has " + std::to_string(levels != nullptr ? levels->size() : 0) +
+           " levels)";
   }
   if (GameStarter::DailyDate(start) && daily == 0) {
     return "--start " + start + ": the game has no daily levels";
@@ -192,6 +205,15 @@ int GameApp::Run(const CommandLineOptions& options, const std::string& argv0, st
   int status = 0;
   {
     Engine engine(services, engineOptions);
+    // A broken manifest would give a game without pictures or sounds that still says all is
+    // well; it is refused before anything is built.
+    if (const std::vector<std::string> problems = engine.resources().LoadManifests();
+        !problems.empty()) {
+      err << "quadrille: broken resources: " << problems.front();
+      if (problems.size() > 1) err << " (and " << problems.size() - 1 << " more)";
+      err << "\n";
+      return 1;
+    }
     std::string sceneError;
     if (!SceneBuilder::Build(engine, SceneOptions{options.start, options.ads}, &sceneError)) {
       err << "quadrille: broken scene data: " << sceneError << "\n";

@@ -1,6 +1,7 @@
 // Small helpers on the game's lists.
 #pragma once
 
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -22,6 +23,14 @@ class MyExtensions {
       --n;
       std::swap(list[static_cast<size_t>(k)], list[static_cast<size_t>(n)]);
     }
+  }
+
+  // a + b, held at the largest or smallest int instead of wrapping round: a score or a purse
+  // near the top stays at the top.
+  static constexpr int SaturatingAdd(int a, int b) {
+    int sum = 0;
+    if (!__builtin_add_overflow(a, b, &sum)) return sum;
+    return b > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
   }
 };
 

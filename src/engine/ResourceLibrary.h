@@ -32,8 +32,11 @@ class ResourceLibrary {
   // The text at path below the folder; the path may leave out ".json" or ".txt". Absent (and
   // logged) when there is no such file or it cannot be read.
   std::optional<std::string> LoadText(const std::string& path) const;
-  // Every .json and .txt file directly in the folder, ordered by name.
-  std::vector<TextAsset> LoadAllText(const std::string& folderPath) const;
+  // Every .json and .txt file directly in the folder, ordered by name. A text file that cannot
+  // be read (no permission, a dangling link or a link loop) is logged and, when unreadable is
+  // given, its name without extension is added there.
+  std::vector<TextAsset> LoadAllText(const std::string& folderPath,
+                                     std::vector<std::string>* unreadable = nullptr) const;
 
   // A sprite by name from Sprites/manifest.json; nullptr (logged once per name) when unknown.
   const Sprite* GetSprite(const std::string& name);
@@ -45,11 +48,16 @@ class ResourceLibrary {
   const AudioClip* GetMusic();
   AudioClipId ClipIdOf(const AudioClip& clip);
 
+  // Reads both manifests now (they are otherwise read on first use) and returns what is wrong
+  // with them, one line each, "<manifest path>: <field>: <problem>"; empty when both are valid.
+  // A manifest that is missing, not JSON or without entries gives no sprites (or sounds) at
+  // all; an entry that cannot be used is left out and the others stand.
+  std::vector<std::string> LoadManifests();
+
  private:
   void LoadSpriteManifest();
   void LoadSoundManifest();
-  void ReadSprites(const nlohmann::json& json, const std::filesystem::path& dir);
-  void ReadSounds(const nlohmann::json& json, const std::filesystem::path& dir);
+  void ReportEntry(const std::filesystem::path& manifest, const std::string& message);
 
   std::string folder_;
   IRenderBackend* renderer_;
@@ -62,6 +70,7 @@ class ResourceLibrary {
   std::unordered_map<std::string, const AudioClip*> clipsByName_;
   const AudioClip* music_ = nullptr;
   std::unordered_map<std::string, bool> reportedMissing_;
+  std::vector<std::string> manifestProblems_;
 };
 
 }  // namespace quadrille

@@ -15,8 +15,9 @@ class Resources {
   static std::optional<std::string> LoadText(const std::string& path) {
     return Engine::Current().resources().LoadText(path);
   }
-  static std::vector<TextAsset> LoadAllText(const std::string& folder) {
-    return Engine::Current().resources().LoadAllText(folder);
+  static std::vector<TextAsset> LoadAllText(const std::string& folder,
+                                            std::vector<std::string>* unreadable = nullptr) {
+    return Engine::Current().resources().LoadAllText(folder, unreadable);
   }
   static const Sprite* GetSprite(const std::string& name) {
     return Engine::Current().resources().GetSprite(name);

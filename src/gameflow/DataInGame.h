@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/JsonRecord.h"
@@ -39,6 +40,16 @@ struct DataInGame : public ISoundSettings {
   void Load();
   // Rewrites levelIndexDailyData from levelIndexDaily.
   void SaveLevelIndexDaily();
+  // Reads the stored text into out. Whole numbers beyond an int are taken as the nearest int,
+  // and then ClampToRanges runs; every field taken otherwise than the text has it (beyond an int,
+  // of a type the field cannot hold, out of range) adds a line naming it to changed. False, with
+  // *error saying why and out untouched, when the text is not a JSON object.
+  static bool ReadStored(std::string_view text, DataInGame& out, std::string* error,
+                         std::vector<std::string>& changed);
+  // Brings stored numbers that no play could have made back into range: gold, scores, the last
+  // level and the gift progress below 0 become 0, a best score below the current one becomes
+  // it, a reward index below -1 becomes -1. Returns one line per field changed, naming it.
+  std::vector<std::string> ClampToRanges();
 };
 
 QUADRILLE_JSON_RECORD(DataInGame, gold, lastLevel, currentLanguage, currentScoreChallenge,

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/ConstValue.h"
+#include "core/MyExtensions.h"
 #include "engine/Application.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
@@ -172,7 +173,16 @@ void GameManager::LoadData() {
   } else {
     DataInGame loaded;
     std::string error;
-    if (JsonRecord::FromJson(text, loaded, &error)) {
+    std::vector<std::string> clamped;
+    if (DataInGame::ReadStored(text, loaded, &error, clamped)) {
+      if (!clamped.empty()) {
+        for (const std::string& field : clamped)
+          Log::Error("The saved player record: " + field);
+        // The text as it was is kept aside (unless an older one already is), so the change can
+        // be undone by hand.
+        const std::string aside = std::string(kDataInGameKey) + kUnreadableSuffix;
+        if (PlayerPrefs::GetString(aside, "").empty()) PlayerPrefs::SetString(aside, text);
+      }
       dataInGame_ = loaded;
       dataInGame_.Load();
       UpdateCalendar();
@@ -450,7 +460,7 @@ std::vector<LevelData*> GameManager::GetListLevelPage(int position) const {
   const int count = NormalLevelCount();
   const int first = position * ConstValue::LEVELS_ONE_PAGE;
   for (int i = first; i < first + ConstValue::LEVELS_ONE_PAGE && i < count; ++i) {
-    page.push_back(lists->GetLevel(GameMode::LEVEL, i));
+    page.push_back(lists->GetLevelAt(GameMode::LEVEL, i));
   }
   return page;
 }
@@ -678,7 +688,7 @@ void GameManager::OnEventEarnFreeGold() {
 // ---- score and gold --------------------------------------------------------------------------
 
 void GameManager::UpdateScore(int score) {
-  currentScore += score;
+  currentScore = MyExtensions::SaturatingAdd(currentScore, score);
   if (gameMode == GameMode::CHALLENGE) {
     bestScore = std::max(bestScore, currentScore);
     if (bestScoreText != nullptr) bestScoreText->SetText(std::to_string(bestScore));
@@ -694,7 +704,7 @@ void GameManager::UpdateScore(int score) {
   if (scoreText != nullptr) scoreText->SetText(std::to_string(currentScore));
   if (!currentLevelData_->targets.empty()) {
     if (auto* goal = dynamic_cast<ScoreTimeTarget*>(currentLevelData_->targets.front().get())) {
-      goal->currentScore += score;
+      goal->currentScore = MyExtensions::SaturatingAdd(goal->currentScore, score);
     }
   }
   WinGame();
@@ -712,7 +722,7 @@ void GameManager::UpdateScoreTime(int value) {
 
 void GameManager::UpdateGold(int value, bool useSound) {
   if (value > 0 && useSound) PlaySound("gold_earn");
-  dataInGame_.gold += value;
+  dataInGame_.gold = MyExtensions::SaturatingAdd(dataInGame_.gold, value);
   if (goldText != nullptr) goldText->SetText(std::to_string(dataInGame_.gold - goldInFlight_));
   SaveData();
 }
@@ -748,8 +758,8 @@ void GameManager::EarnRewardGold(int total, Vector3 position, int count) {
     coin->AddUpdateResource(this, [this](float value) { CoinArrived(value); });
     // The gold is the player's from the moment it is earned: it is kept in the record now,
     // so a game closed while the coins fly loses nothing; the counter shows it on arrival.
-    dataInGame_.gold += parts[k];
-    goldInFlight_ += parts[k];
+    dataInGame_.gold = MyExtensions::SaturatingAdd(dataInGame_.gold, parts[k]);
+    goldInFlight_ = MyExtensions::SaturatingAdd(goldInFlight_, parts[k]);
     launched = true;
     const float angle = kCoinAngles[k] + Random::Range(-kCoinAngleSpread, kCoinAngleSpread);
     coin->Move(goldIconPoint->transform().position(), static_cast<float>(parts[k]), angle);
@@ -860,7 +870,7 @@ Routine GameManager::ScaleAnimation(RectTransform* rectTransform, float scale, f
 }
 
 void GameManager::UpdateProgressReward(int totalLine) {
-  dataInGame_.progressReward += totalLine;
+  dataInGame_.progressReward = MyExtensions::SaturatingAdd(dataInGame_.progressReward, totalLine);
   // Saved by the box that opens, or by the next save of the record.
   RefeshProgressReward(true, [this] { OpenRewardBox(); });
 }

@@ -31,20 +31,32 @@ void DataGameContainer::Initialized() {
 void DataGameContainer::CreateLevel(std::vector<LevelData>& levels,
                                     std::vector<TextAsset>& levelAssets, const std::string& path,
                                     int gameMode) {
-  CreateLevel(levels, levelAssets, Resources::LoadAllText(path), path, gameMode);
+  std::vector<std::string> unreadable;
+  std::vector<TextAsset> files = Resources::LoadAllText(path, &unreadable);
+  CreateLevel(levels, levelAssets, std::move(files), path, gameMode, unreadable);
 }
 
 void DataGameContainer::CreateLevel(std::vector<LevelData>& levels,
                                     std::vector<TextAsset>& levelAssets,
                                     std::vector<TextAsset> files, const std::string& path,
-                                    int gameMode) {
+                                    int gameMode, const std::vector<std::string>& unreadable) {
   levels.clear();
   levelAssets.clear();
+  std::vector<LeftOutLevelFile>& leftOut =
+      gameMode == static_cast<int>(GameMode::DAILY) ? leftOutDaily_ : leftOutNormal_;
+  leftOut.clear();
+  auto leaveOut = [&](size_t index, const std::string& name, const std::string& reason) {
+    ReportLeftOut(index, path, name, reason);
+    leftOut.push_back({name, LevelNumber(name), reason});
+  };
+  for (const std::string& name : unreadable)
+    leaveOut(files.size() + leftOut.size(), name, "the file cannot be read");
   // A file that cannot be played is left out of both lists, not just of the records: the two
   // lists stay aligned, and every record keeps the text of its own file for SetUp. Left out are
   // files that are empty, not JSON, not an object, without "boardInforData", with a board of
-  // the wrong size for their board type or unreadable goals, named without a level number, or
-  // repeating a number another file already has.
+  // the wrong size for their board type, numbers out of range, goals that are unreadable, absent
+  // or met before play, named without a level number, or repeating a number another file
+  // already has.
   std::vector<TextAsset> loaded;
   std::map<int, size_t> byNumber;  // level number -> position in levels
   std::vector<bool> dropped;
@@ -52,14 +64,13 @@ void DataGameContainer::CreateLevel(std::vector<LevelData>& levels,
     TextAsset& file = files[i];
     LevelData record;
     std::string error;
-    if (!LevelData::ReadLevelText(file.text, record, &error)) {
-      ReportLeftOut(i, path, file.name, error);
+    if (!LevelData::ReadLevelText(file.text, record, &error) || !record.HasGoalsToPlay(&error)) {
+      leaveOut(i, file.name, error);
       continue;
     }
     const std::optional<int> number = LevelNumber(file.name);
     if (!number) {
-      ReportLeftOut(i, path, file.name,
-                    "the name has no level number (prefix, \"_\", a number from 1)");
+      leaveOut(i, file.name, "the name has no level number (prefix, \"_\", a number from 1)");
       continue;
     }
     const auto [known, added] = byNumber.emplace(*number, levels.size());
@@ -68,10 +79,10 @@ void DataGameContainer::CreateLevel(std::vector<LevelData>& levels,
       // folder listing gave.
       const size_t other = known->second;
       const bool keepNew = file.name < loaded[other].name;
-      const std::string& leftOut = keepNew ? loaded[other].name : file.name;
+      const std::string leftOutName = keepNew ? loaded[other].name : file.name;
       const std::string& kept = keepNew ? file.name : loaded[other].name;
-      ReportLeftOut(i, path, leftOut,
-                    "level number " + std::to_string(*number) + " is also the number of " + kept);
+      leaveOut(i, leftOutName,
+               "level number " + std::to_string(*number) + " is also the number of " + kept);
       if (!keepNew) continue;
       dropped[other] = true;
       known->second = levels.size();
@@ -121,13 +132,30 @@ LevelData* DataGameContainer::GetLevel(GameMode mode, int index) {
     Log::Error("There is no level list for mode " + std::to_string(static_cast<int>(mode)));
     return nullptr;
   }
-  if (index < 0 || index >= static_cast<int>(list->size())) {
+  // The list is ordered by id and every id is in it once.
+  const auto found = std::lower_bound(list->begin(), list->end(), index,
+                                      [](const LevelData& level, int id) { return level.id < id; });
+  if (found == list->end() || found->id != index) {
     Log::Error("There is no level " + std::to_string(index) + " in the list of mode " +
                std::to_string(static_cast<int>(mode)) + " (" + std::to_string(list->size()) +
                " levels)");
     return nullptr;
   }
-  return &(*list)[static_cast<size_t>(index)];
+  return &*found;
+}
+
+LevelData* DataGameContainer::GetLevelAt(GameMode mode, int position) {
+  std::vector<LevelData>* list = mode == GameMode::LEVEL   ? &levelsNormalData_
+                                 : mode == GameMode::DAILY ? &levelsDailyData_
+                                                           : nullptr;
+  if (list == nullptr || position < 0 || position >= static_cast<int>(list->size())) {
+    return nullptr;
+  }
+  return &(*list)[static_cast<size_t>(position)];
+}
+
+const std::vector<LeftOutLevelFile>& DataGameContainer::GetLeftOut(GameMode mode) const {
+  return mode == GameMode::DAILY ? leftOutDaily_ : leftOutNormal_;
 }
 
 std::optional<int> DataGameContainer::LevelNumber(std::string_view fileName) {

@@ -14,6 +14,13 @@
 
 namespace quadrille {
 
+// A file of a level folder that is not in its list, and why.
+struct LeftOutLevelFile {
+  std::string name;           // file name without extension
+  std::optional<int> number;  // the level number its name gives, when it gives one
+  std::string reason;
+};
+
 class DataGameContainer : public SingletonComponent<DataGameContainer> {
  public:
   // Resource folders of the two lists; the scene may point them elsewhere.
@@ -28,20 +35,28 @@ class DataGameContainer : public SingletonComponent<DataGameContainer> {
   void CreateLevel(std::vector<LevelData>& levels, std::vector<TextAsset>& levelAssets,
                    const std::string& path, int gameMode);
   // The same from files already read, in the order a folder listing gave them (path only names
-  // the folder in messages).
+  // the folder in messages); unreadable names the text files of the folder that could not be
+  // read at all.
   void CreateLevel(std::vector<LevelData>& levels, std::vector<TextAsset>& levelAssets,
-                   std::vector<TextAsset> files, const std::string& path, int gameMode);
+                   std::vector<TextAsset> files, const std::string& path, int gameMode,
+                   const std::vector<std::string>& unreadable = {});
 
   const std::vector<LevelData>& GetLevelsNormalData() const { return levelsNormalData_; }
   const std::vector<LevelData>& GetLevelsDailyData() const { return levelsDailyData_; }
   const std::vector<TextAsset>& GetLevelNormalAssets() const { return levelNormalAssets_; }
   const std::vector<TextAsset>& GetLevelDailyAssets() const { return levelDailyAssets_; }
 
-  // The record at a position of the mode's list (LEVEL: numbered, DAILY: daily), to be set up
-  // and played; null, with an error, for a position the list does not have or for the
-  // challenge, which has no list. Records stay where they are until the lists are loaded again,
-  // which the game does once.
+  // The record of level id index (file number index + 1) of the mode's list (LEVEL: numbered,
+  // DAILY: daily), to be set up and played; null, with an error, for a level the list does not
+  // have or for the challenge, which has no list. A level's identity is its file's number, so a
+  // file left out leaves a gap rather than handing its number to the next file. Records stay
+  // where they are until the lists are loaded again, which the game does once.
   LevelData* GetLevel(GameMode mode, int index);
+  // The record at a position of the mode's list, for going through the list in order; null
+  // past its end.
+  LevelData* GetLevelAt(GameMode mode, int position);
+  // The files of the mode's folder that were left out when it was loaded, in folder order.
+  const std::vector<LeftOutLevelFile>& GetLeftOut(GameMode mode) const;
 
   // The level number N of a file named prefix "_" N ["_" anything], N from 1; absent when the
   // second "_" part is not a whole number of 1 or more.
@@ -52,6 +67,8 @@ class DataGameContainer : public SingletonComponent<DataGameContainer> {
   std::vector<LevelData> levelsDailyData_;
   std::vector<TextAsset> levelNormalAssets_;
   std::vector<TextAsset> levelDailyAssets_;
+  std::vector<LeftOutLevelFile> leftOutNormal_;
+  std::vector<LeftOutLevelFile> leftOutDaily_;
 };
 
 }  // namespace quadrille

@@ -28,6 +28,44 @@ bool IsBlank(std::string_view text) {
                      [](unsigned char c) { return std::isspace(c) != 0; });
 }
 
+// Where reading left a value of stored aside (read is what the record made of the text): the
+// path and the value, or the empty text when every value was taken as it stands. The reader keeps
+// a field's value when the text's cannot be held (a number beyond an int, a text for a number);
+// in a level text that would quietly change the level, so it is found here and refused.
+std::string FirstRefused(const JsonRecord::Json& stored, const JsonRecord::Json& read,
+                         const std::string& path) {
+  if (read.is_object() && stored.is_object()) {
+    for (const auto& [key, value] : read.items()) {
+      const auto found = stored.find(key);
+      if (found == stored.end()) continue;
+      std::string refused = FirstRefused(*found, value, path + "." + key);
+      if (!refused.empty()) return refused;
+    }
+    return {};
+  }
+  if (read.is_array() && stored.is_array()) {
+    for (size_t i = 0; i < read.size() && i < stored.size(); ++i) {
+      std::string refused = FirstRefused(stored[i], read[i], path + "[" + std::to_string(i) + "]");
+      if (!refused.empty()) return refused;
+    }
+    return {};
+  }
+  if (stored == read) return {};
+  return path + ": " + JsonRecord::Dump(stored) + " is not a value the field can hold";
+}
+
+// The same for a list text ("private_ad" form) and the elements read from it.
+template <class T>
+std::string FirstRefusedInList(const std::string& text, const std::vector<T>& items,
+                               const std::string& path) {
+  if (text.empty()) return {};
+  JsonRecord::Json json;
+  if (!JsonRecord::ParseObject(text, "JsonArray", json, nullptr)) return {};
+  const auto found = json.find("private_ad");
+  if (found == json.end()) return {};
+  return FirstRefused(*found, JsonRecord::ToValue(items), path);
+}
+
 }  // namespace
 
 int LevelData::GridSize(BoardType type) {
@@ -244,6 +282,8 @@ bool LevelData::ReadLevelText(std::string_view text, LevelData& out, std::string
                 " board has " + std::to_string(n) + " lines of " + std::to_string(n) + " cells");
   }
   if (!record.ReadTargets(&partError)) return fail("its goals cannot be read: " + partError);
+  if (std::string refused = record.FirstRefusedValue(json); !refused.empty()) return fail(refused);
+  if (!record.HasNumbersInRange(&partError)) return fail(partError);
   out = std::move(record);
   return true;
 }
@@ -272,6 +312,108 @@ void LevelData::LoadPieces() {
     const bool valid = saved[i].pieceID >= -1 && saved[i].pieceID < known;
     pieces[i] = valid ? saved[i] : PieceData{-1, 0};
   }
+}
+
+std::string LevelData::FirstRefusedValue(const JsonRecord::Json& json) const {
+  if (std::string refused = FirstRefused(json, JsonRecord::ToValue(*this), "LevelData");
+      !refused.empty()) {
+    return refused;
+  }
+  std::vector<std::string> lines;
+  if (JsonArray::TryFromJson(boardInforData, lines)) {
+    for (size_t k = 0; k < lines.size() && k < boardGame.size(); ++k) {
+      std::vector<BlockData> cells;
+      for (const BlockDataRef& cell : boardGame[k])
+        cells.push_back(cell ? *cell : BlockData());
+      std::string refused =
+          FirstRefusedInList(lines[k], cells, "boardInforData line " + std::to_string(k));
+      if (!refused.empty()) return refused;
+    }
+  }
+  if (targetType == TargetType::SCORE_TIME) {
+    std::vector<ScoreTimeTarget> goals;
+    for (const auto& t : targets) {
+      if (auto* g = dynamic_cast<const ScoreTimeTarget*>(t.get())) goals.push_back(*g);
+    }
+    return FirstRefusedInList(targetData, goals, "targetData");
+  }
+  if (targetType == TargetType::COLLECT) {
+    std::vector<CollectTarget> goals;
+    for (const auto& t : targets) {
+      if (auto* g = dynamic_cast<const CollectTarget*>(t.get())) goals.push_back(*g);
+    }
+    return FirstRefusedInList(targetData, goals, "targetData");
+  }
+  return {};
+}
+
+bool LevelData::HasNumbersInRange(std::string* error) const {
+  auto fail = [error](const std::string& field, int value, const std::string& range) {
+    if (error != nullptr) *error = field + ": " + std::to_string(value) + " is not " + range;
+    return false;
+  };
+  constexpr int kLastStatus = static_cast<int>(BlockStatusType::FULL_FREEZE);
+  for (size_t k = 0; k < boardGame.size(); ++k) {
+    for (size_t j = 0; j < boardGame[k].size(); ++j) {
+      const BlockData& cell = *boardGame[k][j];
+      const std::string at =
+          "boardInforData line " + std::to_string(k) + " cell " + std::to_string(j);
+      if (cell.id < -1) return fail(at + " id", cell.id, "-1 (no block) or a block id");
+      const int status = static_cast<int>(cell.blockStatus);
+      if (status < 0 || status > kLastStatus) {
+        return fail(at + " blockStatus", status, "from 0 to " + std::to_string(kLastStatus));
+      }
+    }
+  }
+  for (size_t i = 0; i < targets.size(); ++i) {
+    const std::string at = "targetData[" + std::to_string(i) + "].";
+    if (const auto* collect = dynamic_cast<const CollectTarget*>(targets[i].get())) {
+      const std::pair<const char*, int> counts[] = {
+          {"collectID", collect->collectID},
+          {"numComplete", collect->numComplete},
+          {"numCollectOnBoard", collect->numCollectOnBoard},
+          {"numCollectOnPiece", collect->numCollectOnPiece}};
+      for (const auto& [name, value] : counts) {
+        if (value < 0) return fail(at + name, value, "0 or more");
+      }
+    } else if (const auto* timed = dynamic_cast<const ScoreTimeTarget*>(targets[i].get())) {
+      const std::pair<const char*, int> counts[] = {{"scoreRequest", timed->scoreRequest},
+                                                    {"currentScore", timed->currentScore},
+                                                    {"timeRemain", timed->timeRemain}};
+      for (const auto& [name, value] : counts) {
+        if (value < 0) return fail(at + name, value, "0 or more");
+      }
+    }
+  }
+  for (size_t i = 0; i < pieces.size(); ++i) {
+    const std::string at = "pieces[" + std::to_string(i) + "].";
+    if (pieces[i].pieceID < -1) {
+      return fail(at + "pieceID", pieces[i].pieceID, "-1 (an empty slot) or a piece number");
+    }
+    if (pieces[i].currentRotationIndex < 0) {
+      return fail(at + "currentRotationIndex", pieces[i].currentRotationIndex, "0 or more");
+    }
+  }
+  return true;
+}
+
+bool LevelData::HasGoalsToPlay(std::string* error) const {
+  auto fail = [error](std::string message) {
+    if (error != nullptr) *error = std::move(message);
+    return false;
+  };
+  if (targets.empty())
+    return fail("it has no goals (\"targetData\" holds none for its targetType)");
+  for (size_t i = 0; i < targets.size(); ++i) {
+    const std::string at = "targetData[" + std::to_string(i) + "]";
+    if (targets[i]->CompleteTarget()) return fail(at + ": the goal is met before play begins");
+    const auto* timed = dynamic_cast<const ScoreTimeTarget*>(targets[i].get());
+    if (timed != nullptr && timed->timeRemain < 1) {
+      return fail(at + ".timeRemain: " + std::to_string(timed->timeRemain) +
+                  " is not 1 second or more");
+    }
+  }
+  return true;
 }
 
 bool LevelData::HasSquareBoard(int n) const {

@@ -73,6 +73,10 @@ class LevelData {
   bool ReadTargets(std::string* error = nullptr);
   // True when boardGame holds n lines of n cells.
   bool HasSquareBoard(int n) const;
+  // True when the goals, as a level file gives them, leave something to play for: at least one
+  // goal, none already met, and a timed goal with at least a second on its clock. A level that
+  // fails this would be won (and pay its reward) or lost the moment it starts; *error says why.
+  bool HasGoalsToPlay(std::string* error) const;
 
   // Reads a level file or a saved game into out, with its board and goals, and tells whether it
   // can be played: a JSON object that has "boardInforData", a board of the right size for its
@@ -91,6 +95,12 @@ class LevelData {
  private:
   void SetUpChallenge();
   void SetUpFromLevelFile();
+  // Where the text (json, the parsed level text) holds a value that reading it into this record
+  // could not take, in it or in its board and goal texts; empty when there is none.
+  std::string FirstRefusedValue(const JsonRecord::Json& json) const;
+  // True when every number of the board, goals and tray lies in the range its field can mean
+  // (no count below 0, no block status that is not one); *error names the field otherwise.
+  bool HasNumbersInRange(std::string* error) const;
 
   std::string sourceText_;
 };

@@ -1,5 +1,7 @@
 #include "scene/BlockCatalogueLoader.h"
 
+#include <cstdint>
+#include <limits>
 #include <set>
 
 #include "core/ConstValue.h"
@@ -33,6 +35,7 @@ std::string Text(const Json& object, const std::string& key, const std::string& 
   return value->get<std::string>();
 }
 
+// A block id or index: a whole number from 0 within an int (-1 is "no block" on a board).
 int Whole(const Json& object, const std::string& key, const std::string& path, bool required,
           int fallback = 0) {
   const Json* value = Find(object, key);
@@ -40,8 +43,7 @@ int Whole(const Json& object, const std::string& key, const std::string& path, b
     if (required) throw Failure{At(path, key) + ": missing"};
     return fallback;
   }
-  if (!value->is_number_integer()) throw Failure{At(path, key) + ": expected a whole number"};
-  return value->get<int>();
+  return catalogue::WholeIn(*value, At(path, key), 0, std::numeric_limits<int>::max());
 }
 
 // An enumeration member, by its name or its number.
@@ -54,8 +56,10 @@ Enum Member(const Json& value, const std::string& path, std::initializer_list<co
       ++index;
     }
   } else if (value.is_number_integer()) {
-    const int number = value.get<int>();
-    if (number >= 0 && number < static_cast<int>(names.size())) return static_cast<Enum>(number);
+    const auto number = value.get<std::int64_t>();
+    if (number >= 0 && number < static_cast<std::int64_t>(names.size())) {
+      return static_cast<Enum>(number);
+    }
   }
   std::string expected;
   for (const char* name : names)

@@ -20,6 +20,16 @@ using catalogue::Json;
 // Pieces hold up to BLOCKS_SIZE_PIECE blocks, save one: the challenge's 3 x 3 square.
 constexpr size_t kMostBlocks = 9;
 static_assert(kMostBlocks >= static_cast<size_t>(ConstValue::BLOCKS_SIZE_PIECE));
+// A block sits at most this many blocks from the anchor, and a rotation's centring shift is no
+// longer: the widest piece, all in one line, reaches no further.
+constexpr int kFarthestCell = static_cast<int>(kMostBlocks) - 1;
+// The tray scale a file was written for: a tray shows pieces smaller than on the board, and
+// never more than a few times larger.
+constexpr double kLeastTrayScale = 0.01;
+constexpr double kMostTrayScale = 4.0;
+// Drawing orders are 16-bit, as in the engine's sorting layers.
+constexpr int kLowestSortingOrder = -32768;
+constexpr int kHighestSortingOrder = 32767;
 
 const Json& Require(const Json& object, const std::string& key, const std::string& path) {
   const auto found = object.find(key);
@@ -35,11 +45,11 @@ bool OptionalBool(const Json& object, const std::string& key, const std::string&
   return found->get<bool>();
 }
 
-int OptionalInt(const Json& object, const std::string& key, const std::string& path, int fallback) {
+int OptionalInt(const Json& object, const std::string& key, const std::string& path, int fallback,
+                int low, int high) {
   const auto found = object.find(key);
   if (found == object.end()) return fallback;
-  if (!found->is_number_integer()) throw Failure{At(path, key) + ": expected a whole number"};
-  return found->get<int>();
+  return catalogue::WholeIn(*found, At(path, key), low, high);
 }
 
 std::string OptionalString(const Json& object, const std::string& key, const std::string& path,
@@ -50,15 +60,21 @@ std::string OptionalString(const Json& object, const std::string& key, const std
   return found->get<std::string>();
 }
 
-// [a, b] of numbers; integers only when whole is set.
-std::pair<float, float> Pair(const Json& value, const std::string& path, bool whole) {
+// [a, b] of numbers from -limit to limit; integers only when whole is set.
+std::pair<float, float> Pair(const Json& value, const std::string& path, bool whole, int limit) {
   if (!value.is_array() || value.size() != 2 ||
       !(whole ? value[0].is_number_integer() : value[0].is_number()) ||
       !(whole ? value[1].is_number_integer() : value[1].is_number())) {
     throw Failure{path + (whole ? ": expected two whole numbers [column, row]"
                                 : ": expected two numbers [x, y]")};
   }
-  return {value[0].get<float>(), value[1].get<float>()};
+  if (whole) {
+    return {static_cast<float>(catalogue::WholeIn(value[0], At(path, size_t{0}), -limit, limit)),
+            static_cast<float>(catalogue::WholeIn(value[1], At(path, size_t{1}), -limit, limit))};
+  }
+  const auto bound = static_cast<double>(limit);
+  return {catalogue::NumberIn(value[0], At(path, size_t{0}), -bound, bound),
+          catalogue::NumberIn(value[1], At(path, size_t{1}), -bound, bound)};
 }
 
 BlockRotationDataGroup ReadRotation(const Json& json, const std::string& path, size_t index,
@@ -67,7 +83,7 @@ BlockRotationDataGroup ReadRotation(const Json& json, const std::string& path, s
   BlockRotationDataGroup rotation;
   rotation.name = OptionalString(json, "name", path, std::to_string(index));
   if (json.contains("rangeCells")) {
-    const auto [rx, ry] = Pair(json["rangeCells"], At(path, "rangeCells"), false);
+    const auto [rx, ry] = Pair(json["rangeCells"], At(path, "rangeCells"), false, kFarthestCell);
     // The range centres the piece in its slot, in the slot's units: cells times the block pitch
     // times the tray scale the file was written for.
     const float toSlot = PieceBuilder::kBlockPitch * trayScale;
@@ -85,7 +101,8 @@ BlockRotationDataGroup ReadRotation(const Json& json, const std::string& path, s
     const std::string blockPath = At(blocksPath, b);
     const Json& block = blocks[b];
     if (!block.is_object()) throw Failure{blockPath + ": expected an object"};
-    const auto [cx, cy] = Pair(Require(block, "cell", blockPath), At(blockPath, "cell"), true);
+    const auto [cx, cy] =
+        Pair(Require(block, "cell", blockPath), At(blockPath, "cell"), true, kFarthestCell);
     const int column = static_cast<int>(cx);
     const int row = static_cast<int>(cy);
     if (!seen.insert({column, row}).second)
@@ -96,7 +113,8 @@ BlockRotationDataGroup ReadRotation(const Json& json, const std::string& path, s
     }
     BlockRotationData data;
     data.position = {cx * PieceBuilder::kBlockPitch, cy * PieceBuilder::kBlockPitch, 0.0f};
-    data.sortingOrder = OptionalInt(block, "sortingOrder", blockPath, 20);
+    data.sortingOrder = OptionalInt(block, "sortingOrder", blockPath, 20, kLowestSortingOrder,
+                                    kHighestSortingOrder);
     data.hasShadow = OptionalBool(block, "hasShadow", blockPath, true);
     rotation.blockRotationDatas.push_back(data);
   }
@@ -144,10 +162,8 @@ bool PieceCatalogueLoader::Parse(std::string_view text, const std::string& fileN
     if (!json.is_object()) throw Failure{"expected an object with \"pieces\""};
     float trayScale = 1.0f;
     if (json.contains("trayScale")) {
-      if (!json["trayScale"].is_number() || json["trayScale"].get<float>() <= 0.0f) {
-        throw Failure{"trayScale: expected a number above 0"};
-      }
-      trayScale = json["trayScale"].get<float>();
+      trayScale =
+          catalogue::NumberIn(json["trayScale"], "trayScale", kLeastTrayScale, kMostTrayScale);
     }
     const Json& pieces = Require(json, "pieces", "");
     if (!pieces.is_array() || pieces.empty()) throw Failure{".pieces: expected at least one piece"};

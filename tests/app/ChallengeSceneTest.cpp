@@ -2,9 +2,12 @@
 // saved texts that cannot be read.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
+#include "app/AutoPlayer.h"
 #include "engine/Engine.h"
+#include "engine/JsonRecord.h"
 #include "engine/MemoryPreferencesStore.h"
 #include "gameflow/GameManager.h"
 #include "playfield/BlockBoard.h"
@@ -91,6 +94,47 @@ TEST_F(ChallengeSceneTest, SavedScoreAndBoardComeBackAfterARestart) {
   EXPECT_EQ(game.bestScore, 12);
   EXPECT_EQ(FilledCells(), 1);
   EXPECT_FALSE(game.GetCurrentBoard()->GetBlocks()[37]->CanDestroy());
+}
+
+// A score at the top of an int stays there through real placements instead of wrapping round to
+// a large negative number, and the record stored after the move holds it.
+TEST_F(ChallengeSceneTest, ScoreAtTheTopOfAnIntStaysThereThroughPlacements) {
+  constexpr int kTop = std::numeric_limits<int>::max();
+  DataInGame record;
+  record.tutorial = false;
+  record.currentScoreChallenge = kTop;
+  record.bestScoreChallenge = kTop;
+  store.SetString("DataInGame", JsonRecord::ToJson(record));
+  auto engine = StartScene();
+  AutoPlayer player(*engine);
+  // Generous: a placement takes well under a second of frames.
+  for (int frame = 0; frame < 3000 && GameManager::Instance()->GetMovesSettled() < 2; ++frame)
+    engine->Frame(1.0f / 60, player.NextEvents(), false);
+  ASSERT_GE(GameManager::Instance()->GetMovesSettled(), 2) << "no placement settled";
+  EXPECT_EQ(GameManager::Instance()->currentScore, kTop);
+  DataInGame stored;
+  ASSERT_TRUE(JsonRecord::FromJson(store.GetString("DataInGame", ""), stored));
+  EXPECT_EQ(stored.currentScoreChallenge, kTop);
+  EXPECT_EQ(stored.bestScoreChallenge, kTop);
+}
+
+// Stored numbers no play could make are brought back into range; the text as it was is kept.
+TEST_F(ChallengeSceneTest, StoredNumbersBelowTheirRangeAreClampedAndTheTextKept) {
+  DataInGame record;
+  record.tutorial = false;
+  record.gold = -50;
+  record.currentScoreChallenge = 40;
+  record.bestScoreChallenge = 10;
+  record.lastLevel = -3;
+  const std::string text = JsonRecord::ToJson(record);
+  store.SetString("DataInGame", text);
+  auto engine = StartScene();
+  const DataInGame& loaded = GameManager::Instance()->GetDataInGame();
+  EXPECT_EQ(loaded.gold, 0);
+  EXPECT_EQ(loaded.lastLevel, 0);
+  EXPECT_EQ(loaded.currentScoreChallenge, 40);
+  EXPECT_EQ(loaded.bestScoreChallenge, 40);
+  EXPECT_EQ(store.GetString("DataInGame.unreadable", ""), text);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -94,6 +95,56 @@ INSTANTIATE_TEST_SUITE_P(
         std::vector<std::string>{"--moves", "3", "--start", "challenge"},
         std::vector<std::string>{"--autoplay"}, std::vector<std::string>{"--headless"},
         std::vector<std::string>{"--ads", "sometimes"}, std::vector<std::string>{"stray"}));
+
+// Values beyond what an option can take are refused on one line that names the option and the
+// accepted range in plain numbers, never wrapped round or rounded to something else.
+TEST(CommandLine, OutOfRangeValuesNameTheOptionAndTheRange) {
+  const struct {
+    std::vector<std::string> args;
+    std::string message;
+  } cases[] = {
+      {{"--moves", "0"}, "--moves 0: expected a whole number from 1 to 2147483647"},
+      {{"--moves", "2147483648"},
+       "--moves 2147483648: expected a whole number from 1 to 2147483647"},
+      {{"--frames", "9223372036854775808"},
+       "--frames 9223372036854775808: expected a whole number from 0 to 9223372036854775807"},
+      {{"--frames", "1e3"}, "--frames 1e3: expected a whole number from 0 to"},
+      {{"--seed", "-1"}, "--seed -1: expected a whole number from 0 to 18446744073709551615"},
+      {{"--seed", "18446744073709551616"},
+       "--seed 18446744073709551616: expected a whole number from 0 to 18446744073709551615"},
+      {{"--seed", "+7"}, "--seed +7: expected a whole number from 0 to 18446744073709551615"},
+      {{"--data-dir", ""}, "--data-dir \"\": expected a folder name"},
+      {{"--resources", ""}, "--resources \"\": expected a folder name"},
+      {{"--resources", "/dev/null"}, "--resources /dev/null: not a folder"},
+      {{"--start", "daily:2024-03-16", "--today", "2024-03-15"},
+       "--start daily:2024-03-16: that day is after today (2024-03-15)"},
+      {{"--start", "daily:9999-12-31"}, "--start daily:9999-12-31: that day is after today"},
+      {{"--start", "level:1000000"}, "--start: level:N needs N a whole number from 1 to 999999"},
+      {{"--window", "99999x960"}, "--window: each side must be from 64 to 8192 pixels"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> args = c.args;
+    args.insert(args.end(), {"--autoplay", "--start", "challenge"});
+    // A case with a --start of its own keeps it; a second one would be a different mistake.
+    if (std::find(c.args.begin(), c.args.end(), "--start") != c.args.end()) {
+      args.resize(args.size() - 2);
+    }
+    const Parsed p = Parse(args);
+    SCOPED_TRACE(c.message);
+    EXPECT_EQ(p.result.exitCode, 2);
+    const std::string firstLine = p.err.substr(0, p.err.find('\n'));
+    EXPECT_EQ(firstLine.rfind("quadrille: " + c.message, 0), 0u) << p.err;
+    EXPECT_LT(firstLine.size(), 120u) << firstLine;  // a bound in plain numbers, not 300 digits
+  }
+  // The edges of each range are taken.
+  const Parsed edges =
+      Parse({"--seed", "18446744073709551615", "--frames", "0", "--moves", "2147483647",
+             "--autoplay", "--start", "daily:2024-03-15", "--today", "2024-03-15"});
+  ASSERT_TRUE(edges.result.options) << edges.err;
+  EXPECT_EQ(*edges.result.options->seed, 18446744073709551615u);
+  EXPECT_EQ(*edges.result.options->frames, 0);
+  EXPECT_EQ(*edges.result.options->moves, 2147483647);
+}
 
 TEST(CommandLine, DatesAreRealCalendarDays) {
   EXPECT_TRUE(CommandLine::IsDate("2024-02-29"));

@@ -66,6 +66,23 @@ TEST_F(ResourceLibraryTest, EveryTextOfAFolderOrderedByName) {
   EXPECT_TRUE(library.LoadAllText("NoSuchFolder").empty());
 }
 
+// A text file that cannot be read is named to the caller, not skipped as if it were not there:
+// a link round in a loop, a link to nothing, a folder that happens to be named .json.
+TEST_F(ResourceLibraryTest, UnreadableTextsAreNamed) {
+  Write("Levels/level_1.json", "a");
+  fs::create_symlink("level_2.json", root / "Levels/level_2.json");
+  fs::create_symlink("nowhere.json", root / "Levels/level_3.json");
+  fs::create_directories(root / "Levels/level_4.json");
+  ResourceLibrary library(root.string(), nullptr, nullptr);
+  std::vector<std::string> unreadable;
+  const std::vector<TextAsset> all = library.LoadAllText("Levels", &unreadable);
+  ASSERT_EQ(all.size(), 1u);
+  EXPECT_EQ(all[0].name, "level_1");
+  EXPECT_EQ(unreadable, (std::vector<std::string>{"level_2", "level_3"}));
+  ASSERT_EQ(errors.size(), 2u);
+  EXPECT_NE(errors[0].find("level_2.json"), std::string::npos) << errors[0];
+}
+
 struct BrokenManifest {
   const char* name;
   const char* text;
@@ -93,6 +110,57 @@ INSTANTIATE_TEST_SUITE_P(
                           R"({"sprites":[{"name":"cell","width":"wide"}],"sounds":[{"name":7}]})"},
                       BrokenManifest{"Empty", ""}),
     [](const auto& test) { return std::string(test.param.name); });
+
+// Loading both manifests at once tells what is wrong with them, naming the file and the field,
+// so that the game can refuse to start without its pictures or sounds.
+TEST_F(ResourceLibraryTest, ManifestProblemsNameTheFileAndTheField) {
+  const std::string sounds =
+      R"({"sounds":[{"name":"Button","file":"Button.wav"}],"music":"m.wav"})";
+  const std::string cell = R"("name":"cell","file":"cell.png","width":128,"height":128)";
+  const struct {
+    const char* what;
+    std::string sprites;
+    std::string sounds;
+    std::string problem;  // empty: none
+  } cases[] = {
+      {"both valid", "{\"sprites\":[{" + cell + "}]}", sounds, ""},
+      {"garbage", "garbage", sounds, "Sprites/manifest.json: not valid JSON"},
+      {"no entries", R"({"sprites":[]})", sounds,
+       "Sprites/manifest.json: sprites: expected a list of at least one entry"},
+      {"not an object", "[1]", sounds, "Sprites/manifest.json: expected a JSON object"},
+      {"width beyond an int",
+       R"({"sprites":[{"name":"a","file":"a.png","width":1e300,"height":1}]})", sounds,
+       "Sprites/manifest.json: sprites[0].width: expected a whole number from 1 to 16384"},
+      {"negative height", R"({"sprites":[{"name":"a","file":"a.png","width":1,"height":-4}]})",
+       sounds, "sprites[0].height: expected a whole number from 1 to 16384"},
+      {"pixels per unit of 0", "{\"sprites\":[{" + cell + ",\"pixelsPerUnit\":0}]}", sounds,
+       "sprites[0].pixelsPerUnit: expected a number above 0"},
+      {"a border side that is not a number",
+       "{\"sprites\":[{" + cell + ",\"border\":[0,0,\"x\",0]}]}", sounds,
+       "sprites[0].border[2]: expected a number from 0 to 16384"},
+      {"a second entry without a name", "{\"sprites\":[{" + cell + R"(},{"file":"b.png"}]})",
+       sounds, "sprites[1].name: missing"},
+      {"sound without a file", "{\"sprites\":[{" + cell + "}]}", R"({"sounds":[{"name":"B"}]})",
+       "Sounds/manifest.json: sounds[0].file: missing"},
+      {"music not a name", "{\"sprites\":[{" + cell + "}]}",
+       R"({"sounds":[{"name":"B","file":"b.wav"}],"music":3})",
+       "Sounds/manifest.json: music: expected a file name"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Write("Sprites/manifest.json", c.sprites);
+    Write("Sounds/manifest.json", c.sounds);
+    ResourceLibrary library(root.string(), nullptr, nullptr);
+    const std::vector<std::string> problems = library.LoadManifests();
+    if (c.problem.empty()) {
+      EXPECT_TRUE(problems.empty()) << problems.front();
+      EXPECT_NE(library.GetSprite("cell"), nullptr);
+      continue;
+    }
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems[0].find(c.problem), std::string::npos) << problems[0];
+  }
+}
 
 TEST_F(ResourceLibraryTest, SpritesFromTheManifest) {
   Write("Sprites/manifest.json",

@@ -99,6 +99,31 @@ TEST(DataGameContainerTest, LeftOutFileShiftsNothing) {
   badGoals.replace(badGoals.find("\"targetData\":\"") + 14, 0, "x");
   std::string noBoardType = LevelSpec().Text();
   noBoardType.replace(noBoardType.find("\"boardType\":0"), 13, "\"boardType\":7");
+  // Goals that would end the level the moment it starts: none at all, one already met, a clock
+  // already run out; and a count below 0.
+  LevelData noGoals = LevelSpec().Record();
+  noGoals.targets.clear();
+  noGoals.ConvertToJsonData(true);
+  LevelSpec met;
+  met.scoreRequest = 0;
+  LevelSpec noTime;
+  noTime.timeRemain = 0;
+  LevelSpec negative;
+  negative.timeRemain = -5;
+  // Values the reader cannot hold would quietly become the field's default: a clock beyond an
+  // int, a block kind given as text inside a board line.
+  auto replaced = [](std::string text, const std::string& from, const std::string& to) {
+    const size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return at == std::string::npos ? text : text.replace(at, from.size(), to);
+  };
+  const std::string hugeClock =
+      replaced(LevelSpec().Text(), R"(\"timeRemain\":120)", R"(\"timeRemain\":99999999999)");
+  const std::string textKind =
+      replaced(LevelSpec().Text(), R"(\\\"id\\\":-1)", R"(\\\"id\\\":\\\"red\\\")");
+  LevelData negativeCell = LevelSpec().Record();
+  negativeCell.boardGame[2][3]->id = -4;
+  negativeCell.ConvertToJsonData(true);
 
   const struct {
     const char* what;
@@ -114,6 +139,13 @@ TEST(DataGameContainerTest, LeftOutFileShiftsNothing) {
       {"hexagonal board of 8 lines", "level_2", JsonRecord::ToJson(shortHexa)},
       {"no such board type", "level_2", noBoardType},
       {"goals unreadable", "level_2", badGoals},
+      {"no goals", "level_2", JsonRecord::ToJson(noGoals)},
+      {"goal met before play", "level_2", met.Text()},
+      {"clock at 0", "level_2", noTime.Text()},
+      {"negative time", "level_2", negative.Text()},
+      {"block id below -1", "level_2", JsonRecord::ToJson(negativeCell)},
+      {"clock beyond an int", "level_2", hugeClock},
+      {"block kind as text", "level_2", textKind},
       {"no number", "level_two", NumberedFile("x", 2).text},
       {"number 0", "level_0", NumberedFile("x", 2).text},
       // One arrives after the file it repeats, the other before it; the name that sorts first
@@ -138,6 +170,39 @@ TEST(DataGameContainerTest, LeftOutFileShiftsNothing) {
     EXPECT_TRUE(log.Has(LogLevel::Error, "Can't Not Load.Check Level Json"));
     EXPECT_TRUE(log.Has(LogLevel::Error, "DataFile/Normal/" + c.name));
   }
+}
+
+// A level is found by its file's number: with level_2 left out, level 3 is still level 3 and
+// level 2 is not there, with the reason kept for the message that refuses it.
+TEST(DataGameContainerTest, LevelIsFoundByItsFileNumberAcrossAGap) {
+  LevelTestScene scene;
+  scene.Write("DataFile/Normal/level_1.json", NumberedFile("", 1).text);
+  scene.Write("DataFile/Normal/level_2.json", "{broken");
+  scene.Write("DataFile/Normal/level_3.json", NumberedFile("", 3).text);
+  // A link that leads to itself cannot be read; it is reported, not silently skipped.
+  fs::create_symlink("level_4.json", fs::path(scene.folder) / "DataFile/Normal/level_4.json");
+  LogCapture log;
+  scene.container->Initialized();
+
+  LevelData* third = scene.container->GetLevel(GameMode::LEVEL, 2);
+  ASSERT_NE(third, nullptr);
+  third->SetUp();
+  EXPECT_EQ(AskedScore(*third), 300);
+  EXPECT_EQ(scene.container->GetLevel(GameMode::LEVEL, 1), nullptr);
+  EXPECT_EQ(scene.container->GetLevel(GameMode::LEVEL, 3), nullptr);
+  // Going through the list in order still reaches every level there is.
+  EXPECT_EQ(scene.container->GetLevelAt(GameMode::LEVEL, 1), third);
+
+  const std::vector<LeftOutLevelFile>& leftOut = scene.container->GetLeftOut(GameMode::LEVEL);
+  ASSERT_EQ(leftOut.size(), 2u);
+  EXPECT_EQ(leftOut[0].name, "level_4");
+  EXPECT_EQ(leftOut[0].number, 4);
+  EXPECT_EQ(leftOut[0].reason, "the file cannot be read");
+  EXPECT_EQ(leftOut[1].name, "level_2");
+  EXPECT_EQ(leftOut[1].number, 2);
+  EXPECT_NE(leftOut[1].reason.find("not JSON"), std::string::npos) << leftOut[1].reason;
+  EXPECT_TRUE(log.Has(LogLevel::Error, "DataFile/Normal/level_4"));
+  EXPECT_TRUE(scene.container->GetLeftOut(GameMode::DAILY).empty());
 }
 
 TEST(DataGameContainerTest, SingleFileLoads) {

@@ -129,7 +129,7 @@ TEST(LevelSetCheckerTest, ReportsEachProblemWithTheFileItIsIn) {
        "level_1: not in the form the game writes"},
       {"a value of the wrong type",
        {{"level_1", Edited(sound, "\"id\":0", "\"id\":\"0\"")}},
-       "level_1: not in the form the game writes"},
+       "level_1: LevelData.id: \"0\" is not a value the field can hold"},
       {"a block kind the catalogue lacks",
        {{"level_1", Changed([](LevelData& l) { Place(l, 1, 2, 42); })}},
        "board line 1 cell 2: block id 42 is no kind"},
@@ -227,7 +227,7 @@ TEST(LevelSetCheckerTest, ReportsEachProblemWithTheFileItIsIn) {
        {{"level_1", Changed([](LevelData& l) {
            l.pieces[2] = {-3, 0};
          })}},
-       "tray slot 2: piece -3 is not in the piece catalogue"},
+       "pieces[2].pieceID: -3 is not -1 (an empty slot) or a piece number"},
   };
   const LevelCatalogue catalogue = Catalogue();
   for (const auto& c : cases) {

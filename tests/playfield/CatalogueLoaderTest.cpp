@@ -91,6 +91,23 @@ TEST(CatalogueLoaderTest, MalformedPieceFilesNameTheFileAndTheField) {
        "pieces[0].rotations[0].blocks: the last block in row 0 must sit in column -1, 0 or 1"},
       {"no rotation", R"({"pieces": [{"name": "A", "rotations": []}]})",
        "pieces[0].rotations: expected at least one rotation"},
+      // Numbers beyond what a piece can use: a centring shift of 1e300 puts the piece out of
+      // reach, a tray scale of 1e300 makes every shift infinite, a cell past an int wraps.
+      {"a centring shift beyond the widest piece",
+       R"({"pieces": [{"name": "A", "rotations": [{"rangeCells": [1e300, 0], "blocks": [)" + one +
+           "]}]}]}",
+       "pieces[0].rotations[0].rangeCells[0]: expected a number from -8 to 8"},
+      {"a tray scale beyond a float", R"({"trayScale": 1e300, "pieces": []})",
+       "trayScale: expected a number from 0.01 to 4"},
+      {"a tray scale of 0", R"({"trayScale": 0, "pieces": []})",
+       "trayScale: expected a number from 0.01 to 4"},
+      {"a cell beyond an int",
+       R"({"pieces": [{"name": "A", "rotations": [{"blocks": [{"cell": [0, 4294967296]}]}]}]})",
+       "pieces[0].rotations[0].blocks[0].cell[1]: expected a whole number from -8 to 8"},
+      {"a drawing order beyond 16 bits",
+       R"({"pieces": [{"name": "A", "rotations": [{"blocks": [{"cell": [0, 0], "sortingOrder": 99999}]}]}]})",
+       "pieces[0].rotations[0].blocks[0].sortingOrder: expected a whole number from -32768 to "
+       "32767"},
   };
   for (const Case& c : cases) {
     std::vector<PieceDefinition> out;
@@ -128,6 +145,15 @@ TEST(CatalogueLoaderTest, MalformedBlockFilesNameTheFileAndTheField) {
       {"no ordinary kind",
        R"({"blocks": [{"name": "S", "id": 7000, "blockType": 1, "blockImage": "", "block3DImage": ""}]})",
        "blocks: no BLOCK_NORMAL kind"},
+      {"an id beyond an int",
+       R"({"blocks": [{"name": "A", "id": 4294967296, "blockType": 0, "blockImage": "", "block3DImage": ""}]})",
+       "blocks[0].id: expected a whole number from 0 to 2147483647"},
+      {"a negative id",
+       R"({"blocks": [{"name": "A", "id": -1, "blockType": 0, "blockImage": "", "block3DImage": ""}]})",
+       "blocks[0].id: expected a whole number from 0 to 2147483647"},
+      {"a type number beyond an int that wraps to a member",
+       R"({"blocks": [{"name": "A", "id": 1, "blockType": 4294967296, "blockImage": "", "block3DImage": ""}]})",
+       "blocks[0].blockType: expected one of"},
   };
   for (const Case& c : cases) {
     std::vector<Block> out;
