@@ -416,6 +416,7 @@ void GameManager::GoHome() {
   playing_ = false;
   VisibleBoardPlaying(false);
   HideWinObjects();
+  if (gameOverPanel != nullptr) gameOverPanel->SetActive(false);
   ReturnHome.Invoke();
 }
 
