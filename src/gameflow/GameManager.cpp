@@ -248,6 +248,7 @@ void GameManager::SetupGame(int level) {
   IsWinGameAnimation = false;
   gameOver_ = false;
   gameOverShown_ = false;
+  leftGame_ = false;
   HideWinObjects();
   if (gameOverPanel != nullptr) gameOverPanel->SetActive(false);
   if (PieceManager* tray = Tray()) tray->Reset();
@@ -414,6 +415,7 @@ void GameManager::SetTargetParent(Transform* parent, bool startGame) {
 
 void GameManager::GoHome() {
   playing_ = false;
+  leftGame_ = true;
   VisibleBoardPlaying(false);
   HideWinObjects();
   if (gameOverPanel != nullptr) gameOverPanel->SetActive(false);
