@@ -93,7 +93,8 @@ class Piece : public MonoHandler {
   // Pick up (true) or drop (false: place, or fly back).
   void SetSelected(bool selected);
   void SetSelectPosition(Vector3 position);
-  // The fit test, run on a tray piece with its clone: sets CanSeleted and the shades.
+  // The fit test, run on a tray piece with its clone: sets CanSeleted and the shades. Cells a
+  // held piece previews count as free.
   void CheckPieceCanPlaceBoard();
   // Run on a clone: whether every block lies on a cell that accepts one, where it stands.
   bool CanPlacePieceOnBoard();
