@@ -113,6 +113,8 @@ class Piece : public MonoHandler {
 
   // One frame of held-piece tracking (what Update runs while isUpdate).
   void TrackBoard();
+  // Takes the preview off the board (its cells, the lines it lit): the next drop flies back.
+  void WithdrawPreview();
 
  protected:
   void Update() override;
@@ -121,7 +123,6 @@ class Piece : public MonoHandler {
   BoardContainer* CurrentBoard() const;
   void ApplyAnchorRule();
   void FitColliderToBlocks();
-  void WithdrawPreview();
   void ClearHighlights();
   // The clone test at origin, on the cell positions and accepting cells gathered by the fit test.
   bool EachBlockMatchesOneCellAtMost(const std::vector<Vector2>& cellPositions);
