@@ -433,6 +433,39 @@ TEST(PieceManagerTest, HeldPiecePreviewCountsAsFreeForTheMoveCheck) {
     EXPECT_FALSE(cell->CanPlace());
 }
 
+// Going home (GoHome, ReturnHome) in the middle of a move: the boards go, the tray shrinks away,
+// the press ends with the held piece, and a move check still under way declares nothing for a
+// game no longer played. The next game starts with its board, a fresh tray and open input.
+TEST(PieceManagerTest, GoingHomeEndsPlayOnTheBoardTrayAndPieces) {
+  TrayTestScene scene;
+  scene.StartChallenge({{{1, 0}, {5, 0}, {9, 0}}});
+  FillCheckerboard(scene);  // none of the three fits any more
+  Piece& held = *scene.tray->GetPiecesInGame()[0];
+  scene.Press(held.GetBlockObjs().front()->transform().position());
+  ASSERT_EQ(scene.playing->selectedPiece, &held);
+  scene.tray->StartCheckPieceCanPlaceBoard(0.06f);
+  scene.StepSeconds(0.15f);  // the pieces tested, the verdict due 0.3 s later
+
+  scene.game->GoHome();
+  EXPECT_FALSE(scene.playing->IsDrag);
+  EXPECT_FALSE(scene.game->Playing());
+  scene.StepSeconds(1.0f);
+  for (const BoardContainer* board : scene.game->boardPlaying)
+    EXPECT_FALSE(board->gameObject().activeSelf());
+  for (const Piece* piece : scene.tray->GetPiecesInGame())
+    EXPECT_FALSE(piece->gameObject().activeSelf());
+  EXPECT_FALSE(scene.game->IsGameOver()) << "the pending move check declared nothing";
+  EXPECT_EQ(scene.game->countOutOfMove, 0);
+
+  scene.Release(Vector3(0.0f, -9.5f, 0.0f));
+  scene.StartChallenge({{{0, 0}, {0, 0}, {0, 0}}});
+  EXPECT_TRUE(scene.game->GetCurrentBoard()->gameObject().activeSelf());
+  Piece& next = *scene.tray->GetPiecesInGame()[1];
+  EXPECT_TRUE(next.gameObject().activeSelf());
+  scene.Press(next.GetBlockObjs().front()->transform().position());
+  EXPECT_EQ(scene.playing->selectedPiece, &next) << "input is open again";
+}
+
 // The rescue offers shapes, in rotations, that were just found to fit; when none of the pooled
 // pieces fits, three of the catalogue's first piece.
 TEST(PieceManagerTest, RescueBatchIsMadeOfFittingShapes) {
