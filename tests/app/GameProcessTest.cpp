@@ -182,6 +182,7 @@ TEST_F(GameProcess, AutoplayWinsTheFirstLevelAndItsClaimIsKept) {
   EXPECT_EQ(won["mode"], "LEVEL");
   EXPECT_EQ(won["level"], 1);
   EXPECT_EQ(won["result"], "win");
+  EXPECT_LT(won["frames"].get<int>(), 20000) << "the run did not end by itself";
   // A new player's 200 gold and the claim's 5, kept even though the run ends while the
   // claim's coins still fly.
   EXPECT_EQ(won["gold"], 205);
