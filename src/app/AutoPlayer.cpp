@@ -34,6 +34,10 @@ constexpr int kDragFrames = 14;
 constexpr int kHoldFrames = 8;
 // Frames the board must stay settled (no line waiting to vanish, tray at rest) before a move.
 constexpr int kQuietFrames = 12;
+// A drag shorter than this would be taken for a tap, which puts the piece back; such a drag
+// first goes this far up and then comes down onto its cells.
+constexpr float kShortDrag = 2.0f * PlayingManager::kTapDistance;
+constexpr float kDetourLift = 1.5f;
 // Consecutive releases that did not place before the player gives up on the game.
 constexpr int kMaxFailedTries = 6;
 // A popup is read for this many frames (it zooms in and its buttons wake) before a tap.
@@ -289,7 +293,10 @@ PlatformEvents AutoPlayer::NextEvents() {
     }
     case Phase::Dragging: {
       ++phaseFrames_;
-      const Vector3 target = PointerTarget();
+      Vector3 target = PointerTarget();
+      if (phaseFrames_ == 1) shortDrag_ = Vector3::Distance(pointer_, target) < kShortDrag;
+      if (shortDrag_ && phaseFrames_ <= kDragFrames / 2)
+        target = target + Vector3(0, kDetourLift, 0);
       const float remaining = static_cast<float>(kDragFrames - phaseFrames_ + 1);
       pointer_ = pointer_ + (target - pointer_) * (1.0f / std::max(remaining, 1.0f));
       events.push_back(PointerAt(PlatformEvent::Type::PointerMove, pointer_));

@@ -53,6 +53,7 @@ class AutoPlayer {
   Piece* piece_ = nullptr;
   Vector3 pointer_;
   int phaseFrames_ = 0;
+  bool shortDrag_ = false;  // the drag makes a detour, so it is not taken for a tap
   int quietFrames_ = 0;
   int placements_ = 0;
   int failedTries_ = 0;

@@ -73,10 +73,14 @@ bool RunIsOver(const CommandLineOptions& options) {
   if (!options.autoplay) return false;
   GameManager* game = GameManager::Instance();
   if (game == nullptr) return false;
-  // A game over has ended once its popup shows (the fade has run and the game is cleared); a
-  // win once its reward is claimed (no piece can be placed after it).
-  if (game->IsGameOver()) return game->IsGameOverShown();
-  if (game->IsWinGame()) return WinClaimed();
+  if (game->IsGameOver() || game->IsWinGame()) {
+    // A decided game has run its end sequence once play has left it, whatever screen it ends
+    // on (the calendar after a daily win, the menu after the last level); or, on the game
+    // screen, once the game-over popup shows (the fade has run and the game is cleared) or the
+    // won level's reward is claimed (no piece can be placed after it).
+    if (game->HasLeftGame()) return true;
+    return game->IsGameOver() ? game->IsGameOverShown() : WinClaimed();
+  }
   return options.moves && game->GetMovesSettled() >= *options.moves;
 }
 

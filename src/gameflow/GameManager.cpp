@@ -258,6 +258,7 @@ void GameManager::SetupGame(int level) {
   IsWinGameAnimation = false;
   gameOver_ = false;
   gameOverShown_ = false;
+  leftGame_ = false;
   HideWinObjects();
   if (gameOverPanel != nullptr) gameOverPanel->SetActive(false);
   if (PieceManager* tray = Tray()) tray->Reset();
@@ -424,8 +425,10 @@ void GameManager::SetTargetParent(Transform* parent, bool startGame) {
 
 void GameManager::GoHome() {
   playing_ = false;
+  leftGame_ = true;
   VisibleBoardPlaying(false);
   HideWinObjects();
+  if (gameOverPanel != nullptr) gameOverPanel->SetActive(false);
   ReturnHome.Invoke();
 }
 
@@ -530,8 +533,9 @@ TargetUI* GameManager::FindTargetUI(int id) const {
 
 void GameManager::WinGame() {
   // The win runs once a game: the goal checks that follow it (a line's score after the
-  // placement's, the collected blocks still flying) find it won already.
-  if (isWinGame_) return;
+  // placement's, the collected blocks still flying) find it won already. A game that is over
+  // is lost for good: the lines still vanishing when the clock ran out score, but win nothing.
+  if (isWinGame_ || gameOver_) return;
   isWinGame_ = currentLevelData_ != nullptr && currentLevelData_->WinGame();
   if (isWinGame_) WinGameProgress();
 }
@@ -609,14 +613,15 @@ void GameManager::UpdateNextLevel() {
 }
 
 void GameManager::ResultGame(bool checkOutOfMove) {
+  // A decided game has no more results: neither a late win nor further offers.
+  if (gameOver_) return;
   if (gameMode == GameMode::CHALLENGE) {
     isWinGame_ = false;
   } else {
     WinGame();
     if (isWinGame_) return;  // met goals win even when no piece fits
   }
-  // A game that is over makes no more offers.
-  if (!checkOutOfMove || gameOver_) return;
+  if (!checkOutOfMove) return;
   if (countOutOfMove > ConstValue::LIMIT_SHOW_OUT_OF_MOVE - 1) {
     GameOver();
     return;
@@ -638,7 +643,8 @@ void GameManager::OutOfMove() {
 }
 
 void GameManager::GameOver() {
-  if (gameOver_) return;
+  // A won game cannot be lost: its clock or a last move check may still come due.
+  if (gameOver_ || isWinGame_) return;
   gameOver_ = true;
   PlaySound("blockfrezen");
   if (PlayingManager* playing = Playfield()) playing->CanClickPiece = false;

@@ -145,6 +145,8 @@ class GameManager : public SingletonComponent<GameManager> {
   bool IsGameOver() const { return gameOver_; }
   // ... and the game-over popup (or its stand-in panel) has been shown.
   bool IsGameOverShown() const { return gameOverShown_; }
+  // Play has been left (GoHome) since the game was set up: its screen is gone.
+  bool HasLeftGame() const { return leftGame_; }
   const std::vector<TargetUI*>& GetTargetUIs() const { return targetUIs_; }
 
   // ---- starting and leaving games
@@ -296,6 +298,7 @@ class GameManager : public SingletonComponent<GameManager> {
   bool isWinGame_ = false;
   bool gameOver_ = false;
   bool gameOverShown_ = false;
+  bool leftGame_ = false;
   int movesSettled_ = 0;
   int linesCleared_ = 0;
   int goldInFlight_ = 0;  // earned and saved, not yet shown: coins on their way

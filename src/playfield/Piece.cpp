@@ -278,7 +278,10 @@ void Piece::CheckPieceCanPlaceBoard() {
   bool tried = false;
   Vector3 lastTried;
   for (size_t i = 0; i < cells.size(); ++i) {
-    if (!cells[i]->CanDestroy()) continue;
+    // Empty cells are tried, and so are the cells a held piece previews: they are still free,
+    // and a test that took them for full would find the held piece (or another of its shape)
+    // a place nowhere when its only place is under it.
+    if (!cells[i]->CanPlace()) continue;
     tried = true;
     lastTried = {cellPositions_[i].x + shift, cellPositions_[i].y, cloneZ};
     if (clone->CloneFitsAt(lastTried.XY(), cellPositions_, cells)) {

@@ -93,7 +93,8 @@ class Piece : public MonoHandler {
   // Pick up (true) or drop (false: place, or fly back).
   void SetSelected(bool selected);
   void SetSelectPosition(Vector3 position);
-  // The fit test, run on a tray piece with its clone: sets CanSeleted and the shades.
+  // The fit test, run on a tray piece with its clone: sets CanSeleted and the shades. Cells a
+  // held piece previews count as free.
   void CheckPieceCanPlaceBoard();
   // Run on a clone: whether every block lies on a cell that accepts one, where it stands.
   bool CanPlacePieceOnBoard();
@@ -112,6 +113,8 @@ class Piece : public MonoHandler {
 
   // One frame of held-piece tracking (what Update runs while isUpdate).
   void TrackBoard();
+  // Takes the preview off the board (its cells, the lines it lit): the next drop flies back.
+  void WithdrawPreview();
 
  protected:
   void Update() override;
@@ -120,7 +123,6 @@ class Piece : public MonoHandler {
   BoardContainer* CurrentBoard() const;
   void ApplyAnchorRule();
   void FitColliderToBlocks();
-  void WithdrawPreview();
   void ClearHighlights();
   // The clone test at origin, on the cell positions and accepting cells gathered by the fit test.
   bool EachBlockMatchesOneCellAtMost(const std::vector<Vector2>& cellPositions);

@@ -217,6 +217,7 @@ void PlayingManager::SelectedAndDragPiece() {
       }
       originPosition = pointer;
       timeClickBlock = Time::time();
+      IsDragged = false;
     }
   }
 
@@ -234,6 +235,8 @@ void PlayingManager::SelectedAndDragPiece() {
       PlaySound("block_selected");
       selectedPiece->SetSelected(true);
       selectedPiece->SetSelectPosition(selectedPiece->transform().position());
+      originPosition = pointer;
+      IsDragged = false;
     }
   }
 
@@ -247,6 +250,7 @@ void PlayingManager::SelectedAndDragPiece() {
 
 void PlayingManager::HoldPiece(Vector3 pointer) {
   Piece& piece = *selectedPiece;
+  if (Vector3::Distance(originPosition, pointer) >= kTapDistance) IsDragged = true;
   if (ActiveBooster() != BoosterType::PIECE_ROTATION) {
     piece.transform().SetPosition(pointer);
     piece.SetSelectPosition(pointer);
@@ -273,6 +277,8 @@ void PlayingManager::HoldPiece(Vector3 pointer) {
 void PlayingManager::ReleasePiece() {
   Piece& piece = *selectedPiece;
   BoosterManager* boosters = BoosterManager::Instance();
+  // Without a drag the landing place the lift alone found is not the player's choice.
+  if (!IsDragged) piece.WithdrawPreview();
   if (ActiveBooster() != BoosterType::PIECE_ROTATION || boosters == nullptr) {
     TutorialClicked(false);
     piece.SetSelected(false);

@@ -20,6 +20,11 @@ class Piece;
 
 class PlayingManager : public SingletonComponent<PlayingManager> {
  public:
+  // A held piece lands only when the pointer has moved at least this far (world units) from
+  // where it went down: a tap, or a press held still, puts the piece back. The lift of a held
+  // piece brings some tray pieces within reach of the bottom row before any drag.
+  static constexpr float kTapDistance = 0.4f;
+
   // The occupancy grid, indexed [x][y]: the cell that shows a block (placed or previewed) at
   // those coordinates, null otherwise. Made anew at every level start.
   std::vector<std::vector<BlockBoard*>> gridInGame;
@@ -36,6 +41,8 @@ class PlayingManager : public SingletonComponent<PlayingManager> {
   // The pointer's world point (z = 0) and the time when it went down on a piece.
   Vector3 originPosition;
   float timeClickBlock = 0.0f;
+  // The held piece has been dragged: the pointer went kTapDistance or more from originPosition.
+  bool IsDragged = false;
   std::vector<IGameMode*> gameModes;
   IGameMode* CurrentGameMode = nullptr;
   // Cells in the last destruction list.

@@ -182,12 +182,40 @@ TEST_F(GameProcess, AutoplayWinsTheFirstLevelAndItsClaimIsKept) {
   EXPECT_EQ(won["mode"], "LEVEL");
   EXPECT_EQ(won["level"], 1);
   EXPECT_EQ(won["result"], "win");
+  EXPECT_LT(won["frames"].get<int>(), 20000) << "the run did not end by itself";
   // A new player's 200 gold and the claim's 5, kept even though the run ends while the
   // claim's coins still fly.
   EXPECT_EQ(won["gold"], 205);
   GameRun later = RunGame(Headless({"--frames", "1", "--summary"}));
   ASSERT_EQ(later.status, 0) << later.err;
   EXPECT_EQ(Summary(later)["gold"], 205);
+}
+
+// A daily game played by the built-in player ends the run by itself once it is decided and its
+// end has settled, on whatever screen that leaves the game: after a win, the calendar. The
+// frame cap is only a safety net far beyond any such game; reaching it fails the test.
+TEST_F(GameProcess, AutoplayOfADailyGameEndsWithItsGame) {
+  constexpr int kSafetyFrames = 60000;
+  for (const char* seed : {"1", "4"}) {
+    SCOPED_TRACE(std::string("seed ") + seed);
+    fs::remove_all(dataDir);
+    fs::create_directories(dataDir);
+    const fs::path dump = dataDir / "state.json";
+    GameRun play = RunGame(Headless({"--start", "daily:2026-12-25", "--today", "2026-12-25",
+                                     "--autoplay", "--seed", seed, "--summary", "--dump-state",
+                                     dump.string(), "--frames", std::to_string(kSafetyFrames)}));
+    ASSERT_EQ(play.status, 0) << play.err;
+    const nlohmann::json summary = Summary(play);
+    ASSERT_FALSE(summary.is_discarded()) << play.out;
+    EXPECT_EQ(summary["mode"], "DAILY");
+    EXPECT_LT(summary["frames"].get<int>(), kSafetyFrames) << "the run did not end by itself";
+    EXPECT_NE(summary["result"], "running");
+    const auto state = nlohmann::json::parse(ReadAll(dump), nullptr, false);
+    ASSERT_FALSE(state.is_discarded());
+    if (summary["result"] == "win") {
+      EXPECT_EQ(state["screen"], "calendar");
+    }
+  }
 }
 
 TEST_F(GameProcess, LevelOutsideTheListIsRefused) {

@@ -2,6 +2,9 @@
 // time, the out-of-moves offers and the rescue, and what a win stores and offers.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 #include "app/AutoPlayer.h"
 #include "engine/Button.h"
 #include "engine/PlayerPrefs.h"
@@ -99,6 +102,58 @@ TEST(LevelEndTest, ScoreAndTimeLevelRunningOutOfTimeIsGameOver) {
     }
     scene.StepSeconds(1.1f);
     EXPECT_EQ(ScoreGoal(game).timeRemain, 0) << "no second game over";
+  }
+}
+
+// A decided game stays decided. The clock runs out while the lines of the last move are still
+// vanishing: their score reaches the goal after the game is over, and wins nothing (no win, no
+// win popup, the level not marked won). And a won game is not lost by a game over that comes
+// due after the win (the out-of-moves refusal, a clock tick).
+TEST(LevelEndTest, DecidedGameStaysDecided) {
+  for (const bool lostFirst : {true, false}) {
+    SCOPED_TRACE(lostFirst ? "lines scored after the clock ran out" : "game over after a win");
+    GameScene scene;
+    scene.StoreReturningPlayer();
+    scene.Build("level:1");
+    StandInPopup& win = scene.AddStandInPopup("win");
+    StandInPopup& gameOver = scene.AddStandInPopup("gameOver");
+    scene.Frame();
+    GameManager& game = scene.game();
+    ASSERT_TRUE(scene.RunUntil([&] { return game.Playing(); }, 200));
+    scene.StepSeconds(0.1f);
+    const int winsBefore = scene.TimesPlayed("win");
+    ScoreTimeTarget& goal = ScoreGoal(game);
+    OnePointShort(game);
+
+    if (lostFirst) {
+      // A full row on its way out, and the clock one fixed step from 0.
+      std::vector<BlockBoard*> row;
+      for (BlockBoard* cell : game.GetCurrentBoard()->GetBlocks()) {
+        if (cell->x != 0) continue;
+        cell->Setup(std::make_shared<BlockData>(0));
+        row.push_back(cell);
+      }
+      goal.timeRemain = 1;
+      goal.elapsedTime = 0.995f;
+      PlayingManager::Instance()->DestroyBlock(row, true);
+      ASSERT_TRUE(scene.RunUntil([&] { return game.IsGameOver(); }, 3));
+      ASSERT_LT(goal.currentScore, goal.scoreRequest) << "the row is still vanishing";
+      ASSERT_TRUE(scene.RunUntil([&] { return goal.currentScore >= goal.scoreRequest; }, 120));
+    } else {
+      game.UpdateScore(1);
+      ASSERT_TRUE(game.IsWinGame());
+      game.GameOver();
+    }
+    scene.StepSeconds(2.0f);
+
+    EXPECT_EQ(game.IsGameOver(), lostFirst);
+    EXPECT_EQ(game.IsWinGame(), !lostFirst);
+    EXPECT_EQ(scene.TimesPlayed("win") - winsBefore, lostFirst ? 0 : 1);
+    EXPECT_EQ(win.timesShown, lostFirst ? 0 : 1);
+    EXPECT_EQ(gameOver.timesShown, lostFirst ? 1 : 0);
+    EXPECT_EQ(scene.store.GetInt("LevelComplete_0_0", 0), lostFirst ? 0 : 1);
+    EXPECT_EQ(game.GetDataInGame().lastLevel, lostFirst ? 0 : 1);
+    EXPECT_EQ(game.IsWinGameAnimation, !lostFirst);
   }
 }
 

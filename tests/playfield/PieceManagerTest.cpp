@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <set>
 #include <string>
@@ -370,6 +371,99 @@ TEST(PieceManagerTest, OutOfMovesOnlyWhenNoTrayPieceFits) {
     scene.StepSeconds(0.2f);
     EXPECT_EQ(scene.game->IsGameOver(), c.gameOver);
   }
+}
+
+// A piece held over the only spot where pieces of its shape fit, while a move check runs (the
+// one that follows a line destruction): its previewed cells count as free for every fit test,
+// so neither the held piece nor another of its shape is declared to fit nowhere, the player is
+// not out of moves, and the held piece still lands there.
+TEST(PieceManagerTest, HeldPiecePreviewCountsAsFreeForTheMoveCheck) {
+  constexpr BoardType kBoard = BoardType::Classic_10x10;
+  TrayTestScene scene;
+  const int line2 = scene.PieceIdWithBlocks(2);
+  const int line3 = scene.PieceIdWithBlocks(3);
+  // The held piece is tested last, the other one of its shape first.
+  scene.StartChallenge({{{line2, 0}, {line3, 0}, {line2, 0}}});
+  Piece& other = *scene.tray->GetPiecesInGame()[0];
+  Piece& held = *scene.tray->GetPiecesInGame()[2];
+
+  // The spot: the cells under the piece's blocks with block 0 at (4, 5). Everything else is full
+  // but for one cell in a corner, where a piece of two blocks cannot go.
+  const std::vector<BlockObj*>& blocks = held.GetBlockObjs();
+  std::vector<BlockBoard*> spot;
+  for (const BlockObj* block : blocks) {
+    const Vector3 d = block->transform().localPosition() - blocks[0]->transform().localPosition();
+    spot.push_back(&scene.Cell(
+        kBoard, 4 + static_cast<int>(std::lround(d.y / Piece::kCellPitch * held.scalePieceClone)),
+        5 + static_cast<int>(std::lround(d.x / Piece::kCellPitch * held.scalePieceClone))));
+  }
+  for (BlockBoard* cell : scene.Board(kBoard).GetBlocks()) {
+    const bool corner = cell->x == 0 && cell->y == 0;
+    if (!corner && std::find(spot.begin(), spot.end(), cell) == spot.end()) {
+      scene.Fill(kBoard, cell->x, cell->y);
+    }
+  }
+  scene.tray->StartCheckPieceCanPlaceBoard(0.06f);
+  scene.StepSeconds(0.5f);
+  ASSERT_TRUE(held.CanSeleted);
+  ASSERT_TRUE(other.CanSeleted);
+  ASSERT_FALSE(scene.tray->GetPiecesInGame()[1]->CanSeleted) << "three blocks fit nowhere";
+
+  const Vector3 grab = blocks[0]->transform().position();
+  scene.Press(grab);
+  ASSERT_EQ(scene.playing->selectedPiece, &held);
+  scene.StepFrames(10);
+  const Vector3 lift = blocks[0]->transform().position() - held.transform().position();
+  const Vector3 target = spot[0]->transform().position() - lift - Vector3(0.0f, 3.0f, 0.0f);
+  scene.Drag(grab, target, 12);
+  ASSERT_TRUE(held.CanPlacePiece);
+  for (const BlockBoard* cell : spot)
+    ASSERT_FALSE(cell->CanDestroy()) << "previewed";
+
+  scene.tray->StartCheckPieceCanPlaceBoard(0.06f);
+  scene.StepSeconds(0.6f);
+  EXPECT_TRUE(held.CanSeleted);
+  EXPECT_TRUE(other.CanSeleted);
+  EXPECT_EQ(scene.game->countOutOfMove, 0);
+  EXPECT_FALSE(scene.game->IsGameOver());
+
+  scene.Release(target);
+  EXPECT_FALSE(held.gameObject().activeSelf()) << "placed";
+  for (const BlockBoard* cell : spot)
+    EXPECT_FALSE(cell->CanPlace());
+}
+
+// Going home (GoHome, ReturnHome) in the middle of a move: the boards go, the tray shrinks away,
+// the press ends with the held piece, and a move check still under way declares nothing for a
+// game no longer played. The next game starts with its board, a fresh tray and open input.
+TEST(PieceManagerTest, GoingHomeEndsPlayOnTheBoardTrayAndPieces) {
+  TrayTestScene scene;
+  scene.StartChallenge({{{1, 0}, {5, 0}, {9, 0}}});
+  FillCheckerboard(scene);  // none of the three fits any more
+  Piece& held = *scene.tray->GetPiecesInGame()[0];
+  scene.Press(held.GetBlockObjs().front()->transform().position());
+  ASSERT_EQ(scene.playing->selectedPiece, &held);
+  scene.tray->StartCheckPieceCanPlaceBoard(0.06f);
+  scene.StepSeconds(0.15f);  // the pieces tested, the verdict due 0.3 s later
+
+  scene.game->GoHome();
+  EXPECT_FALSE(scene.playing->IsDrag);
+  EXPECT_FALSE(scene.game->Playing());
+  scene.StepSeconds(1.0f);
+  for (const BoardContainer* board : scene.game->boardPlaying)
+    EXPECT_FALSE(board->gameObject().activeSelf());
+  for (const Piece* piece : scene.tray->GetPiecesInGame())
+    EXPECT_FALSE(piece->gameObject().activeSelf());
+  EXPECT_FALSE(scene.game->IsGameOver()) << "the pending move check declared nothing";
+  EXPECT_EQ(scene.game->countOutOfMove, 0);
+
+  scene.Release(Vector3(0.0f, -9.5f, 0.0f));
+  scene.StartChallenge({{{0, 0}, {0, 0}, {0, 0}}});
+  EXPECT_TRUE(scene.game->GetCurrentBoard()->gameObject().activeSelf());
+  Piece& next = *scene.tray->GetPiecesInGame()[1];
+  EXPECT_TRUE(next.gameObject().activeSelf());
+  scene.Press(next.GetBlockObjs().front()->transform().position());
+  EXPECT_EQ(scene.playing->selectedPiece, &next) << "input is open again";
 }
 
 // The rescue offers shapes, in rotations, that were just found to fit; when none of the pooled

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -148,6 +149,60 @@ TEST(PlayFieldEndToEndTest, DraggedCornerCompletesARowAndAColumn) {
   EXPECT_FALSE(scene.game->IsGameOver());
   for (const Piece* next : trayAfter)
     EXPECT_TRUE(next->CanSeleted);
+}
+
+// On the hexagonal board (a 9 x 9 grid whose rows are shifted by half a cell in turn) a single
+// block dropped on the last free cell of a row and of a grid column completes both: the 17 cells
+// vanish one per fixed step, score a point each, count as two lines (17 / 9 rounds to 2) and,
+// in a numbered level, pay the two-line gold and add the lines to the gift progress.
+TEST(PlayFieldEndToEndTest, DroppedBlockClearsARowAndAColumnOfTheHexagonalBoard) {
+  constexpr BoardType kHexa = BoardType::Hexa;
+  TrayTestScene scene;
+  LevelData level(kHexa);
+  scene.PlayLevel(&level, GameMode::LEVEL, kHexa);
+  const int single = scene.PieceIdWithBlocks(1);
+  scene.tray->CreateNewPieces(false, std::array<PieceData, 3>{{{single, 0}, {-1, 0}, {-1, 0}}},
+                              true);
+  scene.tray->StartCheckPieceCanPlaceBoard(0.06f);
+  scene.StepSeconds(0.3f);
+  Piece& piece = *scene.tray->GetPiecesInGame()[0];
+  ASSERT_TRUE(piece.CanSeleted);
+
+  BlockBoard& last = scene.Cell(kHexa, 4, 4);
+  std::vector<BlockBoard*> lines;
+  for (BlockBoard* cell : scene.Board(kHexa).GetBlocks()) {
+    if (cell->x != 4 && cell->y != 4) continue;
+    lines.push_back(cell);
+    if (cell != &last) scene.Fill(kHexa, cell->x, cell->y);
+  }
+  ASSERT_EQ(lines.size(), 17u);
+  const int scoreBefore = scene.game->currentScore;
+  const int goldBefore = scene.game->GetDataInGame().gold;
+  const int progressBefore = scene.game->GetDataInGame().progressReward;
+
+  const BlockObj& block = *piece.GetBlockObjs().front();
+  const Vector3 grab = block.transform().position();
+  scene.Press(grab);
+  scene.StepFrames(10);
+  const Vector3 lift = block.transform().position() - piece.transform().position();
+  const Vector3 target = last.transform().position() - lift - Vector3(0.0f, 3.0f, 0.0f);
+  scene.Drag(grab, target, 12);
+  ASSERT_TRUE(piece.CanPlacePiece);
+  for (const BlockBoard* cell : lines) {
+    EXPECT_EQ(Highlighted(*cell), cell != &last) << cell->x << "," << cell->y;
+  }
+  scene.Release(target);
+  EXPECT_FLOAT_EQ(last.block->color.a, 1.0f) << "placed";
+  EXPECT_EQ(scene.game->currentScore, scoreBefore + 1);
+
+  ASSERT_TRUE(scene.RunUntil([&] { return Shown(lines) == 0; }, 120));
+  EXPECT_EQ(scene.playing->TotalLineDestroy(), 2);
+  EXPECT_EQ(scene.game->currentScore, scoreBefore + 1 + 17);
+  for (const BlockBoard* cell : lines)
+    EXPECT_EQ(scene.playing->GetGrid(cell->x, cell->y), nullptr);
+  scene.StepSeconds(1.5f);  // the gold flies in
+  EXPECT_EQ(scene.game->GetDataInGame().gold, goldBefore + 2 * scene.game->GOLD_BONUS_DESTROY_LINE);
+  EXPECT_EQ(scene.game->GetDataInGame().progressReward, progressBefore + 2);
 }
 
 }  // namespace

@@ -8,11 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/Image.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Rigidbody2D.h"
 #include "engine/SpriteRenderer.h"
+#include "gameflow/GameSceneFixture.h"
 #include "playfield/TrayTestScene.h"
 #include "presentation/DestroyByTime.h"
 #include "presentation/ScoreTextEffect.h"
@@ -252,6 +254,73 @@ TEST_F(PlayingInputTest, PressOnAFittingPieceLiftsItAboveThePointer) {
   scene.StepSeconds(0.15f);
   EXPECT_NEAR(piece->transform().localPosition().x, piece->GetRange().x, 1e-4f) << "flown back";
   EXPECT_NEAR(piece->transform().localPosition().y, piece->GetRange().y, 1e-4f);
+}
+
+// A press and release on a tray piece without a drag over the board is not a placement: in the
+// game's own scene, on each board (the lift of a held piece brings pieces of the 10 x 10 and
+// hexagonal boards' trays within reach of the bottom row), for every shape in every rotation in
+// every slot, the piece goes back to its slot and the board stays empty, whether the release
+// follows at once or after the piece was held still.
+TEST(PlayingManagerTest, TapOnATrayPieceReturnsItToTheTray) {
+  struct Case {
+    const char* start;
+    BoardType board;
+  };
+  for (const Case c :
+       {Case{"level:1", BoardType::Classic_8x8}, Case{"challenge", BoardType::Classic_10x10},
+        Case{"daily:2024-03-16", BoardType::Hexa}}) {
+    SCOPED_TRACE(c.start);
+    GameScene scene;
+    scene.StoreReturningPlayer();
+    scene.Start(c.start);
+    GameManager& game = scene.game();
+    ASSERT_EQ(game.GetBoardType(), c.board);
+    PieceManager& tray = *PieceManager::Instance();
+    PlayingManager& playing = *PlayingManager::Instance();
+    ASSERT_TRUE(scene.RunUntil([&] { return tray.GetPiecesInGame()[0] != nullptr; }, 200));
+    scene.StepSeconds(0.5f);
+    for (BlockBoard* cell : game.GetCurrentBoard()->GetBlocks()) {
+      cell->Setup(nullptr);
+      cell->ClearGrid();
+    }
+    Camera& camera = *Camera::main();
+    auto pointer = [&](PlatformEvent::Type type, Vector3 world) {
+      const Vector3 screen = camera.WorldToScreenPoint(world);
+      return PlatformEvent{type, screen.x,
+                           static_cast<float>(scene.engine->screenHeight()) - screen.y};
+    };
+    for (const Piece* shape : AssetManager::Instance()->GetAllPieces()) {
+      for (int rotation = 0; rotation < std::max(1, shape->TotalPieceCanRotation()); ++rotation) {
+        const PieceData data{shape->GetPieceID(), rotation};
+        tray.CreateNewPieces(false, std::array<PieceData, 3>{{data, data, data}}, true);
+        tray.StartCheckPieceCanPlaceBoard(0.06f);
+        scene.StepSeconds(0.2f);
+        for (const int heldFrames : {1, 20}) {
+          for (Piece* piece : tray.GetPiecesInGame()) {
+            SCOPED_TRACE("piece " + std::to_string(data.pieceID) + " turned " +
+                         std::to_string(rotation) + " in slot " +
+                         std::to_string(piece->PieceIndex) + ", held " +
+                         std::to_string(heldFrames) + " frames");
+            const Vector3 at = piece->GetBlockObjs().front()->transform().position();
+            const int scoreBefore = game.currentScore;
+            scene.Frame({pointer(PlatformEvent::Type::PointerMove, at),
+                         pointer(PlatformEvent::Type::PointerDown, at)});
+            ASSERT_EQ(playing.selectedPiece, piece);
+            scene.StepFrames(heldFrames - 1);
+            scene.Frame({pointer(PlatformEvent::Type::PointerUp, at)});
+            scene.StepSeconds(0.15f);
+            ASSERT_TRUE(piece->gameObject().activeSelf()) << "placed";
+            EXPECT_NEAR(piece->transform().localPosition().y, piece->GetRange().y, 1e-4f);
+            EXPECT_EQ(game.currentScore, scoreBefore);
+            for (const BlockBoard* cell : game.GetCurrentBoard()->GetBlocks()) {
+              ASSERT_TRUE(cell->CanDestroy()) << cell->x << "," << cell->y;
+              ASSERT_EQ(playing.GetGrid(cell->x, cell->y), nullptr);
+            }
+          }
+        }
+      }
+    }
+  }
 }
 
 // A press that begins elsewhere and slides onto a fitting piece picks it up; onto a piece that

@@ -130,6 +130,9 @@ class TrayTestScene {
     board.gameObject().SetActive(true);
     board.Reset();
     playing->SetupPlayGame();
+    // The playing manager takes the hexagonal board from the game manager, which chooses its
+    // board only in SetupGame: here it is handed the board directly.
+    playing->currentBoard = &board;
     tray->randomPieces = assets->GetPieces();
     StepSeconds(0.1f);  // the board measures its block scale
   }
