@@ -1,0 +1,39 @@
+// The piece catalogue (Scene/Pieces.json): every piece shape with its rotations.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "FuzzTarget.h"
+#include "playfield/BlockRotationDataGroup.h"
+#include "scene/PieceCatalogueLoader.h"
+#include "scene/PieceDefinition.h"
+
+using quadrille::BlockRotationDataGroup;
+using quadrille::PieceCatalogueLoader;
+using quadrille::PieceDefinition;
+using quadrille::fuzz::Check;
+
+QUADRILLE_FUZZ_TARGET(piece_catalogue) {
+  quadrille::fuzz::EnsureEngine();
+  std::vector<PieceDefinition> pieces;
+  std::string error;
+  if (!PieceCatalogueLoader::Parse(text, "Pieces.json", pieces, &error)) {
+    Check(!error.empty() && pieces.empty(), "a refused catalogue says why and loads nothing");
+    return;
+  }
+  Check(!pieces.empty(), "a catalogue that loads has pieces");
+  for (const PieceDefinition& piece : pieces) {
+    Check(!piece.rotations.empty(), "a piece that loads has a rotation");
+    for (const BlockRotationDataGroup& rotation : piece.rotations) {
+      Check(static_cast<int>(rotation.blockRotationDatas.size()) == piece.blockCount,
+            "every rotation of a piece has its block count");
+      // Positions are laid out in the world and compared by the fit test.
+      Check(std::isfinite(rotation.range.x) && std::isfinite(rotation.range.y),
+            "a piece's range is a finite offset");
+      for (const auto& block : rotation.blockRotationDatas) {
+        Check(std::isfinite(block.position.x) && std::isfinite(block.position.y),
+              "a block's place in its piece is finite");
+      }
+    }
+  }
+}
