@@ -9,6 +9,7 @@
 # copy a finding into tests/fuzz/regressions/<target>/ once it is fixed, so it stays fixed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 seconds=${1:-10}
 shift || true
 jobs=${FUZZ_JOBS:-$(nproc)}
@@ -41,7 +42,9 @@ run_target() {
       "$work" "tests/fuzz/corpus/$target"
   } >"$log" 2>&1 || {
     echo "fuzz target $target FAILED (log: $log; findings: $artifacts)" >&2
-    tail -n 40 "$log" >&2
+    # The finding: from the sanitizer's or the check's report on, else the end of the log.
+    sed -n '/ERROR: \|runtime error\|fuzz check failed\|ALARM\|out-of-memory/,$p' "$log" | head -n 40 >&2
+    grep -q 'ERROR: \|runtime error\|fuzz check failed\|ALARM\|out-of-memory' "$log" || tail -n 20 "$log" >&2
     return 1
   }
   echo "fuzz target $target: $(grep -m1 -o 'stat::number_of_executed_units: *[0-9]*' "$log" \

@@ -44,6 +44,22 @@ std::optional<nlohmann::json> ReadManifest(const fs::path& path) {
   return json;
 }
 
+// The whole number at key (fallback when absent). A fractional value is cut toward zero, as
+// nlohmann converts it; one beyond int's range has no int to become and counts as a field of the
+// wrong type.
+int WholeField(const nlohmann::json& entry, const char* key, int fallback) {
+  const auto found = entry.find(key);
+  if (found == entry.end()) return fallback;
+  if (found->is_number_float()) {
+    const double number = found->get<double>();
+    if (!(number > -2147483649.0 && number < 2147483648.0)) {
+      throw nlohmann::json::type_error::create(
+          302, std::string(key) + " is beyond the range of a whole number", &*found);
+    }
+  }
+  return found->get<int>();
+}
+
 }  // namespace
 
 ResourceLibrary::ResourceLibrary(std::string folder, IRenderBackend* renderer, IAudioBackend* audio)
@@ -107,8 +123,8 @@ void ResourceLibrary::ReadSprites(const nlohmann::json& json, const std::filesys
     Sprite s;
     s.name = entry.value("name", "");
     s.file = (dir / entry.value("file", "")).string();
-    s.width = entry.value("width", 0);
-    s.height = entry.value("height", 0);
+    s.width = WholeField(entry, "width", 0);
+    s.height = WholeField(entry, "height", 0);
     s.pixelsPerUnit = entry.value("pixelsPerUnit", 100.0f);
     s.pivot = {entry.value("pivotX", 0.5f), entry.value("pivotY", 0.5f)};
     if (auto border = entry.find("border");

@@ -81,6 +81,10 @@ void LevelSeeds(const fs::path& folder) {
   collect.targets = {stars, ice};
   collect.pieces = {PieceData{0, 0}, PieceData{1, 0}, PieceData{4, 2}};
   Write(folder, "level_collect_progress.json", Saved(collect));
+  // The texts nested in a level, on their own: the target reads each input as these too.
+  Write(folder, "board.json", collect.boardInforData);
+  Write(folder, "goals.json", collect.targetData);
+  Write(folder, "tray.json", collect.piecesData);
 
   // A daily level against the clock on the hexagonal board.
   LevelData timed(static_cast<int>(GameMode::DAILY));

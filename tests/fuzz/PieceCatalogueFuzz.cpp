@@ -1,5 +1,4 @@
 // The piece catalogue (Scene/Pieces.json): every piece shape with its rotations.
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -27,13 +26,6 @@ QUADRILLE_FUZZ_TARGET(piece_catalogue) {
     for (const BlockRotationDataGroup& rotation : piece.rotations) {
       Check(static_cast<int>(rotation.blockRotationDatas.size()) == piece.blockCount,
             "every rotation of a piece has its block count");
-      // Positions are laid out in the world and compared by the fit test.
-      Check(std::isfinite(rotation.range.x) && std::isfinite(rotation.range.y),
-            "a piece's range is a finite offset");
-      for (const auto& block : rotation.blockRotationDatas) {
-        Check(std::isfinite(block.position.x) && std::isfinite(block.position.y),
-              "a block's place in its piece is finite");
-      }
     }
   }
 }

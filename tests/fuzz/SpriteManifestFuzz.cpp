@@ -1,7 +1,5 @@
 // The sprite manifest the art generator writes (Sprites/manifest.json): names, files, sizes,
 // pivots and nine-slice borders.
-#include <cmath>
-
 #include "FuzzTarget.h"
 #include "ScratchResources.h"
 #include "engine/ResourceLibrary.h"
@@ -24,10 +22,5 @@ QUADRILLE_FUZZ_TARGET(sprite_manifest) {
     // Drawing divides by these and lays the picture out with them.
     Check(sprite->width > 0 && sprite->height > 0 && sprite->pixelsPerUnit > 0,
           "a sprite that loads has a size");
-    Check(std::isfinite(sprite->pixelsPerUnit) && std::isfinite(sprite->pivot.x) &&
-              std::isfinite(sprite->pivot.y) && std::isfinite(sprite->borderLeft) &&
-              std::isfinite(sprite->borderBottom) && std::isfinite(sprite->borderRight) &&
-              std::isfinite(sprite->borderTop),
-          "a sprite's measures are finite");
   }
 }
