@@ -1,6 +1,8 @@
 #include "scene/PieceCatalogueLoader.h"
 
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <set>
 #include <utility>
 
@@ -50,11 +52,20 @@ std::string OptionalString(const Json& object, const std::string& key, const std
   return found->get<std::string>();
 }
 
+// A whole number that an int holds: a cell's column and row become ints.
+bool IsInt(const Json& value) {
+  if (value.is_number_unsigned()) return value.get<std::uint64_t>() <= INT_MAX;
+  if (value.is_number_integer()) {
+    const std::int64_t number = value.get<std::int64_t>();
+    return number >= INT_MIN && number <= INT_MAX;
+  }
+  return false;
+}
+
 // [a, b] of numbers; integers only when whole is set.
 std::pair<float, float> Pair(const Json& value, const std::string& path, bool whole) {
-  if (!value.is_array() || value.size() != 2 ||
-      !(whole ? value[0].is_number_integer() : value[0].is_number()) ||
-      !(whole ? value[1].is_number_integer() : value[1].is_number())) {
+  if (!value.is_array() || value.size() != 2 || !(whole ? IsInt(value[0]) : value[0].is_number()) ||
+      !(whole ? IsInt(value[1]) : value[1].is_number())) {
     throw Failure{path + (whole ? ": expected two whole numbers [column, row]"
                                 : ": expected two numbers [x, y]")};
   }
@@ -85,9 +96,11 @@ BlockRotationDataGroup ReadRotation(const Json& json, const std::string& path, s
     const std::string blockPath = At(blocksPath, b);
     const Json& block = blocks[b];
     if (!block.is_object()) throw Failure{blockPath + ": expected an object"};
-    const auto [cx, cy] = Pair(Require(block, "cell", blockPath), At(blockPath, "cell"), true);
-    const int column = static_cast<int>(cx);
-    const int row = static_cast<int>(cy);
+    const Json& cell = Require(block, "cell", blockPath);
+    const auto [cx, cy] = Pair(cell, At(blockPath, "cell"), true);
+    // From the text, not the floats: near int's ends a float rounds past them.
+    const int column = cell[0].get<int>();
+    const int row = cell[1].get<int>();
     if (!seen.insert({column, row}).second)
       throw Failure{At(blockPath, "cell") + ": cell used twice"};
     if (row == 0) {
