@@ -5,18 +5,27 @@
 
 #include "FuzzTarget.h"
 #include "core/BlockType.h"
+#include "levels/LevelCatalogue.h"
 #include "playfield/Block.h"
 #include "scene/BlockCatalogueLoader.h"
 
 using quadrille::Block;
 using quadrille::BlockCatalogueLoader;
 using quadrille::BlockType;
+using quadrille::LevelCatalogue;
 using quadrille::fuzz::Check;
 
 QUADRILLE_FUZZ_TARGET(block_catalogue) {
   quadrille::fuzz::EnsureEngine();
-  std::vector<Block> blocks;
   std::string error;
+  // The level maker and checker read the same file for the kinds a level may name.
+  LevelCatalogue kinds;
+  if (!kinds.Read(text, R"({"pieces":[{"name":"one","rotations":[{"blocks":[{"cell":[0,0]}]}]}]})",
+                  &error)) {
+    Check(!error.empty() && kinds.blocks.empty(), "a refused catalogue says why and keeps nothing");
+  }
+
+  std::vector<Block> blocks;
   if (!BlockCatalogueLoader::Parse(text, "Blocks.json", blocks, &error)) {
     Check(!error.empty() && blocks.empty(), "a refused catalogue says why and loads nothing");
     return;
