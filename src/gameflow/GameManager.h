@@ -22,7 +22,7 @@
 
 namespace quadrille {
 
-class Block;
+struct Block;
 class BlockGroup;
 class BoardContainer;
 class BoxGift;

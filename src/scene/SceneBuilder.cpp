@@ -24,6 +24,7 @@
 #include "scene/HudBuilder.h"
 #include "scene/PieceCatalogueLoader.h"
 #include "scene/ScreenBuilder.h"
+#include "scene/SoundListEntry.h"
 #include "scene/TrayBuilder.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/ScreenIds.h"
@@ -38,13 +39,6 @@ constexpr float kCameraHalfHeight = 10.0f;
 const Color kSky = Color::FromHex(0x1B2456);
 constexpr float kMusicVolume = 0.45f;
 constexpr const char* kSoundListPath = "Scene/SoundList";
-
-// One entry of the sound list as the scene data writes it: a name and the clip it plays.
-struct SoundListEntry {
-  std::string id;
-  std::string clip;
-};
-QUADRILLE_JSON_RECORD(SoundListEntry, id, clip);
 
 bool BuildSound(std::string* error) {
   GameObject& object = GameObject::Create("SoundManager");

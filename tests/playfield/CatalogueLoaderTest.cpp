@@ -79,6 +79,10 @@ TEST(CatalogueLoaderTest, MalformedPieceFilesNameTheFileAndTheField) {
       {"a cell that is not two whole numbers",
        R"({"pieces": [{"name": "A", "rotations": [{"blocks": [{"cell": [0.5, 0]}]}]}]})",
        "pieces[0].rotations[0].blocks[0].cell: expected two whole numbers"},
+      {"a cell beyond int's range",
+       R"({"pieces": [{"name": "A", "rotations": [{"blocks": [)" + one +
+           R"(, {"cell": [0, 2147483648]}]}]}]})",
+       "pieces[0].rotations[0].blocks[1].cell: expected two whole numbers"},
       {"a cell used twice",
        R"({"pieces": [{"name": "A", "rotations": [{"blocks": [)" + one + "," + one + "]}]}]}",
        "pieces[0].rotations[0].blocks[1].cell: cell used twice"},
