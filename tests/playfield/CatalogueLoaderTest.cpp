@@ -82,7 +82,7 @@ TEST(CatalogueLoaderTest, MalformedPieceFilesNameTheFileAndTheField) {
       {"a cell beyond int's range",
        R"({"pieces": [{"name": "A", "rotations": [{"blocks": [)" + one +
            R"(, {"cell": [0, 2147483648]}]}]}]})",
-       "pieces[0].rotations[0].blocks[1].cell: expected two whole numbers"},
+       "pieces[0].rotations[0].blocks[1].cell[1]: expected a whole number from -8 to 8"},
       {"a cell used twice",
        R"({"pieces": [{"name": "A", "rotations": [{"blocks": [)" + one + "," + one + "]}]}]}",
        "pieces[0].rotations[0].blocks[1].cell: cell used twice"},
