@@ -133,7 +133,7 @@ void Engine::FlushConstruction() {
     }
     for (Component* c : batch) {
       if (c->removed_ || !c->awakeCalled_ || c->enableCalled_ || !c->isActiveAndEnabled()) continue;
-      c->enableCalled_ = true;
+      Enlist(*c);
       c->OnEnable();
     }
     --constructionDepth_;
@@ -147,15 +147,31 @@ void Engine::ActivateComponent(Component& c) {
     c.Awake();
   }
   if (!c.enableCalled_ && c.isActiveAndEnabled()) {
-    c.enableCalled_ = true;
+    Enlist(c);
     c.OnEnable();
   }
 }
 
 void Engine::DeactivateComponent(Component& c) {
   if (!c.enableCalled_) return;
-  c.enableCalled_ = false;
+  Delist(c);
   c.OnDisable();
+}
+
+void Engine::Enlist(Component& c) {
+  c.enableCalled_ = true;
+  if (!c.startCalled_) starts_.Add(c);
+  if ((c.unusedHooks_ & Component::kUpdateHook) == 0) updates_.Add(c);
+  if ((c.unusedHooks_ & Component::kFixedUpdateHook) == 0) fixedUpdates_.Add(c);
+  if ((c.unusedHooks_ & Component::kLateUpdateHook) == 0) lateUpdates_.Add(c);
+}
+
+void Engine::Delist(Component& c) {
+  c.enableCalled_ = false;
+  starts_.Remove(c);
+  updates_.Remove(c);
+  fixedUpdates_.Remove(c);
+  lateUpdates_.Remove(c);
 }
 
 void Engine::OnHierarchyActivated(GameObject& object) {
@@ -243,17 +259,19 @@ void Engine::Frame(float deltaSeconds, const PlatformEvents& events, bool draw) 
 
   eventSystem_->Process(input_);
   RunStarts();
-  for (size_t i = 0; i < components_.size(); ++i) {
-    Component* c = components_[i];
-    if (c != nullptr && c->startCalled_ && c->isActiveAndEnabled()) c->Update();
-  }
+  updates_.ForEach([this](Component& c) {
+    if (!c.startCalled_ || !c.isActiveAndEnabled()) return;
+    c.Update();
+    if ((c.unusedHooks_ & Component::kUpdateHook) != 0) updates_.Remove(c);
+  });
   RunFixedSteps(frameTime);
   ResumeRoutinesWaitingFor(RoutineWait::Seconds);
   tweens_->Advance(frameTime);
-  for (size_t i = 0; i < components_.size(); ++i) {
-    Component* c = components_[i];
-    if (c != nullptr && c->startCalled_ && c->isActiveAndEnabled()) c->LateUpdate();
-  }
+  lateUpdates_.ForEach([this](Component& c) {
+    if (!c.startCalled_ || !c.isActiveAndEnabled()) return;
+    c.LateUpdate();
+    if ((c.unusedHooks_ & Component::kLateUpdateHook) != 0) lateUpdates_.Remove(c);
+  });
   if (draw && services_.renderer != nullptr) {
     services_.renderer->Render(BuildDrawList());
   }
@@ -262,12 +280,12 @@ void Engine::Frame(float deltaSeconds, const PlatformEvents& events, bool draw) 
 }
 
 void Engine::RunStarts() {
-  for (size_t i = 0; i < components_.size(); ++i) {
-    Component* c = components_[i];
-    if (c == nullptr || c->startCalled_ || !c->awakeCalled_ || !c->isActiveAndEnabled()) continue;
-    c->startCalled_ = true;
-    c->Start();
-  }
+  starts_.ForEach([this](Component& c) {
+    if (c.startCalled_ || !c.awakeCalled_ || !c.isActiveAndEnabled()) return;
+    c.startCalled_ = true;
+    starts_.Remove(c);
+    c.Start();
+  });
 }
 
 void Engine::RunFixedSteps(float frameTime) {
@@ -276,10 +294,11 @@ void Engine::RunFixedSteps(float frameTime) {
     fixedAccumulator_ -= kFixedDeltaTime;
     ++fixedStepCount_;
     inFixedStep_ = true;
-    for (size_t i = 0; i < components_.size(); ++i) {
-      Component* c = components_[i];
-      if (c != nullptr && c->startCalled_ && c->isActiveAndEnabled()) c->FixedUpdate();
-    }
+    fixedUpdates_.ForEach([this](Component& c) {
+      if (!c.startCalled_ || !c.isActiveAndEnabled()) return;
+      c.FixedUpdate();
+      if ((c.unusedHooks_ & Component::kFixedUpdateHook) != 0) fixedUpdates_.Remove(c);
+    });
     ResumeRoutinesWaitingFor(RoutineWait::FixedUpdate);
     inFixedStep_ = false;
   }

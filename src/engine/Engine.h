@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/ComponentList.h"
 #include "engine/DrawList.h"
 #include "engine/GameObject.h"
 #include "engine/InputState.h"
@@ -159,7 +160,11 @@ class Engine {
   void AttachComponent(Component& component);
   void ActivateComponent(Component& component);    // Awake if due, then OnEnable if enabled
   void DeactivateComponent(Component& component);  // OnDisable if it had OnEnable
-  void OnHierarchyActivated(GameObject& object);   // after activeInHierarchy became true
+  // Marks the component enabled (OnEnable is about to run) and lists it for the frame's calls.
+  void Enlist(Component& component);
+  // Marks it disabled (OnDisable is about to run) and takes it off every list.
+  void Delist(Component& component);
+  void OnHierarchyActivated(GameObject& object);  // after activeInHierarchy became true
   void OnHierarchyDeactivated(GameObject& object);
   void RemoveComponent(Component& component);
   void FlushConstruction();
@@ -181,6 +186,12 @@ class Engine {
   std::vector<GameObject*> roots_;
   std::vector<Component*> components_;  // creation order; removed ones are nulled, then compacted
   std::vector<std::unique_ptr<Component>> removed_;
+  // The components each frame callback goes to: active and enabled ones (that have not been
+  // seen to leave the hook unused), and, for Start, the ones not started yet.
+  ComponentList starts_;
+  ComponentList updates_;
+  ComponentList fixedUpdates_;
+  ComponentList lateUpdates_;
   std::vector<Component*> pendingConstruction_;
   int constructionDepth_ = 0;
   uint64_t nextCreationIndex_ = 1;
