@@ -196,6 +196,7 @@ void Engine::RemoveComponent(Component& component) {
   DeactivateComponent(component);
   StopRoutines(component);
   component.removed_ = true;
+  eventSystem_->Forget(component);
   if (component.awakeCalled_) component.OnDestroy();
   for (auto it = singletons_.begin(); it != singletons_.end(); ++it) {
     if (it->second == &component) {
