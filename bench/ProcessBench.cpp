@@ -10,6 +10,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -105,6 +107,79 @@ void BM_HeadlessOneFrame(benchmark::State& state) {
   std::filesystem::remove_all(dataDir);
 }
 BENCHMARK(BM_HeadlessOneFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+
+// The game opened in a window, to its first presented frame: the time from starting the
+// process until the game logs that the frame is on screen (it opens the audio device only after
+// that). Needs a display, such as Xvfb (xvfb-run -a); skipped without one.
+void BM_FirstWindowFrame(benchmark::State& state) {
+  if (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr) {
+    state.SkipWithError("no display (run under xvfb-run -a)");
+    return;
+  }
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("quadrille-bench-" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+  const std::string dataDir = (dir / "data").string();
+  std::vector<std::string> args = {QUADRILLE_GAME_BINARY, "--frames", "2", "--log",
+                                   "--data-dir",          dataDir};
+  double totalMs = 0;
+  double reportedMs = 0;
+  for (auto _ : state) {
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) {
+      state.SkipWithError("no pipe");
+      break;
+    }
+    std::vector<char*> argv;
+    for (std::string& a : args)
+      argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], 2);
+    posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+    const auto start = std::chrono::steady_clock::now();
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipeEnds[1]);
+    if (spawned != 0) {
+      close(pipeEnds[0]);
+      state.SkipWithError("the game did not start");
+      break;
+    }
+    // Reads the log as it comes, until the line that says the frame is shown.
+    const std::string marker = "First frame presented after ";
+    std::string log;
+    double shownMs = -1;
+    char buffer[4096];
+    for (ssize_t n; shownMs < 0 && (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) {
+      log.append(buffer, static_cast<size_t>(n));
+      if (const size_t at = log.find(marker); at != std::string::npos) {
+        shownMs =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count();
+        reportedMs += std::atof(log.c_str() + at + marker.size());
+      }
+    }
+    while (read(pipeEnds[0], buffer, sizeof buffer) > 0) {
+    }
+    close(pipeEnds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (shownMs < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+      state.SkipWithError("the game showed no frame");
+      break;
+    }
+    totalMs += shownMs;
+  }
+  std::filesystem::remove_all(dir);
+  const double runs = static_cast<double>(std::max<int64_t>(1, state.iterations()));
+  state.counters["firstFrameMs"] = totalMs / runs;
+  state.counters["reportedByGameMs"] = reportedMs / runs;
+}
+BENCHMARK(BM_FirstWindowFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 
 // The whole binary playing the challenge headless for state.range(0) moves on its real store:
 // frames per second of processor time (the store's waits for the disk are not counted) and the

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <exception>
 
+#include "engine/AudioSource.h"
 #include "engine/Component.h"
 #include "engine/EventSystem.h"
 #include "engine/IRenderBackend.h"
@@ -235,6 +236,14 @@ void Engine::RegisterSingleton(std::type_index type, Component* instance) {
 void Engine::UnregisterSingleton(std::type_index type, Component* instance) {
   auto it = singletons_.find(type);
   if (it != singletons_.end() && it->second == instance) singletons_.erase(it);
+}
+
+void Engine::AttachAudio(IAudioBackend* audio) {
+  services_.audio = audio;
+  resources_->SetAudio(audio);
+  for (Component* c : components_) {
+    if (auto* source = dynamic_cast<AudioSource*>(c)) source->AudioDeviceChanged();
+  }
 }
 
 void Engine::SetScreenSize(int width, int height) {

@@ -112,6 +112,11 @@ class Engine {
   SceneRenderer& sceneRenderer() { return *sceneRenderer_; }
   EventSystem& eventSystem() { return *eventSystem_; }
 
+  // The audio device, when it opens after the scene is running (a window shows its first frame
+  // before the device is probed). Sound players take it up at once: the music that should be
+  // playing starts, and muted players stay silent.
+  void AttachAudio(IAudioBackend* audio);
+
   int screenWidth() const { return screenWidth_; }
   int screenHeight() const { return screenHeight_; }
   void SetScreenSize(int width, int height);

@@ -44,6 +44,8 @@ class ResourceLibrary {
   const AudioClip* GetClip(const std::string& name);
   const AudioClip* GetMusic();
   AudioClipId ClipIdOf(const AudioClip& clip);
+  // The audio device clips are loaded into from now on (nullptr: none).
+  void SetAudio(IAudioBackend* audio) { audio_ = audio; }
 
  private:
   void LoadSpriteManifest();
