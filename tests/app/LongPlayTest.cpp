@@ -2,9 +2,11 @@
 // no more pieces of a shape than were ever shown at once, so the scene stops growing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/AutoPlayer.h"
 #include "engine/Engine.h"
