@@ -6,6 +6,8 @@
 
 #include "BenchScene.h"
 #include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/SpriteRenderer.h"
 
 namespace quadrille {
 namespace {
@@ -19,6 +21,29 @@ void BM_HeadlessFrame(benchmark::State& state) {
   state.counters["components"] = static_cast<double>(engine.allComponents().size());
 }
 BENCHMARK(BM_HeadlessFrame)->Unit(benchmark::kMicrosecond);
+
+// The same frame with state.range(0) pooled objects put away (inactive), each with a sprite and
+// a component that turns it every frame: what a long game leaves in its pools. Inactive objects
+// must cost the frame nothing.
+void BM_HeadlessFrameWithInactiveObjects(benchmark::State& state) {
+  Engine engine({}, bench::SceneOptions());
+  bench::BuildScene(engine);
+  {
+    Engine::ConstructionScope scope(engine);
+    GameObject& pool = engine.CreateGameObject("pool");
+    for (int64_t i = 0; i < state.range(0); ++i) {
+      GameObject& object = engine.CreateGameObject("pooled", &pool.transform());
+      object.AddComponent<SpriteRenderer>();
+      object.AddComponent<bench::Spinner>();
+      object.SetActive(false);
+    }
+  }
+  engine.Frame(1.0f / 60.0f);
+  for (auto _ : state)
+    engine.Frame(1.0f / 60.0f);
+  state.counters["components"] = static_cast<double>(engine.allComponents().size());
+}
+BENCHMARK(BM_HeadlessFrameWithInactiveObjects)->Arg(0)->Arg(20000)->Unit(benchmark::kMicrosecond);
 
 void BM_BuildDrawList(benchmark::State& state) {
   bench::NullRenderBackend renderer;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -144,6 +145,7 @@ std::string GameApp::CheckResources(const std::string& folder) {
 
 int GameApp::Run(const CommandLineOptions& options, const std::string& argv0, std::ostream& out,
                  std::ostream& err) {
+  const auto started = std::chrono::steady_clock::now();
   Log::SetEnabled(options.log);
 
   const std::string resources = FindResources(options.resources, argv0);
@@ -185,8 +187,8 @@ int GameApp::Run(const CommandLineOptions& options, const std::string& argv0, st
     }
     pump = std::make_unique<SdlEventPump>(window->Window());
     renderer = std::move(window);
-    audio = SdlAudioBackend::Open(&error);
-    if (!audio) Log::Warning("Playing without sound: " + error);
+    // The audio device opens once the first frame is on screen: probing it can take a tenth
+    // of a second, and the window should not stay blank meanwhile.
   }
   std::unique_ptr<SdlTextRasterizer> text;
   if (renderer) text = std::make_unique<SdlTextRasterizer>();
@@ -258,6 +260,17 @@ int GameApp::Run(const CommandLineOptions& options, const std::string& argv0, st
       last = now;
       const bool draw = renderer && drawEveryFrame;
       engine.Frame(dt, events, draw);
+      if (frame == 0 && !options.headless) {
+        const auto shown = std::chrono::duration<double, std::milli>(Clock::now() - started);
+        Log::Info("First frame presented after " + std::to_string(std::lround(shown.count())) +
+                  " ms");
+        audio = SdlAudioBackend::Open(&error);
+        if (audio) {
+          engine.AttachAudio(audio.get());
+        } else {
+          Log::Warning("Playing without sound: " + error);
+        }
+      }
       if (!options.headless && engine.targetFrameRate > 0) {
         // Vsync paces most windows; this keeps a software-rendered one from spinning.
         const auto next = now + std::chrono::duration_cast<Clock::duration>(

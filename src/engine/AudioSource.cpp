@@ -63,6 +63,11 @@ void AudioSource::ApplyMute() const {
   }
 }
 
+void AudioSource::AudioDeviceChanged() {
+  if (mute_) ApplyMute();
+  if (playingLoop_ && clip != nullptr && loop) Play();
+}
+
 void AudioSource::OnEnable() {
   if (playOnAwake && clip != nullptr) Play();
 }

@@ -38,6 +38,10 @@ class AudioSource : public Component {
   // This source's voice in the audio device.
   int voice() const { return voice_; }
 
+  // The engine has a new audio device: the loop this source should be playing starts on it, and
+  // a muted source is silenced there.
+  void AudioDeviceChanged();
+
  protected:
   void OnEnable() override;
   void OnDisable() override;

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "engine/Component.h"
+#include "engine/Rect.h"
 
 namespace quadrille {
 
@@ -53,8 +54,13 @@ class Canvas : public Component {
   void OnDestroy() override;
 
  private:
+  friend class LayoutRebuilder;
+
   uint64_t drawSequence_;
   float scaleFactor_ = 1.0f;
+  // The rectangle the children were last laid out in by the layout pass.
+  bool childrenLaidOut_ = false;
+  Rect childrenLaidOutIn_;
 };
 
 }  // namespace quadrille

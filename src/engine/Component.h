@@ -1,5 +1,7 @@
 // The base of everything attached to a scene object. The engine calls the lifecycle hooks below;
-// a component overrides the ones it needs.
+// a component overrides the ones it needs. The bodies of the per-frame hooks here tell the
+// engine that the component does not use that hook, so it is not called again: an override
+// does its own work and never calls these.
 #pragma once
 
 #include <cstdint>
@@ -30,6 +32,8 @@ class Component {
   bool isActiveAndEnabled() const;
   // True once the component has been removed from its object.
   bool isRemoved() const { return removed_; }
+  // Its place in the order of creation, across the engine's components (from 1).
+  uint64_t creationIndex() const { return creationIndex_; }
 
   template <class T>
   T* GetComponent() const;
@@ -49,11 +53,11 @@ class Component {
   // Once, before the first Update.
   virtual void Start() {}
   // Every frame, in creation order, while active and enabled.
-  virtual void Update() {}
+  virtual void Update() { unusedHooks_ |= kUpdateHook; }
   // Every fixed step (50 a second), after the frame's Update.
-  virtual void FixedUpdate() {}
+  virtual void FixedUpdate() { unusedHooks_ |= kFixedUpdateHook; }
   // Every frame, after routines, tweens and animations have advanced.
-  virtual void LateUpdate() {}
+  virtual void LateUpdate() { unusedHooks_ |= kLateUpdateHook; }
   // Each time the component stops being active and enabled.
   virtual void OnDisable() {}
   // When the component is removed from its object.
@@ -63,6 +67,11 @@ class Component {
   friend class Engine;
   friend class GameObject;
 
+  // The per-frame hooks a component has been seen not to override.
+  static constexpr uint8_t kUpdateHook = 1;
+  static constexpr uint8_t kFixedUpdateHook = 2;
+  static constexpr uint8_t kLateUpdateHook = 4;
+
   GameObject* gameObject_ = nullptr;
   uint64_t creationIndex_ = 0;
   bool enabled_ = true;
@@ -70,6 +79,7 @@ class Component {
   bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
   bool startCalled_ = false;
   bool removed_ = false;
+  uint8_t unusedHooks_ = 0;
 };
 
 }  // namespace quadrille

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <exception>
 
+#include "engine/AudioSource.h"
 #include "engine/Component.h"
 #include "engine/EventSystem.h"
 #include "engine/IRenderBackend.h"
@@ -133,7 +134,7 @@ void Engine::FlushConstruction() {
     }
     for (Component* c : batch) {
       if (c->removed_ || !c->awakeCalled_ || c->enableCalled_ || !c->isActiveAndEnabled()) continue;
-      c->enableCalled_ = true;
+      Enlist(*c);
       c->OnEnable();
     }
     --constructionDepth_;
@@ -147,15 +148,31 @@ void Engine::ActivateComponent(Component& c) {
     c.Awake();
   }
   if (!c.enableCalled_ && c.isActiveAndEnabled()) {
-    c.enableCalled_ = true;
+    Enlist(c);
     c.OnEnable();
   }
 }
 
 void Engine::DeactivateComponent(Component& c) {
   if (!c.enableCalled_) return;
-  c.enableCalled_ = false;
+  Delist(c);
   c.OnDisable();
+}
+
+void Engine::Enlist(Component& c) {
+  c.enableCalled_ = true;
+  if (!c.startCalled_) starts_.Add(c);
+  if ((c.unusedHooks_ & Component::kUpdateHook) == 0) updates_.Add(c);
+  if ((c.unusedHooks_ & Component::kFixedUpdateHook) == 0) fixedUpdates_.Add(c);
+  if ((c.unusedHooks_ & Component::kLateUpdateHook) == 0) lateUpdates_.Add(c);
+}
+
+void Engine::Delist(Component& c) {
+  c.enableCalled_ = false;
+  starts_.Remove(c);
+  updates_.Remove(c);
+  fixedUpdates_.Remove(c);
+  lateUpdates_.Remove(c);
 }
 
 void Engine::OnHierarchyActivated(GameObject& object) {
@@ -180,6 +197,7 @@ void Engine::RemoveComponent(Component& component) {
   DeactivateComponent(component);
   StopRoutines(component);
   component.removed_ = true;
+  eventSystem_->Forget(component);
   if (component.awakeCalled_) component.OnDestroy();
   for (auto it = singletons_.begin(); it != singletons_.end(); ++it) {
     if (it->second == &component) {
@@ -220,6 +238,14 @@ void Engine::UnregisterSingleton(std::type_index type, Component* instance) {
   if (it != singletons_.end() && it->second == instance) singletons_.erase(it);
 }
 
+void Engine::AttachAudio(IAudioBackend* audio) {
+  services_.audio = audio;
+  resources_->SetAudio(audio);
+  for (Component* c : components_) {
+    if (auto* source = dynamic_cast<AudioSource*>(c)) source->AudioDeviceChanged();
+  }
+}
+
 void Engine::SetScreenSize(int width, int height) {
   if (width > 0) screenWidth_ = width;
   if (height > 0) screenHeight_ = height;
@@ -244,18 +270,20 @@ void Engine::Frame(float deltaSeconds, const PlatformEvents& events, bool draw) 
 
   eventSystem_->Process(input_);
   RunStarts();
-  for (size_t i = 0; i < components_.size(); ++i) {
-    Component* c = components_[i];
-    if (c != nullptr && c->startCalled_ && c->isActiveAndEnabled()) c->Update();
-  }
+  updates_.ForEach([this](Component& c) {
+    if (!c.startCalled_ || !c.isActiveAndEnabled()) return;
+    c.Update();
+    if ((c.unusedHooks_ & Component::kUpdateHook) != 0) updates_.Remove(c);
+  });
   RunFixedSteps(frameTime);
   ResumeRoutinesWaitingFor(RoutineWait::Seconds);
   tweens_->Advance(frameTime);
   RunDeferred();
-  for (size_t i = 0; i < components_.size(); ++i) {
-    Component* c = components_[i];
-    if (c != nullptr && c->startCalled_ && c->isActiveAndEnabled()) c->LateUpdate();
-  }
+  lateUpdates_.ForEach([this](Component& c) {
+    if (!c.startCalled_ || !c.isActiveAndEnabled()) return;
+    c.LateUpdate();
+    if ((c.unusedHooks_ & Component::kLateUpdateHook) != 0) lateUpdates_.Remove(c);
+  });
   if (draw && services_.renderer != nullptr) {
     services_.renderer->Render(BuildDrawList());
   }
@@ -291,12 +319,12 @@ void Engine::RunDeferred() {
 }
 
 void Engine::RunStarts() {
-  for (size_t i = 0; i < components_.size(); ++i) {
-    Component* c = components_[i];
-    if (c == nullptr || c->startCalled_ || !c->awakeCalled_ || !c->isActiveAndEnabled()) continue;
-    c->startCalled_ = true;
-    c->Start();
-  }
+  starts_.ForEach([this](Component& c) {
+    if (c.startCalled_ || !c.awakeCalled_ || !c.isActiveAndEnabled()) return;
+    c.startCalled_ = true;
+    starts_.Remove(c);
+    c.Start();
+  });
 }
 
 void Engine::RunFixedSteps(float frameTime) {
@@ -305,10 +333,11 @@ void Engine::RunFixedSteps(float frameTime) {
     fixedAccumulator_ -= kFixedDeltaTime;
     ++fixedStepCount_;
     inFixedStep_ = true;
-    for (size_t i = 0; i < components_.size(); ++i) {
-      Component* c = components_[i];
-      if (c != nullptr && c->startCalled_ && c->isActiveAndEnabled()) c->FixedUpdate();
-    }
+    fixedUpdates_.ForEach([this](Component& c) {
+      if (!c.startCalled_ || !c.isActiveAndEnabled()) return;
+      c.FixedUpdate();
+      if ((c.unusedHooks_ & Component::kFixedUpdateHook) != 0) fixedUpdates_.Remove(c);
+    });
     ResumeRoutinesWaitingFor(RoutineWait::FixedUpdate);
     inFixedStep_ = false;
   }

@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/ComponentList.h"
 #include "engine/DrawList.h"
 #include "engine/GameObject.h"
 #include "engine/InputState.h"
@@ -126,6 +127,11 @@ class Engine {
   SceneRenderer& sceneRenderer() { return *sceneRenderer_; }
   EventSystem& eventSystem() { return *eventSystem_; }
 
+  // The audio device, when it opens after the scene is running (a window shows its first frame
+  // before the device is probed). Sound players take it up at once: the music that should be
+  // playing starts, and muted players stay silent.
+  void AttachAudio(IAudioBackend* audio);
+
   int screenWidth() const { return screenWidth_; }
   int screenHeight() const { return screenHeight_; }
   void SetScreenSize(int width, int height);
@@ -174,7 +180,11 @@ class Engine {
   void AttachComponent(Component& component);
   void ActivateComponent(Component& component);    // Awake if due, then OnEnable if enabled
   void DeactivateComponent(Component& component);  // OnDisable if it had OnEnable
-  void OnHierarchyActivated(GameObject& object);   // after activeInHierarchy became true
+  // Marks the component enabled (OnEnable is about to run) and lists it for the frame's calls.
+  void Enlist(Component& component);
+  // Marks it disabled (OnDisable is about to run) and takes it off every list.
+  void Delist(Component& component);
+  void OnHierarchyActivated(GameObject& object);  // after activeInHierarchy became true
   void OnHierarchyDeactivated(GameObject& object);
   void RemoveComponent(Component& component);
   void FlushConstruction();
@@ -197,6 +207,12 @@ class Engine {
   std::vector<GameObject*> roots_;
   std::vector<Component*> components_;  // creation order; removed ones are nulled, then compacted
   std::vector<std::unique_ptr<Component>> removed_;
+  // The components each frame callback goes to: active and enabled ones (that have not been
+  // seen to leave the hook unused), and, for Start, the ones not started yet.
+  ComponentList starts_;
+  ComponentList updates_;
+  ComponentList fixedUpdates_;
+  ComponentList lateUpdates_;
   std::vector<Component*> pendingConstruction_;
   int constructionDepth_ = 0;
   uint64_t nextCreationIndex_ = 1;

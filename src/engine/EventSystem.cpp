@@ -104,13 +104,20 @@ void EventSystem::Release(Vector2 position) {
 }
 
 bool EventSystem::StillThere(const Target& target) const {
-  if (target.component == nullptr) return false;
-  // A removed component is freed at the end of its frame, so look it up instead of asking it.
-  const auto& all = engine_.allComponents();
-  if (std::find(all.begin(), all.end(), target.component) == all.end()) return false;
-  // A new component made where a freed one was is not the handler that was pressed.
-  if (dynamic_cast<PointerHandler*>(target.component) != target.handler) return false;
-  return target.component->isActiveAndEnabled();
+  // A target removed in an earlier frame was forgotten before it was freed; one removed during
+  // this frame's handling is still there to ask.
+  return target.component != nullptr && target.component->isActiveAndEnabled();
+}
+
+void EventSystem::Forget(const Component& component) {
+  if (press_.component == &component) {
+    press_ = {};
+    clickAllowed_ = false;
+  }
+  if (drag_.component == &component) {
+    drag_ = {};
+    dragging_ = false;
+  }
 }
 
 void EventSystem::DropVanishedTargets() {

@@ -41,6 +41,10 @@ class EventSystem {
   // that no group hides from the pointer; nullptr when there is none.
   Graphic* RaycastAt(Vector2 screenPosition);
 
+  // The component is being removed (and is freed at the end of the frame): a press or drag
+  // that it holds is dropped, so the pointer never reaches it again.
+  void Forget(const Component& component);
+
  private:
   struct Target {
     Component* component = nullptr;

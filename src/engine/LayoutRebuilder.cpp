@@ -22,9 +22,9 @@ void LayoutRebuilder::LayoutChildren(Transform& parent, const Rect& parentRect) 
   }
 }
 
-void LayoutRebuilder::LayoutCanvas(Canvas& canvas) {
+bool LayoutRebuilder::PlaceCanvas(Canvas& canvas) {
   RectTransform* rect = canvas.rectTransform();
-  if (rect == nullptr) return;
+  if (rect == nullptr) return false;
   if (canvas.renderMode == Canvas::RenderMode::ScreenSpaceCamera) {
     Engine& engine = canvas.engine();
     canvas.PlaceOnScreen(engine.screenWidth(), engine.screenHeight(),
@@ -32,6 +32,17 @@ void LayoutRebuilder::LayoutCanvas(Canvas& canvas) {
   } else {
     rect->FollowParentRect(rect->ParentRect());
   }
+  const Rect now = rect->rect();
+  if (canvas.childrenLaidOut_ && canvas.childrenLaidOutIn_ == now) return false;
+  canvas.childrenLaidOut_ = true;
+  canvas.childrenLaidOutIn_ = now;
+  return true;
+}
+
+void LayoutRebuilder::LayoutCanvas(Canvas& canvas) {
+  RectTransform* rect = canvas.rectTransform();
+  if (rect == nullptr) return;
+  PlaceCanvas(canvas);
   LayoutChildren(canvas.transform(), rect->rect());
 }
 

@@ -16,6 +16,9 @@ class LayoutRebuilder {
   static void ForceRebuildLayoutImmediate(RectTransform& rect);
   // Places a root canvas (screen canvases only) and lays out everything below it.
   static void LayoutCanvas(Canvas& canvas);
+  // Only places a root canvas; true when its rectangle differs from the one its children were
+  // last laid out in (or they never were), so they need laying out.
+  static bool PlaceCanvas(Canvas& canvas);
   // Lays out the children of an object whose rectangle is already current, parents first.
   static void LayoutChildren(Transform& parent, const Rect& parentRect);
 };

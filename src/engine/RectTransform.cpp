@@ -1,12 +1,30 @@
 #include "engine/RectTransform.h"
 
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/SceneRenderer.h"
 #include "engine/Transform.h"
 
 namespace quadrille {
 
+void RectTransform::MarkLayoutDirty() const {
+  engine().sceneRenderer().MarkLayoutDirty();
+}
+
+void RectTransform::OnDestroy() {
+  MarkLayoutDirty();
+}
+
+void RectTransform::SetSizeDelta(Vector2 size) {
+  if (size == sizeDelta_) return;
+  sizeDelta_ = size;
+  MarkLayoutDirty();
+}
+
 void RectTransform::Awake() {
+  // A new rectangle takes its reference point at the next pass, before any later resize.
+  MarkLayoutDirty();
   for (const auto& c : gameObject().components()) {
     if (c.get() != this && dynamic_cast<RectTransform*>(c.get()) != nullptr) {
       Log::Error(gameObject().name +
@@ -86,6 +104,7 @@ void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
   anchorMax_ = max;
   referenceKnown_ = false;
   SetAnchoredPosition(kept);
+  MarkLayoutDirty();
 }
 
 void RectTransform::SetPivot(Vector2 pivot) {
@@ -93,6 +112,7 @@ void RectTransform::SetPivot(Vector2 pivot) {
   pivot_ = pivot;
   referenceKnown_ = false;
   SetAnchoredPosition(kept);
+  MarkLayoutDirty();
 }
 
 Vector2 RectTransform::offsetMin() const {
@@ -107,12 +127,14 @@ void RectTransform::SetOffsetMin(Vector2 offset) {
   // Moving the lower-left edge changes the size and moves the pivot by its share of the change.
   const Vector2 change = offset - offsetMin();
   sizeDelta_ -= change;
+  MarkLayoutDirty();
   SetAnchoredPosition(anchoredPosition() + Vector2::Scale(change, Vector2{1, 1} - pivot_));
 }
 
 void RectTransform::SetOffsetMax(Vector2 offset) {
   const Vector2 change = offset - offsetMax();
   sizeDelta_ += change;
+  MarkLayoutDirty();
   SetAnchoredPosition(anchoredPosition() + Vector2::Scale(change, pivot_));
 }
 

@@ -29,7 +29,7 @@ class RectTransform : public Component {
 
   // The size beyond the stretch of the anchors: with anchors at one point it is the size.
   Vector2 sizeDelta() const { return sizeDelta_; }
-  void SetSizeDelta(Vector2 size) { sizeDelta_ = size; }
+  void SetSizeDelta(Vector2 size);
 
   // The pivot's position relative to the anchor reference point (the point between the anchors
   // that the pivot picks out), in the parent's units.
@@ -65,6 +65,7 @@ class RectTransform : public Component {
 
  protected:
   void Awake() override;
+  void OnDestroy() override;
 
  private:
   friend class Canvas;
@@ -75,6 +76,8 @@ class RectTransform : public Component {
   // The reference point the local position agrees with; fixed on first use against the
   // current parent, and again whenever the object changes parent.
   Vector2 CurrentReference() const;
+  // Tells the layout pass that the rectangles below may have to move.
+  void MarkLayoutDirty() const;
 
   Vector2 anchorMin_{0.5f, 0.5f};
   Vector2 anchorMax_{0.5f, 0.5f};

@@ -47,6 +47,8 @@ class ResourceLibrary {
   const AudioClip* GetClip(const std::string& name);
   const AudioClip* GetMusic();
   AudioClipId ClipIdOf(const AudioClip& clip);
+  // The audio device clips are loaded into from now on (nullptr: none).
+  void SetAudio(IAudioBackend* audio) { audio_ = audio; }
 
   // Reads both manifests now (they are otherwise read on first use) and returns what is wrong
   // with them, one line each, "<manifest path>: <field>: <problem>"; empty when both are valid.

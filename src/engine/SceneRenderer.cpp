@@ -84,8 +84,14 @@ Affine2D SceneRenderer::WorldToScreen() const {
 }
 
 void SceneRenderer::UpdateLayout() {
+  const bool dirty = layoutDirty_;
+  layoutDirty_ = false;
   for (Canvas* canvas : canvases_) {
-    if (canvas->enabled() && canvas->isRootCanvas()) LayoutRebuilder::LayoutCanvas(*canvas);
+    if (!canvas->enabled() || !canvas->isRootCanvas()) continue;
+    if (LayoutRebuilder::PlaceCanvas(*canvas) || dirty) {
+      LayoutRebuilder::LayoutChildren(canvas->transform(), canvas->rectTransform()->rect());
+      ++layoutWalks_;
+    }
   }
 }
 

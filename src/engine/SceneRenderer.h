@@ -29,8 +29,14 @@ class SceneRenderer {
   void Build(DrawList& list, int width, int height);
 
   // Root canvases take the screen's size and rectangles follow their parents (each frame
-  // before the pointer is handled, and before drawing).
+  // before the pointer is handled, and before drawing). The canvases are placed every time;
+  // the rectangles below them are walked only when a root canvas changed size or something
+  // that shapes a rectangle changed since the last walk.
   void UpdateLayout();
+  // A rectangle's size, anchors or pivot changed, or an object changed parent.
+  void MarkLayoutDirty() { layoutDirty_ = true; }
+  // How many times the rectangles below the canvases have been walked.
+  int64_t layoutWalks() const { return layoutWalks_; }
 
   // The canvases drawn as items of their own, visible now, in drawing order.
   const std::vector<Canvas*>& SortedCanvases();
@@ -71,6 +77,8 @@ class SceneRenderer {
   std::vector<Camera*> cameras_;
   std::vector<Item> items_;
   std::vector<Canvas*> sortedCanvases_;
+  bool layoutDirty_ = true;
+  int64_t layoutWalks_ = 0;
 };
 
 }  // namespace quadrille

@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/SceneRenderer.h"
 
 namespace quadrille {
 
@@ -90,6 +91,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     roots.erase(std::find(roots.begin(), roots.end(), gameObject_));
   }
   parent_ = parent;
+  // Under a new parent a rectangle takes that parent's size.
+  engine.sceneRenderer().MarkLayoutDirty();
   if (parent_ != nullptr) {
     parent_->children_.push_back(this);
   } else {

@@ -212,16 +212,16 @@ void PieceManager::CreateNewPieces(bool random, std::span<const PieceData> piece
 Piece* PieceManager::RegisterPiece(Piece& pieceTemplate, int rotationIndex, Transform* placePiece,
                                    bool clone, BlockDataRef blockData) {
   std::vector<Piece*>& pool = clone ? piecesClone : pieces;
-  Piece* first = nullptr;
+  // Any hidden piece of the shape will do, so the pool holds no more pieces of a shape than were
+  // ever shown at once and a long game does not keep making new ones.
+  Piece* piece = nullptr;
   for (Piece* pooled : pool) {
-    if (pooled->GetPieceID() == pieceTemplate.GetPieceID()) {
-      first = pooled;
+    if (pooled->GetPieceID() == pieceTemplate.GetPieceID() && !pooled->gameObject().activeSelf()) {
+      piece = pooled;
       break;
     }
   }
-  Piece* piece = first;
-  const bool makeNew = first == nullptr || first->gameObject().activeSelf();
-  if (makeNew) {
+  if (piece == nullptr) {
     piece = pieceTemplate.Instantiate(nullptr);
     piece->transform().SetParent(placePiece, true);
     piece->transform().SetLocalPosition(Vector3(0.0f, 0.0f, 0.0f));

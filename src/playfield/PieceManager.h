@@ -59,8 +59,8 @@ class PieceManager : public SingletonComponent<PieceManager> {
   // for an empty slot). useBooster puts the pieces in place without the slide-in.
   void CreateNewPieces(bool random, std::span<const PieceData> piecesData, bool useBooster);
   // A tray piece (under placePiece, at scaleDefault) or a clone (scale 1) of the template's
-  // shape. Only the first pooled piece of a shape is ever reused; while it is in use a new one
-  // is made.
+  // shape. The first hidden pooled piece of that shape is reused; only when every one of them
+  // is shown is a new one made.
   Piece* RegisterPiece(Piece& pieceTemplate, int rotationIndex, Transform* placePiece, bool clone,
                        BlockDataRef blockData);
   // Called by a piece that was placed; destroy tells whether lines are about to go.

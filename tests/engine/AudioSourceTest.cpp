@@ -123,5 +123,44 @@ TEST(AudioSourceWithoutDeviceTest, KeepsItsStateAndPlaysNothing) {
   EXPECT_FALSE(source.isPlaying());
 }
 
+// The window shows its first frame before the audio device opens: what the players were asked
+// to do meanwhile is taken up by the device when it comes. The music loop plays (silently when
+// muted), a stopped loop stays stopped, and one-shots of the wait are not replayed.
+TEST(AudioSourceWithoutDeviceTest, DeviceOpenedLaterTakesUpTheMusicAndTheMutes) {
+  testing::SceneFixture scene;
+  AudioClip music{"music", "/sounds/music.wav"};
+  AudioClip jingle{"jingle", "/sounds/jingle.wav"};
+  auto looping = [&](const char* name, bool muted) -> AudioSource& {
+    auto& source = GameObject::Create(name).AddComponent<AudioSource>();
+    source.clip = &music;
+    source.loop = true;
+    source.Play();
+    source.SetMute(muted);
+    return source;
+  };
+  AudioSource& heard = looping("heard", false);
+  AudioSource& muted = looping("muted", true);
+  AudioSource& stopped = looping("stopped", false);
+  stopped.Stop();
+  auto& sounds = GameObject::Create("sounds").AddComponent<AudioSource>();
+  sounds.PlayOneShot(&jingle);
+  scene.StepFrames(1);
+
+  testing::FakeAudioBackend audio;
+  scene.engine.AttachAudio(&audio);
+  const AudioClipId id = audio.IdOf("/sounds/music.wav");
+  ASSERT_NE(id, kNoClip);
+  EXPECT_EQ(audio.LoopOf(heard.voice()), id);
+  EXPECT_FLOAT_EQ(audio.VoiceVolume(heard.voice()), 1.0f);
+  EXPECT_EQ(audio.LoopOf(muted.voice()), id);
+  EXPECT_FLOAT_EQ(audio.VoiceVolume(muted.voice()), 0.0f);
+  EXPECT_EQ(audio.LoopOf(stopped.voice()), kNoClip);
+  EXPECT_EQ(audio.IdOf("/sounds/jingle.wav"), kNoClip);
+  // From now on the players use the device as usual.
+  sounds.PlayOneShot(&jingle);
+  EXPECT_NE(audio.IdOf("/sounds/jingle.wav"), kNoClip);
+  scene.engine.AttachAudio(nullptr);  // the device goes before the scene does
+}
+
 }  // namespace
 }  // namespace quadrille

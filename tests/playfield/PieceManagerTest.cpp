@@ -299,9 +299,9 @@ TEST(PieceManagerTest, ChallengeQueueShiftsLeftAndEntersOnTheRight) {
 // ---- the pools
 // -------------------------------------------------------------------------------------
 
-// Only the first pooled piece of a shape is reused: while it is in use a new one is made, even
-// when a later piece of that shape is free.
-TEST(PieceManagerTest, OnlyTheFirstPooledPieceOfAShapeIsReused) {
+// Any hidden pooled piece of a shape is reused, the first one first; a new one is made only
+// while every piece of that shape is shown.
+TEST(PieceManagerTest, AnyHiddenPooledPieceOfAShapeIsReused) {
   TrayTestScene scene;
   LevelData level = CollectLevel(0);
   scene.PlayLevel(&level, GameMode::LEVEL, BoardType::Classic_8x8);
@@ -326,9 +326,18 @@ TEST(PieceManagerTest, OnlyTheFirstPooledPieceOfAShapeIsReused) {
   EXPECT_FLOAT_EQ(first->originScale, tray.scaleDefault);
 
   second->VisibleObj(false);
-  Piece* third = take(0);
-  EXPECT_NE(third, second) << "the second is free, but the first is in use";
+  EXPECT_EQ(take(0), second) << "the first is in use, the second is free";
+  EXPECT_EQ(tray.pieces.size(), 2u);
+  Piece* third = take(2);
   EXPECT_NE(third, first);
+  EXPECT_NE(third, second);
+  EXPECT_EQ(tray.pieces, (std::vector<Piece*>{first, second, third}));
+
+  // Hidden in another order, they are still taken first in pool order.
+  third->VisibleObj(false);
+  first->VisibleObj(false);
+  EXPECT_EQ(take(0), first);
+  EXPECT_EQ(take(0), third);
   EXPECT_EQ(tray.pieces.size(), 3u);
 
   Piece* clone = tray.RegisterPiece(line, 0, &tray.cloneContainer->transform(), true, nullptr);
