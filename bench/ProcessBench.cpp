@@ -274,7 +274,7 @@ class AutoplayRun {
   }
   void Replay() {
     auto* popup = dynamic_cast<GameOverPopup*>(
-        PopupManager::instance ? PopupManager::instance->GetPopupById(PopupIds::GAME_OVER)
+        PopupManager::Exists() ? PopupManager::Instance()->GetPopupById(PopupIds::GAME_OVER)
                                : nullptr);
     if (popup == nullptr || !popup->isShowing || popup->isPlayingAnimation) return;
     popup->OnEventReplay();
