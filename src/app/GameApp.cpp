@@ -2,7 +2,11 @@
 
 #include <unistd.h>
 
+#include <array>
 #include <chrono>
+#include <csignal>
+#include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -28,6 +32,8 @@
 #include "platform/soft/SoftwareRenderBackend.h"
 #include "platform/store/DataFolder.h"
 #include "platform/store/SqlitePreferencesStore.h"
+#include "playfield/Piece.h"
+#include "playfield/PieceManager.h"
 #include "scene/GameStarter.h"
 #include "scene/SceneBuilder.h"
 #include "ui/PopupIds.h"
@@ -66,6 +72,60 @@ bool WinClaimed() {
   PopupManager* popups = PopupManager::instance;
   auto* win = popups ? dynamic_cast<WinPopup*>(popups->GetPopupById(PopupIds::WIN)) : nullptr;
   return win == nullptr || win->claim;
+}
+
+// Hooks for the process tests that kill the game mid-play, read from the environment so the
+// command line stays the player's: QUADRILLE_TEST_KILL_AFTER_FRAME=N kills the process with
+// SIGKILL right after frame N (counted from 0), as a crash would; QUADRILLE_TEST_STATE_DUMPS=DIR
+// writes the state dump to DIR/<n>.json (n = 0, 1, ...) after every frame that changed the
+// settled moves, the gold or the tray, giving a run's timeline to compare a resumed game with.
+struct TestHooks {
+  std::optional<int64_t> killAfterFrame;
+  std::string stateDumps;
+
+  static TestHooks FromEnvironment() {
+    TestHooks hooks;
+    if (const char* kill = std::getenv("QUADRILLE_TEST_KILL_AFTER_FRAME")) {
+      char* end = nullptr;
+      const long long value = std::strtoll(kill, &end, 10);
+      if (end != kill && *end == '\0' && value >= 0) hooks.killAfterFrame = value;
+    }
+    if (const char* dumps = std::getenv("QUADRILLE_TEST_STATE_DUMPS")) hooks.stateDumps = dumps;
+    return hooks;
+  }
+};
+
+// What the state dumps hook watches: a dump is written when it changes.
+struct WatchedState {
+  int moves = -1;
+  int gold = 0;
+  std::array<int, PieceManager::kSlots * 2> tray{};
+  int dumps = 0;
+
+  bool Update() {
+    WatchedState now;
+    GameManager* game = GameManager::Instance();
+    PieceManager* pieces = PieceManager::Instance();
+    now.moves = game != nullptr ? game->GetMovesSettled() : 0;
+    now.gold = game != nullptr ? game->GetDataInGame().gold : 0;
+    for (int i = 0; i < PieceManager::kSlots; ++i) {
+      const Piece* piece = pieces != nullptr ? pieces->GetPiecesInGame()[i] : nullptr;
+      now.tray[2 * i] = piece != nullptr ? piece->GetPieceID() : -1;
+      now.tray[2 * i + 1] = piece != nullptr ? piece->GetCurrentRotation() : 0;
+    }
+    if (now.moves == moves && now.gold == gold && now.tray == tray) return false;
+    moves = now.moves;
+    gold = now.gold;
+    tray = now.tray;
+    return true;
+  }
+};
+
+void DumpChangedState(Engine& engine, const std::string& folder, WatchedState& watched) {
+  if (!watched.Update()) return;
+  std::ofstream dump(folder + "/" + std::to_string(watched.dumps++) + ".json",
+                     std::ios::binary | std::ios::trunc);
+  dump << GameReport::StateDump(engine) << "\n";
 }
 
 bool RunIsOver(const CommandLineOptions& options) {
@@ -141,7 +201,7 @@ int GameApp::Run(const CommandLineOptions& options, const std::string& argv0, st
   if (!store) {
     err << "quadrille: cannot keep progress in " << dataDir
         << "; playing on, but nothing will be saved\n";
-    store = std::make_unique<MemoryPreferencesStore>();
+    store = std::make_unique<MemoryPreferencesStore>("the data folder cannot be used");
   }
 
   // Drawing, text, sound and the shell.
@@ -204,6 +264,9 @@ int GameApp::Run(const CommandLineOptions& options, const std::string& argv0, st
     std::unique_ptr<AutoPlayer> player;
     if (options.autoplay) player = std::make_unique<AutoPlayer>(engine);
 
+    const TestHooks hooks = TestHooks::FromEnvironment();
+    WatchedState watched;
+
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     // A window shows every frame; a headless run draws only the picture it is asked for.
@@ -232,6 +295,8 @@ int GameApp::Run(const CommandLineOptions& options, const std::string& argv0, st
       last = now;
       const bool draw = renderer && drawEveryFrame;
       engine.Frame(dt, events, draw);
+      if (!hooks.stateDumps.empty()) DumpChangedState(engine, hooks.stateDumps, watched);
+      if (hooks.killAfterFrame && frame >= *hooks.killAfterFrame) raise(SIGKILL);
       if (!options.headless && engine.targetFrameRate > 0) {
         // Vsync paces most windows; this keeps a software-rendered one from spinning.
         const auto next = now + std::chrono::duration_cast<Clock::duration>(
