@@ -312,6 +312,10 @@ int GameApp::Run(const CommandLineOptions& options, const std::string& argv0, st
       err << "quadrille: cannot write the screenshot " << options.screenshot << "\n";
       status = 1;
     }
+    if (const std::string& problem = store->SaveProblem(); !problem.empty()) {
+      // The player saw the notice; a script sees this.
+      err << "quadrille: progress could not be saved: " << problem << "\n";
+    }
     if (options.summary) out << GameReport::Summary(engine) << "\n";
     if (!options.dumpState.empty()) {
       std::ofstream dump(options.dumpState, std::ios::binary | std::ios::trunc);

@@ -19,7 +19,9 @@ class IPreferencesStore {
   virtual bool HasKey(const std::string& key) = 0;
   virtual StoredType GetStoredType(const std::string& key) = 0;
 
-  // False (and a logged error) when the value could not be stored; the old value then stands.
+  // False (and a logged error) when the value could not be stored durably. The old value then
+  // stands, except when the store's file vanished under it: the open store keeps the value and
+  // writes it back with everything else once its folder returns.
   virtual bool SetInt(const std::string& key, int value) = 0;
   virtual bool SetString(const std::string& key, const std::string& value) = 0;
   virtual bool DeleteKey(const std::string& key) = 0;

@@ -463,6 +463,33 @@ TEST(SqlitePreferencesStoreTest, ReadOnlyPlaceOpensForReadingAndSavesOnceWritabl
   }
 }
 
+// A data folder removed while the game runs would let sets land in a file nobody can find: they
+// fail, saying so, until the folder is back; then the store writes itself back there whole.
+TEST(SqlitePreferencesStoreTest, VanishedFolderFailsSetsUntilItIsBack) {
+  TempFolder parent;
+  const std::string folder = parent.File("data");
+  auto store = OpenOrFail(folder);
+  ASSERT_NE(store, nullptr);
+  ASSERT_TRUE(store->SetInt("gold", 40));
+  fs::remove_all(folder);
+  {
+    ErrorLog log;
+    EXPECT_FALSE(store->SetInt("gold", 41));
+    EXPECT_EQ(store->SaveProblem(), "the data folder is gone");
+    EXPECT_FALSE(store->SetString("DataInGame", "{}")) << "every set tries again, and fails";
+    EXPECT_TRUE(log.HasLineWith({folder, "gone"})) << log.All();
+  }
+  fs::create_directories(folder);
+  EXPECT_TRUE(store->SetInt("score", 5));
+  EXPECT_EQ(store->SaveProblem(), "");
+  store.reset();
+  auto reopened = OpenOrFail(folder);
+  ASSERT_NE(reopened, nullptr);
+  EXPECT_EQ(reopened->GetInt("gold", 0), 41);
+  EXPECT_EQ(reopened->GetString("DataInGame", ""), "{}");
+  EXPECT_EQ(reopened->GetInt("score", 0), 5);
+}
+
 // The sets of a batch are kept together: a kill before its end keeps none of them, its end keeps
 // all; a nested batch folds into the outer one; reads inside see the batch's own sets.
 TEST(SqlitePreferencesStoreTest, BatchIsKeptWholeOrNotAtAll) {

@@ -368,9 +368,37 @@ struct SqlitePreferencesStore::Impl {
   // leaves the connection writing into a file that is gone.
   bool StillInPlace() {
     if (PathExists(path)) return true;
+    if (WriteBackCopy()) return true;
     Failed("the file is gone from its folder; nothing set now can be found again",
            "the data folder is gone");
     return false;
+  }
+
+  // Once the folder is back (a drive mounted again), the connection, which still holds every
+  // value, writes a whole copy of the store where it belongs and carries on there. A folder that
+  // is still gone is not made anew: the player may have removed it on purpose.
+  bool WriteBackCopy() {
+    std::error_code error;
+    if (!fs::is_directory(fs::path(path).parent_path(), error)) return false;
+    sqlite3_stmt* statement = nullptr;
+    int rc = sqlite3_prepare_v2(db, "VACUUM INTO ?1", -1, &statement, nullptr);
+    if (rc == SQLITE_OK) {
+      sqlite3_bind_text(statement, 1, path.data(), static_cast<int>(path.size()), SQLITE_STATIC);
+      rc = sqlite3_step(statement);
+    }
+    sqlite3_finalize(statement);
+    if (rc != SQLITE_DONE) return false;
+    Close();
+    const OpenStatus status = Connect();
+    if (status.outcome != OpenOutcome::Ok) {
+      Log::Error("preferences store " + path +
+                 ": wrote a copy back but cannot reopen it: " + status.message);
+      Close();
+      if (ConnectReadOnly().outcome != OpenOutcome::Ok) Close();
+      return false;
+    }
+    Log::Info("preferences store " + path + " was gone; wrote it back from the open store");
+    return true;
   }
 
   bool Committed() {
