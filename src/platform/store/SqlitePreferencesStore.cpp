@@ -1,13 +1,16 @@
 // SQLite notes, for whoever touches this file next:
 //
-// - WAL journal: a commit appends the changed pages to prefs.sqlite3-wal and syncs that one file,
-//   instead of the rollback journal's write-journal, sync, write-database, sync, delete-journal.
-//   Fewer syncs per set keep a save well under a frame's budget, and readers never wait for it. The
-//   WAL is folded back into the main file (a checkpoint) automatically as it grows and when the
-//   store closes.
-// - synchronous=FULL: in WAL mode the default (NORMAL) syncs only at checkpoints, so a power cut
-//   can take back the last few sets even though they had returned. FULL syncs the WAL at every
-//   commit, which is the promise IPreferencesStore makes: a set that returned true is on disk.
+// - WAL journal: a commit appends the changed pages to prefs.sqlite3-wal, and readers never wait
+//   for it. Once the commit has returned, its pages are in the operating system's hands, so a
+//   killed (or crashed) game loses nothing; SQLite's checksums in the WAL keep the file whole
+//   whatever moment the kill lands on.
+// - synchronous=NORMAL, with the syncing done off the game's thread: a sync of the disk costs
+//   milliseconds (4 ms and more on a virtual disk), several times a move's budget, so the commit
+//   itself does not wait for one. A second connection on a thread of its own checkpoints the
+//   WAL (which syncs it, then folds it into the main file) within StoreSyncer::kSyncDelay of every
+//   commit, so a power cut can take back at most that last moment of play, never a half-written
+//   move. The automatic checkpoint of the game's connection stays as a backstop should that thread
+//   fall behind, and the store's close checkpoints once more.
 // - A set outside a batch is one statement in autocommit mode, so it is its own committed
 //   transaction, and a failed set rolls back on its own. A batch is BEGIN IMMEDIATE ... COMMIT:
 //   the write lock is taken at its start (so a busy store fails the batch before anything of it
@@ -42,11 +45,16 @@
 #include <vector>
 
 #include "engine/Log.h"
+#include "platform/store/StoreSyncer.h"
 
 namespace quadrille {
 namespace {
 
 namespace fs = std::filesystem;
+
+// WAL pages after which the game's own connection checkpoints, should the syncing thread fall
+// behind (about 16 MB).
+constexpr int kBackstopCheckpointPages = 4000;
 
 constexpr const char* kCreateTable =
     "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value)";
@@ -219,6 +227,7 @@ struct SqlitePreferencesStore::Impl {
   // A set or the start of the open batch failed: the batch is already rolled back.
   bool batchFailed = false;
   std::string saveProblem;
+  std::unique_ptr<StoreSyncer> syncer;
 
   Impl() = default;
   Impl(const Impl&) = delete;
@@ -226,6 +235,7 @@ struct SqlitePreferencesStore::Impl {
   ~Impl() { Close(); }
 
   void Close() {
+    syncer.reset();
     for (sqlite3_stmt** statement : {&select, &upsert, &remove, &copy}) {
       sqlite3_finalize(*statement);
       *statement = nullptr;
@@ -296,8 +306,9 @@ struct SqlitePreferencesStore::Impl {
       Log::Warning("preferences store " + path + " runs without WAL (journal mode " +
                    (rows.empty() ? std::string("unknown") : rows[0]) + ")");
     }
-    rc = sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+    rc = sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) return Problem(db, rc, "cannot set synchronous mode on " + path);
+    sqlite3_wal_autocheckpoint(db, kBackstopCheckpointPages);
     // The shape of an existing table was checked by Inspect; this only fills a new file.
     rc = sqlite3_exec(db, kCreateTable, nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) return Problem(db, rc, "cannot create the prefs table in " + path);
@@ -308,6 +319,7 @@ struct SqlitePreferencesStore::Impl {
       if (rc != SQLITE_OK) return Problem(db, rc, "cannot prepare the statements for " + path);
     }
     readOnly = false;
+    syncer = std::make_unique<StoreSyncer>(path, busyTimeout);
     return {};
   }
 
@@ -402,6 +414,7 @@ struct SqlitePreferencesStore::Impl {
   }
 
   bool Committed() {
+    if (syncer) syncer->Committed();
     if (!StillInPlace()) return false;
     if (!saveProblem.empty()) Log::Info("preferences store " + path + " saves again");
     saveProblem.clear();

@@ -1,6 +1,7 @@
 // The preferences store that keeps player progress on disk: one SQLite file, prefs.sqlite3, in the
-// data folder. A set is committed to disk before it returns, so a crash or a killed process loses
-// nothing that had been set.
+// data folder. A set (or a batch of them) is committed before it returns, so a crash or a killed
+// process loses nothing that had been set; it reaches the disk itself within a quarter of a
+// second, synced off the game's thread, so a power cut can take back at most that moment.
 //
 // Values are typed by what was stored: an integer is kept as INTEGER, a string as TEXT. GetInt on a
 // key that holds TEXT (or GetString on one that holds INTEGER) returns the default value; nothing
