@@ -666,7 +666,7 @@ void GameManager::CreateNewPieces() {
   if (LevelData* level = GetPlayingLevel(); level != nullptr) {
     for (size_t i = 0; i < level->pieces.size() && i < batch.size(); ++i)
       level->pieces[i] = batch[i];
-    if (!TutorialMode()) level->SaveLevelProgress();
+    if (!TutorialMode()) SaveLevelAsKept(*level);
   }
   Timer::Schedule(*this, kNewPiecesDelay, [this, batch] {
     if (PlayingManager* playing = Playfield()) playing->CanClickPiece = true;
@@ -723,6 +723,17 @@ void GameManager::KeepScore(int score) {
 void GameManager::PayKeptScore(int score) {
   keptScore_ = std::max(0, keptScore_ - score);
   UpdateScore(score);
+}
+
+void GameManager::SaveLevelAsKept(LevelData& level) {
+  ScoreTimeTarget* goal = nullptr;
+  if (gameMode != GameMode::CHALLENGE && level.targetType == TargetType::SCORE_TIME &&
+      !level.targets.empty()) {
+    goal = dynamic_cast<ScoreTimeTarget*>(level.targets.front().get());
+  }
+  if (goal != nullptr) goal->currentScore += keptScore_;
+  level.SaveLevelProgress();
+  if (goal != nullptr) goal->currentScore -= keptScore_;
 }
 
 void GameManager::KeepRewardGold(int gold) {

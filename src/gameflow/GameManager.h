@@ -222,6 +222,10 @@ class GameManager : public SingletonComponent<GameManager> {
   void KeepScore(int score);
   // The destruction has ended: its kept points are added to the score and shown.
   void PayKeptScore(int score);
+  // Saves the level's progress as it will be once the destructions still running have paid
+  // their points: a score-and-time goal is stored with them, while the goal in play gets them
+  // (and may be won) only when they are paid.
+  void SaveLevelAsKept(LevelData& level);
   // value seconds off the score-and-time goal, its texts refreshed.
   void UpdateScoreTime(int value);
   // Adds gold (negative to spend), shows it and saves.

@@ -401,7 +401,7 @@ void PlayingManager::SaveMove(const std::vector<BlockBoard*>& blocksDestroy) {
   if (level == nullptr) return;
   if (BoardContainer* board = game->GetCurrentBoard()) board->SaveBoardAfterLines(pendingDestroy_);
   CopyTray(*level);
-  level->SaveLevelProgress();
+  game->SaveLevelAsKept(*level);
 }
 
 void PlayingManager::SaveTray() {
@@ -409,7 +409,7 @@ void PlayingManager::SaveTray() {
   LevelData* level = game != nullptr ? game->GetPlayingLevel() : nullptr;
   if (level == nullptr) return;
   CopyTray(*level);
-  if (!game->TutorialMode()) level->SaveLevelProgress();
+  if (!game->TutorialMode()) game->SaveLevelAsKept(*level);
 }
 
 void PlayingManager::CopyTray(LevelData& level) const {
@@ -432,7 +432,7 @@ void PlayingManager::SaveProgress(bool tutorial) {
   }
   if (level == nullptr) return;
   CopyTray(*level);
-  if (!tutorial) level->SaveLevelProgress();
+  if (!tutorial) game->SaveLevelAsKept(*level);
 }
 
 }  // namespace quadrille
