@@ -1,5 +1,8 @@
 // A move's save as the game makes it: the board and the tray of the level in play turned into
-// the level's JSON text and committed to the SQLite store, one set per move.
+// the level's JSON text and committed to the SQLite store (BM_MoveSave); and the whole move as one
+// commit, as a placement keeps it: the player record (score, best score, gold) and the level's
+// board and tray in one batch, synced once (BM_MoveCommit). The p99 is the figure to watch: one
+// slow commit is a stalled frame.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -11,6 +14,9 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/JsonRecord.h"
+#include "engine/PreferencesBatch.h"
+#include "gameflow/DataInGame.h"
 #include "levels/LevelData.h"
 #include "platform/store/SqlitePreferencesStore.h"
 
@@ -61,6 +67,67 @@ void BM_MoveSave(benchmark::State& state) {
   std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_MoveSave)->UseManualTime()->Iterations(1000)->Unit(benchmark::kMicrosecond);
+
+void BM_MoveCommit(benchmark::State& state) {
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                       ("quadrille-commit-bench-" + std::to_string(getpid()));
+  auto store = quadrille::SqlitePreferencesStore::Open(folder.string());
+  if (!store) {
+    state.SkipWithError("no store");
+    return;
+  }
+  quadrille::EngineServices services;
+  services.prefs = store.get();
+  quadrille::EngineOptions options;
+  options.seed = 1;
+  quadrille::Engine engine(services, options);
+
+  quadrille::LevelData level(quadrille::BoardType::Classic_10x10);
+  level.gameMode = 2;
+  int k = 0;
+  for (auto& line : level.boardGame) {
+    for (auto& cell : line) {
+      if (k++ % 2 == 0) cell->id = k % 7;
+    }
+  }
+  level.pieces = {quadrille::PieceData{3, 1}, quadrille::PieceData{7, 0},
+                  quadrille::PieceData{5, 2}};
+  quadrille::DataInGame record;
+  record.tutorial = false;
+
+  std::vector<double> micros;
+  micros.reserve(static_cast<size_t>(state.max_iterations));
+  for (auto _ : state) {
+    ++record.currentScoreChallenge;
+    record.bestScoreChallenge = record.currentScoreChallenge;
+    record.gold += 3;
+    level.boardGame[k % 10][(k / 10) % 10]->id = k % 7;
+    ++k;
+    const auto start = std::chrono::steady_clock::now();
+    {
+      quadrille::PreferencesBatch batch(*store);
+      store->SetString("DataInGame", quadrille::JsonRecord::ToJson(record));
+      level.SaveLevelProgress();
+      if (!batch.Commit()) {
+        state.SkipWithError("a commit failed");
+        break;
+      }
+    }
+    const double us =
+        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+    micros.push_back(us);
+    state.SetIterationTime(us / 1e6);
+  }
+  if (!micros.empty()) {
+    std::sort(micros.begin(), micros.end());
+    state.counters["p50_us"] = micros[micros.size() / 2];
+    state.counters["p99_us"] = micros[micros.size() * 99 / 100];
+    state.counters["max_us"] = micros.back();
+  }
+  store.reset();
+  std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_MoveCommit)->UseManualTime()->Iterations(2000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -3,8 +3,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
+#include <csignal>
+#include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -30,6 +34,8 @@
 #include "platform/soft/SoftwareRenderBackend.h"
 #include "platform/store/DataFolder.h"
 #include "platform/store/SqlitePreferencesStore.h"
+#include "playfield/Piece.h"
+#include "playfield/PieceManager.h"
 #include "scene/GameStarter.h"
 #include "scene/SceneBuilder.h"
 #include "ui/PopupIds.h"
@@ -68,6 +74,60 @@ bool WinClaimed() {
   PopupManager* popups = PopupManager::Exists() ? PopupManager::Instance() : nullptr;
   auto* win = popups ? dynamic_cast<WinPopup*>(popups->GetPopupById(PopupIds::WIN)) : nullptr;
   return win == nullptr || win->claim;
+}
+
+// Hooks for the process tests that kill the game mid-play, read from the environment so the
+// command line stays the player's: QUADRILLE_TEST_KILL_AFTER_FRAME=N kills the process with
+// SIGKILL right after frame N (counted from 0), as a crash would; QUADRILLE_TEST_STATE_DUMPS=DIR
+// writes the state dump to DIR/<n>.json (n = 0, 1, ...) after every frame that changed the
+// settled moves, the gold or the tray, giving a run's timeline to compare a resumed game with.
+struct TestHooks {
+  std::optional<int64_t> killAfterFrame;
+  std::string stateDumps;
+
+  static TestHooks FromEnvironment() {
+    TestHooks hooks;
+    if (const char* kill = std::getenv("QUADRILLE_TEST_KILL_AFTER_FRAME")) {
+      char* end = nullptr;
+      const long long value = std::strtoll(kill, &end, 10);
+      if (end != kill && *end == '\0' && value >= 0) hooks.killAfterFrame = value;
+    }
+    if (const char* dumps = std::getenv("QUADRILLE_TEST_STATE_DUMPS")) hooks.stateDumps = dumps;
+    return hooks;
+  }
+};
+
+// What the state dumps hook watches: a dump is written when it changes.
+struct WatchedState {
+  int moves = -1;
+  int gold = 0;
+  std::array<int, PieceManager::kSlots * 2> tray{};
+  int dumps = 0;
+
+  bool Update() {
+    WatchedState now;
+    GameManager* game = GameManager::Instance();
+    PieceManager* pieces = PieceManager::Instance();
+    now.moves = game != nullptr ? game->GetMovesSettled() : 0;
+    now.gold = game != nullptr ? game->GetDataInGame().gold : 0;
+    for (int i = 0; i < PieceManager::kSlots; ++i) {
+      const Piece* piece = pieces != nullptr ? pieces->GetPiecesInGame()[i] : nullptr;
+      now.tray[2 * i] = piece != nullptr ? piece->GetPieceID() : -1;
+      now.tray[2 * i + 1] = piece != nullptr ? piece->GetCurrentRotation() : 0;
+    }
+    if (now.moves == moves && now.gold == gold && now.tray == tray) return false;
+    moves = now.moves;
+    gold = now.gold;
+    tray = now.tray;
+    return true;
+  }
+};
+
+void DumpChangedState(Engine& engine, const std::string& folder, WatchedState& watched) {
+  if (!watched.Update()) return;
+  std::ofstream dump(folder + "/" + std::to_string(watched.dumps++) + ".json",
+                     std::ios::binary | std::ios::trunc);
+  dump << GameReport::StateDump(engine) << "\n";
 }
 
 bool RunIsOver(const CommandLineOptions& options) {
@@ -160,7 +220,7 @@ int GameApp::Run(const CommandLineOptions& options, const std::string& argv0, st
   if (!store) {
     err << "quadrille: cannot keep progress in " << dataDir
         << "; playing on, but nothing will be saved\n";
-    store = std::make_unique<MemoryPreferencesStore>();
+    store = std::make_unique<MemoryPreferencesStore>("the data folder cannot be used");
   }
 
   // Drawing, text, sound and the shell.
@@ -232,6 +292,9 @@ int GameApp::Run(const CommandLineOptions& options, const std::string& argv0, st
     std::unique_ptr<AutoPlayer> player;
     if (options.autoplay) player = std::make_unique<AutoPlayer>(engine);
 
+    const TestHooks hooks = TestHooks::FromEnvironment();
+    WatchedState watched;
+
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     // A window shows every frame; a headless run draws only the picture it is asked for.
@@ -271,6 +334,8 @@ int GameApp::Run(const CommandLineOptions& options, const std::string& argv0, st
           Log::Warning("Playing without sound: " + error);
         }
       }
+      if (!hooks.stateDumps.empty()) DumpChangedState(engine, hooks.stateDumps, watched);
+      if (hooks.killAfterFrame && frame >= *hooks.killAfterFrame) raise(SIGKILL);
       if (!options.headless && engine.targetFrameRate > 0) {
         // Vsync paces most windows; this keeps a software-rendered one from spinning.
         const auto next = now + std::chrono::duration_cast<Clock::duration>(
@@ -285,6 +350,10 @@ int GameApp::Run(const CommandLineOptions& options, const std::string& argv0, st
     if (!options.screenshot.empty() && !engine.SaveScreenshot(options.screenshot)) {
       err << "quadrille: cannot write the screenshot " << options.screenshot << "\n";
       status = 1;
+    }
+    if (const std::string& problem = store->SaveProblem(); !problem.empty()) {
+      // The player saw the notice; a script sees this.
+      err << "quadrille: progress could not be saved: " << problem << "\n";
     }
     if (options.summary) out << GameReport::Summary(engine) << "\n";
     if (!options.dumpState.empty()) {

@@ -1,5 +1,7 @@
 #include "app/GameReport.h"
 
+#include "engine/IPreferencesStore.h"
+
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
@@ -51,7 +53,6 @@ std::string GameReport::Summary(Engine& engine) {
 }
 
 std::string GameReport::StateDump(Engine& engine) {
-  (void)engine;
   Json state;
   GameManager* game = GameManager::Instance();
   PlayingManager* playing = PlayingManager::Instance();
@@ -106,6 +107,11 @@ std::string GameReport::StateDump(Engine& engine) {
     }
   }
   state["targets"] = std::move(targets);
+  state["moves"] = game ? game->GetMovesSettled() : 0;
+  state["linesCleared"] = game ? game->GetLinesCleared() : 0;
+  state["frames"] = engine.frameCount();
+  // Why progress cannot be saved just now; empty while saving works.
+  state["saveProblem"] = engine.prefs().SaveProblem();
   return state.dump(2);
 }
 

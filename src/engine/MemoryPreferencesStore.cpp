@@ -21,6 +21,12 @@ bool MemoryPreferencesStore::HasKey(const std::string& key) {
   return values.contains(key);
 }
 
+IPreferencesStore::StoredType MemoryPreferencesStore::GetStoredType(const std::string& key) {
+  const auto found = values.find(key);
+  if (found == values.end()) return StoredType::None;
+  return std::holds_alternative<int>(found->second) ? StoredType::Int : StoredType::Text;
+}
+
 bool MemoryPreferencesStore::SetInt(const std::string& key, int value) {
   values.insert_or_assign(key, value);
   return true;
@@ -33,6 +39,17 @@ bool MemoryPreferencesStore::SetString(const std::string& key, const std::string
 
 bool MemoryPreferencesStore::DeleteKey(const std::string& key) {
   values.erase(key);
+  return true;
+}
+
+bool MemoryPreferencesStore::CopyKey(const std::string& from, const std::string& to) {
+  const auto found = values.find(from);
+  if (found != values.end()) values.insert_or_assign(to, found->second);
+  return true;
+}
+
+bool MemoryPreferencesStore::EndBatch() {
+  if (batchDepth_ > 0) --batchDepth_;
   return true;
 }
 

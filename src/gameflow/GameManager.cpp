@@ -16,6 +16,7 @@
 #include "engine/LayoutRebuilder.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/PreferencesBatch.h"
 #include "engine/Random.h"
 #include "engine/RectTransform.h"
 #include "engine/Text.h"
@@ -49,7 +50,7 @@ namespace {
 constexpr const char* kDataInGameKey = "DataInGame";
 // A stored record that cannot be read is kept under this key, never overwritten by the default
 // record that replaces it.
-constexpr const char* kUnreadableSuffix = ".unreadable";
+constexpr const char* kUnreadableSuffix = PlayerPrefs::kUnreadableSuffix;
 
 // A new player starts with this much gold.
 constexpr int kStartingGold = 200;
@@ -167,7 +168,7 @@ void GameManager::FixedUpdate() {
 // ---- the saved record ------------------------------------------------------------------------
 
 void GameManager::LoadData() {
-  const std::string text = PlayerPrefs::GetString(kDataInGameKey, "");
+  const std::string text = PlayerPrefs::GetText(kDataInGameKey);
   if (text.empty()) {
     LoadDataDefault();
   } else {
@@ -267,6 +268,7 @@ void GameManager::SetupGame(int level) {
   if (AssetManager* assets = AssetManager::Instance()) assets->ResetTargetObj();
   VisibleButton(true);
   currentScore = 0;
+  keptScore_ = 0;
   bestScore = dataInGame_.bestScoreChallenge;
   for (GameObject* object : levelsObj) {
     if (object != nullptr) object->SetActive(false);
@@ -673,13 +675,22 @@ void GameManager::ShowGameOverPopup(const std::string& text) {
 }
 
 void GameManager::CreateNewPieces() {
-  Timer::Schedule(*this, kNewPiecesDelay, [this] {
+  PieceManager* tray = Tray();
+  if (tray == nullptr) return;
+  // The new tray is drawn now and kept with whatever paid for it; it is shown a moment later.
+  const PieceManager::RescueBatch batch = tray->DrawRescueBatch();
+  if (LevelData* level = GetPlayingLevel(); level != nullptr) {
+    for (size_t i = 0; i < level->pieces.size() && i < batch.size(); ++i)
+      level->pieces[i] = batch[i];
+    if (!TutorialMode()) SaveLevelAsKept(*level);
+  }
+  Timer::Schedule(*this, kNewPiecesDelay, [this, batch] {
     if (PlayingManager* playing = Playfield()) playing->CanClickPiece = true;
-    PieceManager* tray = Tray();
-    if (tray == nullptr) return;
-    StartRoutine(tray->VisiblePiecesInGame(false, false));
-    tray->OutOfMove();
-    tray->StartCheckPieceCanPlaceBoard(kNewPiecesCheckDelay);
+    PieceManager* shown = Tray();
+    if (shown == nullptr) return;
+    StartRoutine(shown->VisiblePiecesInGame(false, false));
+    shown->OutOfMove(batch);
+    shown->StartCheckPieceCanPlaceBoard(kNewPiecesCheckDelay);
   });
 }
 
@@ -699,8 +710,9 @@ void GameManager::UpdateScore(int score) {
     bestScore = std::max(bestScore, currentScore);
     if (bestScoreText != nullptr) bestScoreText->SetText(std::to_string(bestScore));
     if (currentScoreText != nullptr) currentScoreText->SetText(std::to_string(currentScore));
-    dataInGame_.currentScoreChallenge = currentScore;
-    dataInGame_.bestScoreChallenge = bestScore;
+    // The record is ahead of the counters by the points of destructions still running.
+    dataInGame_.currentScoreChallenge = MyExtensions::SaturatingAdd(currentScore, keptScore_);
+    dataInGame_.bestScoreChallenge = std::max(bestScore, dataInGame_.currentScoreChallenge);
     SaveData();
     return;
   }
@@ -714,6 +726,45 @@ void GameManager::UpdateScore(int score) {
     }
   }
   WinGame();
+}
+
+void GameManager::KeepScore(int score) {
+  keptScore_ = MyExtensions::SaturatingAdd(keptScore_, score);
+  if (gameMode != GameMode::CHALLENGE) return;
+  dataInGame_.currentScoreChallenge = MyExtensions::SaturatingAdd(currentScore, keptScore_);
+  dataInGame_.bestScoreChallenge = std::max(bestScore, dataInGame_.currentScoreChallenge);
+  SaveData();
+}
+
+void GameManager::PayKeptScore(int score) {
+  keptScore_ = std::max(0, keptScore_ - score);
+  UpdateScore(score);
+}
+
+void GameManager::SaveLevelAsKept(LevelData& level) {
+  ScoreTimeTarget* goal = nullptr;
+  if (gameMode != GameMode::CHALLENGE && level.targetType == TargetType::SCORE_TIME &&
+      !level.targets.empty()) {
+    goal = dynamic_cast<ScoreTimeTarget*>(level.targets.front().get());
+  }
+  const int shown = goal != nullptr ? goal->currentScore : 0;
+  if (goal != nullptr) goal->currentScore = MyExtensions::SaturatingAdd(shown, keptScore_);
+  level.SaveLevelProgress();
+  if (goal != nullptr) goal->currentScore = shown;
+}
+
+void GameManager::KeepRewardGold(int gold) {
+  dataInGame_.gold = MyExtensions::SaturatingAdd(dataInGame_.gold, gold);
+  goldInFlight_ = MyExtensions::SaturatingAdd(goldInFlight_, gold);
+  SaveData();
+}
+
+bool GameManager::Purchase(int price, const std::function<void()>& deliver) {
+  if (!CanBuy(price)) return false;
+  PreferencesBatch batch;
+  UpdateGold(-price, false);
+  if (deliver) deliver();
+  return true;
 }
 
 void GameManager::UpdateScoreTime(int value) {
@@ -741,7 +792,7 @@ bool GameManager::CanBuy(int value) {
   return false;
 }
 
-void GameManager::EarnRewardGold(int total, Vector3 position, int count) {
+void GameManager::EarnRewardGold(int total, Vector3 position, int count, bool kept) {
   std::vector<int> parts;
   if (count == 1) {
     parts = {total};
@@ -755,8 +806,13 @@ void GameManager::EarnRewardGold(int total, Vector3 position, int count) {
     ResourcesMoveEffect* coin =
         goldIconPoint != nullptr && assets != nullptr ? assets->RegisterGoldMove() : nullptr;
     if (coin == nullptr) {
-      // No counter to fly to (or no coin to fly with): the gold is simply added.
-      GoldMoveEffect(static_cast<float>(parts[k]));
+      // No counter to fly to (or no coin to fly with): the gold is simply added (or, when it was
+      // kept already, shown).
+      if (kept) {
+        CoinArrived(static_cast<float>(parts[k]));
+      } else {
+        GoldMoveEffect(static_cast<float>(parts[k]));
+      }
       continue;
     }
     coin->transform().SetPosition(position);
@@ -764,9 +820,11 @@ void GameManager::EarnRewardGold(int total, Vector3 position, int count) {
     coin->AddUpdateResource(this, [this](float value) { CoinArrived(value); });
     // The gold is the player's from the moment it is earned: it is kept in the record now,
     // so a game closed while the coins fly loses nothing; the counter shows it on arrival.
-    dataInGame_.gold = MyExtensions::SaturatingAdd(dataInGame_.gold, parts[k]);
-    goldInFlight_ = MyExtensions::SaturatingAdd(goldInFlight_, parts[k]);
-    launched = true;
+    if (!kept) {
+      dataInGame_.gold = MyExtensions::SaturatingAdd(dataInGame_.gold, parts[k]);
+      goldInFlight_ = MyExtensions::SaturatingAdd(goldInFlight_, parts[k]);
+      launched = true;
+    }
     const float angle = kCoinAngles[k] + Random::Range(-kCoinAngleSpread, kCoinAngleSpread);
     coin->Move(goldIconPoint->transform().position(), static_cast<float>(parts[k]), angle);
   }

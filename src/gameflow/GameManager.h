@@ -219,6 +219,15 @@ class GameManager : public SingletonComponent<GameManager> {
   // Adds to the score of the game in progress; in the challenge also keeps the best score,
   // shows both and saves; in a score-and-time level counts toward its goal and checks the win.
   void UpdateScore(int score);
+  // At the moment of placing: points a destruction will pay once its cells are gone, kept in the
+  // record now (the challenge's score and best score) so the move is saved whole.
+  void KeepScore(int score);
+  // The destruction has ended: its kept points are added to the score and shown.
+  void PayKeptScore(int score);
+  // Saves the level's progress as it will be once the destructions still running have paid
+  // their points: a score-and-time goal is stored with them, while the goal in play gets them
+  // (and may be won) only when they are paid.
+  void SaveLevelAsKept(LevelData& level);
   // value seconds off the score-and-time goal, its texts refreshed.
   void UpdateScoreTime(int value);
   // Adds gold (negative to spend), shows it and saves.
@@ -227,7 +236,14 @@ class GameManager : public SingletonComponent<GameManager> {
   bool CanBuy(int value);
   // Sends total gold from a world position to the counter as three coins (one when count is
   // 1); each adds its share on landing. Without a counter to fly to, the gold is added at once.
-  void EarnRewardGold(int total, Vector3 position, int count);
+  // kept: the gold is already in the record (KeepRewardGold), and only flies.
+  void EarnRewardGold(int total, Vector3 position, int count, bool kept = false);
+  // Gold a move has earned and will send flying later: in the record (and saved) now, shown
+  // when its coins land.
+  void KeepRewardGold(int gold);
+  // Spends price gold and hands over what it buys (deliver) in one commit, so a kill never keeps
+  // the payment without the goods. False, with nothing spent, when the player cannot pay.
+  bool Purchase(int price, const std::function<void()>& deliver);
   // A coin has landed with its gold.
   // A coin of a reward reached the counter: the counter shows it (its gold was kept when the
   // reward was earned).
@@ -302,6 +318,7 @@ class GameManager : public SingletonComponent<GameManager> {
   int movesSettled_ = 0;
   int linesCleared_ = 0;
   int goldInFlight_ = 0;  // earned and saved, not yet shown: coins on their way
+  int keptScore_ = 0;     // points of destructions still running, already in the record
 };
 
 }  // namespace quadrille

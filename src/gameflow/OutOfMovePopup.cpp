@@ -56,9 +56,8 @@ void OutOfMovePopup::OnEventWatchVideo() {
 void OutOfMovePopup::OnEventGold() {
   if (!isShowing || isPlayingAnimation) return;
   GameManager* game = Game();
-  if (game == nullptr || !game->CanBuy(game->GOLD_BUY_OUT_OF_MOVES)) return;
-  game->UpdateGold(-game->GOLD_BUY_OUT_OF_MOVES, false);
-  game->CreateNewPieces();
+  if (game == nullptr) return;
+  if (!game->Purchase(game->GOLD_BUY_OUT_OF_MOVES, [game] { game->CreateNewPieces(); })) return;
   Hide(false);
 }
 

@@ -19,9 +19,7 @@ namespace {
 
 constexpr const char* kProgressKey = "LevelProgress_";
 constexpr const char* kCompleteKey = "LevelComplete_";
-// A saved text that cannot be read is kept under its key with this suffix, never overwritten
-// by the fresh game that replaces it.
-constexpr const char* kUnreadableSuffix = ".unreadable";
+constexpr const char* kUnreadableSuffix = PlayerPrefs::kUnreadableSuffix;
 
 bool IsBlank(std::string_view text) {
   return std::all_of(text.begin(), text.end(),
@@ -121,7 +119,7 @@ void LevelData::SetUp() {
 
 void LevelData::SetUpChallenge() {
   const std::string key = GetPrefabName(kProgressKey);
-  const std::string progress = PlayerPrefs::GetString(key, "");
+  const std::string progress = PlayerPrefs::GetText(key);
   LevelData source;
   std::string error;
   bool readable = !IsBlank(progress) && ReadLevelText(progress, source, &error);
@@ -172,7 +170,7 @@ void LevelData::SetUpFromLevelFile() {
 
   bool resumed = false;
   const std::string key = GetPrefabName(kProgressKey);
-  const std::string progress = PlayerPrefs::GetString(key, "");
+  const std::string progress = PlayerPrefs::GetText(key);
   if (!IsLevelCompleted() && !progress.empty()) {
     LevelData saved;
     if (ReadLevelText(progress, saved, &error)) {

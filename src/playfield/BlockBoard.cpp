@@ -95,6 +95,10 @@ void BlockBoard::DestroyBlock() {
   VisibleHightLight(false);
 }
 
+BlockDataRef BlockBoard::BlockDataAfterDestroy() const {
+  return blockTargetAction != nullptr ? blockTargetAction->BlockDataAfterDestroy() : nullptr;
+}
+
 void BlockBoard::VisibleBlock(bool visible) {
   if (block != nullptr) block->gameObject().SetActive(visible);
   if (visible) return;

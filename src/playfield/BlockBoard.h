@@ -67,6 +67,8 @@ class BlockBoard : public MonoHandler {
   void PlaceBlock(bool place, BlockDataRef data);
   // Removes the block, or lets its special action decide.
   void DestroyBlock();
+  // The record DestroyBlock will leave in the cell (null: empty), known before it runs.
+  BlockDataRef BlockDataAfterDestroy() const;
   void VisibleBlock(bool visible);
   void VisibleHightLight(bool visible);
   void VisibileFadeObj(bool visible);

@@ -24,6 +24,9 @@ class BlockTarget : public MonoHandler {
   // The block's line is destroyed; the action decides whether the block goes (IsBlockDestroy)
   // or stays with a changed record (one ice layer less, ...).
   virtual void Destroy(Transform& cell) = 0;
+  // What the cell will hold once Destroy has run, without running it: null when the block will
+  // go. A move is saved as the board will be after its lines, before they are destroyed.
+  virtual BlockDataRef BlockDataAfterDestroy() const { return nullptr; }
   // The piece carrying the block is picked up (true) or dropped (false).
   virtual void SetSelect(bool selected) = 0;
   // Colour blocks: whether the block shows its goal colour. Other kinds: false.

@@ -1,5 +1,7 @@
 #include "playfield/BoardContainer.h"
 
+#include <algorithm>
+
 #include "core/MyExtensions.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -51,6 +53,10 @@ void BoardContainer::SetUpLevel() {
 }
 
 void BoardContainer::SaveCurrentBoard() {
+  SaveBoardAfterLines({});
+}
+
+void BoardContainer::SaveBoardAfterLines(const std::vector<BlockBoard*>& destroyed) {
   GameManager* game = GameManager::Instance();
   LevelData* level = game != nullptr ? game->GetPlayingLevel() : nullptr;
   if (level == nullptr) return;
@@ -64,7 +70,9 @@ void BoardContainer::SaveCurrentBoard() {
         cell->y >= static_cast<int>(rows[static_cast<size_t>(row)].size())) {
       continue;
     }
-    rows[static_cast<size_t>(row)][static_cast<size_t>(cell->y)] = cell->blockData;
+    const bool goes = std::find(destroyed.begin(), destroyed.end(), cell) != destroyed.end();
+    rows[static_cast<size_t>(row)][static_cast<size_t>(cell->y)] =
+        goes ? cell->BlockDataAfterDestroy() : cell->blockData;
   }
 }
 

@@ -43,6 +43,9 @@ class BoardContainer : public MonoHandler {
   void Reset();
   // Writes the cells back into the board data of the level being played.
   void SaveCurrentBoard();
+  // The same, with the cells of `destroyed` as their destruction will leave them: the board as
+  // it will be once the lines of the move just made are gone.
+  void SaveBoardAfterLines(const std::vector<BlockBoard*>& destroyed);
   // The game-over fade: shades the occupied cells one by one, then asks for the popup. Start it
   // on any active component (StartRoutine(board->FadeBlockGameOver())).
   Routine FadeBlockGameOver();

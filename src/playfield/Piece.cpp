@@ -7,6 +7,7 @@
 #include "engine/BoxCollider2D.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/PreferencesBatch.h"
 #include "engine/Random.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Transform.h"
@@ -503,13 +504,19 @@ void Piece::PlacePiece() {
   for (BlockBoard* cell : blocksOnBoardHightLight) {
     cell->VisibleHightLight(!Contains(currentBlocksOnBoard, cell));
   }
+  // The move is one commit: its points, the board as it will be after its lines, the tray with
+  // its next piece, and whatever its lines will pay.
+  PreferencesBatch batch;
   if (GameManager* game = GameManager::Instance()) game->UpdateScore(Score());
   if (pieceCheckPlaceBoard != nullptr) pieceCheckPlaceBoard->VisibleObj(false);
   VisibleObj(false);
   RotateImageObj = nullptr;
   const bool destroy = !blocksOnBoardHightLight.empty();
   if (PieceManager* tray = PieceManager::Instance()) tray->PlacePieceSuccess(*this, destroy);
-  if (playing != nullptr) playing->DestroyBlock(blocksOnBoardHightLight, true);
+  if (playing != nullptr) {
+    playing->SaveMove(blocksOnBoardHightLight);
+    playing->DestroyBlock(blocksOnBoardHightLight, true);
+  }
 }
 
 // ---- small operations ------------------------------------------------------------------------

@@ -325,10 +325,19 @@ void PieceManager::RunCheckOutOfMove() {
 }
 
 void PieceManager::OutOfMove() {
-  Timer::Schedule(*this, kRescueDelay, [this] { RunOutOfMove(); });
+  Timer::Schedule(*this, kRescueDelay, [this] { RunOutOfMove(DrawRescueBatch()); });
 }
 
-void PieceManager::RunOutOfMove() {
+void PieceManager::OutOfMove(const RescueBatch& batch) {
+  Timer::Schedule(*this, kRescueDelay, [this, batch] { RunOutOfMove(batch); });
+}
+
+void PieceManager::RunOutOfMove(const RescueBatch& batch) {
+  CheckOutOfMove();
+  CreateNewPieces(false, batch, false);
+}
+
+PieceManager::RescueBatch PieceManager::DrawRescueBatch() {
   // Half of the time the next batch is owed a goal block; otherwise it is not due before the
   // one after.
   if (Random::Range(0, 100) <= 50) {
@@ -338,6 +347,12 @@ void PieceManager::RunOutOfMove() {
     countFailedCreateTarget = 1;
     countSuccessCreateTarget = 1;
   }
+
+  // The tray still shows its pieces until the new batch replaces them: a move check already on
+  // its way must find them as it left them.
+  std::array<bool, kSlots> trayCanSelect{};
+  for (size_t i = 0; i < piecesInGame.size(); ++i)
+    trayCanSelect[i] = piecesInGame[i] != nullptr && piecesInGame[i]->CanSeleted;
 
   std::vector<Piece*> candidates;
   for (Piece* piece : pieces) {
@@ -352,23 +367,26 @@ void PieceManager::RunOutOfMove() {
     if (turned) clone->SetupPieceRotation(cloneRotation);
     if (piece->CanSeleted) candidates.push_back(piece);
   }
-  CheckOutOfMove();
+  for (size_t i = 0; i < piecesInGame.size(); ++i) {
+    if (piecesInGame[i] != nullptr) piecesInGame[i]->CanSeleted = trayCanSelect[i];
+  }
 
+  RescueBatch batch;
+  batch.fill(PieceData{-1, 0});
   if (candidates.empty()) {
     const std::vector<Piece*>* allPieces = AllPieces();
     if (allPieces == nullptr || allPieces->empty()) {
       Log::Error("[PieceManager] No piece catalogue for the rescue batch");
-      return;
+      return batch;
     }
     candidates.push_back(allPieces->front());
   }
-  std::array<PieceData, kSlots> batch{};
   for (PieceData& data : batch) {
     const Piece* pick =
         candidates[static_cast<size_t>(Random::Range(0, static_cast<int>(candidates.size())))];
     data = PieceData{pick->GetPieceID(), pick->GetCurrentRotation()};
   }
-  CreateNewPieces(false, batch, false);
+  return batch;
 }
 
 // ---- showing and hiding ------------------------------------------------------------------------

@@ -72,8 +72,14 @@ class PieceManager : public SingletonComponent<PieceManager> {
   void StartCheckPieceCanPlaceBoard(float waitTimeBegin);
   // 0.3 s later: when slots hold pieces and none of them fits, the game manager decides the end.
   void CheckOutOfMove();
+  // A new tray of shapes, in rotations, that fit the board as it is now.
+  using RescueBatch = std::array<PieceData, kSlots>;
+  // Draws a rescue tray now (and settles when the next goal block is owed), without showing it.
+  RescueBatch DrawRescueBatch();
   // 0.2 s later: a new batch of shapes, in rotations, that were just found to fit.
   void OutOfMove();
+  // 0.2 s later: the given batch, drawn earlier (so it could be saved with its purchase).
+  void OutOfMove(const RescueBatch& batch);
   // Shrinks the tray pieces (unless skipWaitTime) and then shows or hides them.
   Routine VisiblePiecesInGame(bool visible, bool skipWaitTime);
 
@@ -83,7 +89,7 @@ class PieceManager : public SingletonComponent<PieceManager> {
 
  private:
   BlockDataRef DrawCollectTargetBlock();
-  void RunOutOfMove();
+  void RunOutOfMove(const RescueBatch& batch);
   void RunCheckOutOfMove();
   void EnterQueueTail();
 };

@@ -1,5 +1,6 @@
 #include "playfield/PlayingManager.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/ConstValue.h"
@@ -11,6 +12,7 @@
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Physics2DQuery.h"
+#include "engine/PreferencesBatch.h"
 #include "engine/Random.h"
 #include "engine/Rigidbody2D.h"
 #include "engine/Time.h"
@@ -117,6 +119,7 @@ void PlayingManager::SetupPlayGame() {
   gridInGame.assign(static_cast<size_t>(lengthX),
                     std::vector<BlockBoard*>(static_cast<size_t>(lengthY), nullptr));
   IsDrag = false;
+  pendingDestroy_.clear();
   // A piece still held when the last game ended belongs to that game; keeping it would swallow
   // the first press of this one.
   selectedPiece = nullptr;
@@ -148,11 +151,14 @@ void PlayingManager::SetGrid(int x, int y, BlockBoard* cell) {
 
 int PlayingManager::TotalLineDestroy() const {
   GameManager* game = GameManager::Instance();
-  const int n = game != nullptr ? game->currentSizeBoard : 0;
+  return LinesForCells(TotalBlocksDestroy, game != nullptr ? game->currentSizeBoard : 0);
+}
+
+int PlayingManager::LinesForCells(int cells, int n) {
   if (n <= 0) return 0;
   // Exact in whole numbers: a remainder of exactly half goes to the even quotient.
-  const int quotient = TotalBlocksDestroy / n;
-  const int twiceRemainder = 2 * (TotalBlocksDestroy % n);
+  const int quotient = cells / n;
+  const int twiceRemainder = 2 * (cells % n);
   if (twiceRemainder > n) return quotient + 1;
   if (twiceRemainder == n) return quotient + (quotient % 2);
   return quotient;
@@ -307,15 +313,18 @@ Routine PlayingManager::DestroyBlockWaitTime(std::vector<BlockBoard*> blocksDest
   if (game == nullptr) co_return;
 
   TotalBlocksDestroy = static_cast<int>(blocksDestroy.size());
-  int score = 0;
-  for (BlockBoard* cell : blocksDestroy) {
-    if (cell != nullptr && cell->gameObject().activeInHierarchy()) ++score;
-  }
+  const int score = ScoreOf(blocksDestroy);
   MyExtensions::Shuffle(blocksDestroy);
   for (BlockBoard* cell : blocksDestroy) {
     co_await WaitForFixedUpdate{};
     if (cell != nullptr) cell->DestroyBlock();
   }
+  for (BlockBoard* cell : blocksDestroy) {
+    const auto pending = std::find(pendingDestroy_.begin(), pendingDestroy_.end(), cell);
+    if (pending != pendingDestroy_.end()) pendingDestroy_.erase(pending);
+  }
+  // Everything the end of the destruction writes goes to the store as one commit.
+  PreferencesBatch batch;
   game->PlaceBlockTargetColor();
 
   if (!blocksDestroy.empty()) {
@@ -323,13 +332,16 @@ Routine PlayingManager::DestroyBlockWaitTime(std::vector<BlockBoard*> blocksDest
     if (game->GetGameMode() == GameMode::CHALLENGE) {
       LaunchScoreText(score, lines);
     } else if (lines > 1) {
+      // The gold was kept with the move when it was placed; now it flies to the counter.
       const int gold = game->GOLD_BONUS_DESTROY_LINE * lines;
       const Vector3 from = LastPiecePosition;
       Timer::Schedule(*this, kLineGoldDelay, [gold, from] {
-        if (GameManager* g = GameManager::Instance()) g->EarnRewardGold(gold, from, kLineGoldCoins);
+        if (GameManager* g = GameManager::Instance()) {
+          g->EarnRewardGold(gold, from, kLineGoldCoins, true);
+        }
       });
     }
-    game->UpdateScore(score);
+    game->PayKeptScore(score);
     if (PieceManager* tray = PieceManager::Instance()) {
       tray->StartCheckPieceCanPlaceBoard(kMoveCheckDelay);
     }
@@ -340,6 +352,8 @@ Routine PlayingManager::DestroyBlockWaitTime(std::vector<BlockBoard*> blocksDest
   if (tutorial) {
     if (TutorialManager* guide = TutorialManager::Instance()) guide->EndStep();
   }
+  // The move was kept whole when it was placed; this writes the same state once more, from the
+  // cells themselves, so what is kept is what is shown.
   SaveProgress(tutorial);
   if (game->GetGameMode() == GameMode::LEVEL) game->UpdateProgressReward(TotalLineDestroy());
   Timer::Schedule(*this, kTutorialNextDelay, [] {
@@ -367,22 +381,64 @@ void PlayingManager::LaunchScoreText(int score, int lines) {
   }
 }
 
+int PlayingManager::ScoreOf(const std::vector<BlockBoard*>& blocksDestroy) {
+  int score = 0;
+  for (BlockBoard* cell : blocksDestroy) {
+    if (cell != nullptr && cell->gameObject().activeInHierarchy()) ++score;
+  }
+  return score;
+}
+
+void PlayingManager::SaveMove(const std::vector<BlockBoard*>& blocksDestroy) {
+  GameManager* game = GameManager::Instance();
+  if (game == nullptr) return;
+  PreferencesBatch batch;
+  pendingDestroy_.insert(pendingDestroy_.end(), blocksDestroy.begin(), blocksDestroy.end());
+  if (!blocksDestroy.empty()) {
+    // What the destruction will pay, kept now: its points, and in a level its line gold.
+    game->KeepScore(ScoreOf(blocksDestroy));
+    const int lines = LinesForCells(static_cast<int>(blocksDestroy.size()), game->currentSizeBoard);
+    if (game->GetGameMode() != GameMode::CHALLENGE && lines > 1) {
+      game->KeepRewardGold(game->GOLD_BONUS_DESTROY_LINE * lines);
+    }
+  }
+  if (game->TutorialMode()) return;
+  LevelData* level = game->GetPlayingLevel();
+  if (level == nullptr) return;
+  if (BoardContainer* board = game->GetCurrentBoard()) board->SaveBoardAfterLines(pendingDestroy_);
+  CopyTray(*level);
+  game->SaveLevelAsKept(*level);
+}
+
+void PlayingManager::SaveTray() {
+  GameManager* game = GameManager::Instance();
+  LevelData* level = game != nullptr ? game->GetPlayingLevel() : nullptr;
+  if (level == nullptr) return;
+  CopyTray(*level);
+  if (!game->TutorialMode()) game->SaveLevelAsKept(*level);
+}
+
+void PlayingManager::CopyTray(LevelData& level) const {
+  PieceManager* tray = PieceManager::Instance();
+  for (size_t i = 0; i < level.pieces.size(); ++i) {
+    Piece* piece =
+        tray != nullptr && i < tray->piecesInGame.size() ? tray->piecesInGame[i] : nullptr;
+    level.pieces[i] = piece != nullptr ? PieceData{piece->GetPieceID(), piece->GetCurrentRotation()}
+                                       : PieceData{-1, 0};
+  }
+}
+
 void PlayingManager::SaveProgress(bool tutorial) {
   GameManager* game = GameManager::Instance();
   LevelData* level = game->GetPlayingLevel();
   if (!tutorial) {
-    if (BoardContainer* board = game->GetCurrentBoard()) board->SaveCurrentBoard();
+    // Another move's destruction may still be running: its cells are saved as they will be.
+    if (BoardContainer* board = game->GetCurrentBoard())
+      board->SaveBoardAfterLines(pendingDestroy_);
   }
   if (level == nullptr) return;
-  PieceManager* tray = PieceManager::Instance();
-  for (size_t i = 0; i < level->pieces.size(); ++i) {
-    Piece* piece =
-        tray != nullptr && i < tray->piecesInGame.size() ? tray->piecesInGame[i] : nullptr;
-    level->pieces[i] = piece != nullptr
-                           ? PieceData{piece->GetPieceID(), piece->GetCurrentRotation()}
-                           : PieceData{-1, 0};
-  }
-  if (!tutorial) level->SaveLevelProgress();
+  CopyTray(*level);
+  if (!tutorial) game->SaveLevelAsKept(*level);
 }
 
 }  // namespace quadrille

@@ -16,6 +16,7 @@ class BlockBoard;
 class BoardContainer;
 class GameObject;
 class IGameMode;
+class LevelData;
 class Piece;
 
 class PlayingManager : public SingletonComponent<PlayingManager> {
@@ -56,6 +57,8 @@ class PlayingManager : public SingletonComponent<PlayingManager> {
   // TotalBlocksDestroy over the grid size, to the nearest whole number with halves going to the
   // even neighbour: crossing lines share cells, so this estimates the lines from the cells.
   int TotalLineDestroy() const;
+  // The same estimate for a number of destroyed cells.
+  static int LinesForCells(int cells, int gridSize);
 
   // Grid access that ignores coordinates outside the grid.
   BlockBoard* GetGrid(int x, int y) const;
@@ -72,6 +75,15 @@ class PlayingManager : public SingletonComponent<PlayingManager> {
   void DestroyBlock(const std::vector<BlockBoard*>& blocksDestroy, bool updateAction);
   Routine DestroyBlockWaitTime(std::vector<BlockBoard*> blocksDestroy, bool updateAction);
   void AddGameMode(IGameMode& gameMode);
+  // At the moment of placing, inside the placement's store batch: keeps the whole move as it
+  // will be once its lines are gone (the board, the tray, the score and the line gold), so a
+  // kill before the destruction ends resumes after the move, never half-way through it.
+  void SaveMove(const std::vector<BlockBoard*>& blocksDestroy);
+  // The tray as it is now into the level's progress, and the progress into the store (outside
+  // the tutorial).
+  void SaveTray();
+  // Cells of placed moves whose destruction has not ended yet: the board is saved with them gone.
+  const std::vector<BlockBoard*>& PendingDestroy() const { return pendingDestroy_; }
 
  protected:
   // Subscribes to the game manager's events once the whole scene exists.
@@ -86,6 +98,12 @@ class PlayingManager : public SingletonComponent<PlayingManager> {
   void LaunchScoreText(int score, int lines);
   // The board and the tray into the level's progress (the store only outside the tutorial).
   void SaveProgress(bool tutorial);
+  // The tray's pieces into the level's record.
+  void CopyTray(LevelData& level) const;
+  // Cells of the list that show a block: each scores one point.
+  static int ScoreOf(const std::vector<BlockBoard*>& blocksDestroy);
+
+  std::vector<BlockBoard*> pendingDestroy_;
 };
 
 }  // namespace quadrille

@@ -113,8 +113,14 @@ void GameStarter::StartDaily(const Date& date) {
   // (a fresh one when it has none), with the day's level.
   game.NamePrefabDaily = DayKey(date);
   CalendarItemData day;
-  const std::string stored = PlayerPrefs::GetString(game.NamePrefabDaily, "");
-  if (!stored.empty() && !JsonRecord::FromJson(stored, day)) day = CalendarItemData();
+  const std::string stored = PlayerPrefs::GetText(game.NamePrefabDaily);
+  if (std::string error; !stored.empty() && !JsonRecord::FromJson(stored, day, &error)) {
+    // The day starts afresh; what could not be read is kept, never overwritten by its save.
+    Log::Error("The saved record of " + game.NamePrefabDaily + " cannot be read (" + error +
+               "); the day starts afresh");
+    PlayerPrefs::SetString(game.NamePrefabDaily + PlayerPrefs::kUnreadableSuffix, stored);
+    day = CalendarItemData();
+  }
   day.levelIndex = index;
   game.CurrentCalendarItem = day;
   game.gameMode = GameMode::DAILY;

@@ -24,6 +24,7 @@
 #include "scene/UiFactory.h"
 #include "ui/PopupIds.h"
 #include "ui/PopupManager.h"
+#include "ui/SaveNotice.h"
 #include "ui/ScreenIds.h"
 #include "ui/ScreenManager.h"
 
@@ -342,6 +343,27 @@ void BuildCoinLayer(GameManager& game, AssetManager* assets) {
   game.effEarnGold = &MakeBurst("Earn Gold Effect", look);
 }
 
+// Along the top edge, over the header's first row: short enough to leave the gold and the
+// settings button visible, and it takes no presses.
+constexpr Vector2 kSaveNoticePosition{0, -26};
+constexpr Vector2 kSaveNoticeSize{1040, 48};
+constexpr int kSaveNoticeFontSize = 30;
+const Color kSaveNoticeText = Color::FromHex(0xFFD27A);
+
+void BuildSaveNotice() {
+  Canvas& canvas = UiFactory::MakeCanvas("Save Notice Canvas", HudBuilder::kSaveNoticeOrder);
+  Image& strip =
+      MakePlate("Save Notice", canvas.transform(), kTop, kSaveNoticePosition, kSaveNoticeSize);
+  Text& text =
+      UiFactory::MakeText("Save Notice Text", strip.transform(), "", kSaveNoticeFontSize, kCentre,
+                          {0, 0}, kSaveNoticeSize, TextAnchor::MiddleCenter, true, kSaveNoticeText);
+  text.raycastTarget = false;
+  SaveNotice& notice = canvas.gameObject().AddComponent<SaveNotice>();
+  notice.panel = &strip.gameObject();
+  notice.text = &text;
+  strip.gameObject().SetActive(false);
+}
+
 void BuildGameOverPanel(GameManager& game) {
   // It dims the board and takes every press until the player plays again.
   Canvas& overCanvas = UiFactory::MakeCanvas("Game Over Canvas", HudBuilder::kGameOverOrder);
@@ -410,6 +432,7 @@ void HudBuilder::BuildHud(GameManager& game, AssetManager* assets) {
   BuildWin(game);
   BuildCoinLayer(game, assets);
   BuildGameOverPanel(game);
+  BuildSaveNotice();
   if (assets != nullptr) assets->targetUIPrefab = &HudBuilder::BuildTargetUI;
 }
 

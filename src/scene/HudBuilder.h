@@ -13,6 +13,9 @@
 //   5 the back button of the level list, the calendar and the leaderboard (top left)
 //   6 the gift-box progress bar with its three boxes (at the bottom, above the ads strip)
 //   7 the title plate of a game: the level's name, or the daily or endless challenge's
+//
+// Apart from the header, a thin strip along the top edge tells the player when their progress
+// cannot be saved (SaveNotice), for as long as saving fails.
 #pragma once
 
 namespace quadrille {
@@ -26,13 +29,15 @@ class HudBuilder {
  public:
   // Sorting orders: behind the board; the header above the play field; the win's banner and
   // effect over the board and the header; the gold counter and the coins over the popups; the
-  // stand-in game-over panel above everything but the ads strip.
+  // stand-in game-over panel above everything but the ads strip; the save notice on top.
   static constexpr int kBackgroundOrder = -100;
   static constexpr int kHudOrder = 50;
   static constexpr int kWinOrder = 150;
   static constexpr int kGoldOrder = 210;
   static constexpr int kCoinOrder = 220;
   static constexpr int kGameOverOrder = 400;
+  // The notice that progress cannot be saved stays readable over everything.
+  static constexpr int kSaveNoticeOrder = 450;
 
   static void BuildBackground();
   // Makes the header and the rest, links them to the game manager, sets the gift boxes' line

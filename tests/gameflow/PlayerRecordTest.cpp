@@ -87,6 +87,16 @@ TEST(PlayerRecordTest, LaterStartStoresTodaysLoginAtOnce) {
   EXPECT_EQ(stored.yearLogin, 2024);
 }
 
+// A stored record that is not a text (a number where the JSON belongs) is kept as it is under
+// "DataInGame.unreadable"; play goes on with the new player's record.
+TEST(PlayerRecordTest, RecordThatIsNotATextIsKeptAsItIs) {
+  RecordScene scene;
+  scene.store.SetInt("DataInGame", 5);
+  scene.Start();
+  EXPECT_EQ(scene.store.GetInt("DataInGame.unreadable", 0), 5);
+  EXPECT_EQ(scene.game->GetDataInGame().gold, 200);
+}
+
 // While the tutorial is pending, a numbered level stores nothing of the record; any other game
 // does.
 TEST(PlayerRecordTest, PendingTutorialHoldsTheRecordInNumberedLevelsOnly) {

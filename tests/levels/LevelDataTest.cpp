@@ -247,6 +247,30 @@ TEST(LevelDataTest, UnreadableSavedGameStartsFromTheFileAndIsKeptAside) {
   }
 }
 
+// A saved game that is not a text at all (a number where the JSON belongs) is kept as it is
+// under the .unreadable key, for the level and for the challenge, and the game starts afresh.
+TEST(LevelDataTest, SavedGameThatIsNotATextIsKeptAsItIs) {
+  for (const bool challenge : {false, true}) {
+    SCOPED_TRACE(challenge ? "challenge" : "level 1");
+    LevelTestScene scene;
+    scene.InstallPieceCatalogue();
+    const std::string key = challenge ? "LevelProgress_0_2" : "LevelProgress_0_0";
+    PlayerPrefs::SetInt(key, 7);
+    LevelData fromFile;
+    LevelData* level = &fromFile;
+    if (challenge) {
+      fromFile = LevelData(static_cast<int>(GameMode::CHALLENGE));
+    } else {
+      level = &scene.Load({TextAsset{"level_1", PlayedLevel().Text()}})[0];
+    }
+    LogCapture log;
+    level->SetUp();
+    EXPECT_EQ(level->boardGame.size(), challenge ? 10u : 8u);
+    EXPECT_EQ(PlayerPrefs::GetInt(key + ".unreadable", 0), 7);
+    EXPECT_TRUE(log.Has(LogLevel::Error, "is not a text"));
+  }
+}
+
 TEST(LevelDataTest, ChallengeResumesItsBoardAndSetsAsideWhatItCannotRead) {
   LevelTestScene scene;
   scene.InstallPieceCatalogue();

@@ -85,13 +85,15 @@ struct DestroyCase {
   std::vector<int> rows;
   std::vector<int> columns;
   int lines;
-  int gold;  // the line bonus, 0.04 s after the last cell
+  int gold;  // the line bonus: kept with the move, flying 0.04 s after the last cell
 };
 
 class DestroyLinesTest : public ::testing::TestWithParam<DestroyCase> {};
 
 // The cells go one per fixed step after a 0.02 s pause, each scoring one point; then the line
-// bonus (levels and daily only, two lines or more) follows 0.04 s later.
+// bonus (levels and daily only, two lines or more) follows 0.04 s later. Both are in the record
+// from the moment of placing, so a game killed meanwhile keeps them, and they are never paid
+// twice.
 TEST_P(DestroyLinesTest, OneCellPerFixedStepThenScoreAndGold) {
   const DestroyCase& c = GetParam();
   TrayTestScene scene;
@@ -103,6 +105,12 @@ TEST_P(DestroyLinesTest, OneCellPerFixedStepThenScoreAndGold) {
   const int scoreBefore = scene.game->currentScore;
   const int goldBefore = scene.game->GetDataInGame().gold;
 
+  // As a placement does: the move is kept whole, then its lines go.
+  scene.playing->SaveMove(cells);
+  EXPECT_EQ(scene.game->GetDataInGame().gold, goldBefore + c.gold) << "kept with the move";
+  if (c.mode == GameMode::CHALLENGE) {
+    EXPECT_EQ(scene.game->GetDataInGame().currentScoreChallenge, scoreBefore + n);
+  }
   scene.playing->DestroyBlock(cells, true);
   int64_t steps = scene.engine().fixedStepCount();
   float waited = 0;
@@ -134,9 +142,11 @@ TEST_P(DestroyLinesTest, OneCellPerFixedStepThenScoreAndGold) {
   EXPECT_EQ(scene.playing->TotalLineDestroy(), c.lines);
   EXPECT_EQ(scene.game->currentScore, scoreBefore + n);
 
-  EXPECT_EQ(scene.game->GetDataInGame().gold, goldBefore) << "the gold is not paid at once";
   scene.StepSeconds(0.05f);
-  EXPECT_EQ(scene.game->GetDataInGame().gold, goldBefore + c.gold);
+  EXPECT_EQ(scene.game->GetDataInGame().gold, goldBefore + c.gold) << "paid once";
+  if (c.mode == GameMode::CHALLENGE) {
+    EXPECT_EQ(scene.game->GetDataInGame().currentScoreChallenge, scoreBefore + n);
+  }
 
   // Only the challenge launches the flying score: its picture is the one for the lines cleared.
   ScoreTextEffect* flying = nullptr;

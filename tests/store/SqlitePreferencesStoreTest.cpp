@@ -1,6 +1,7 @@
 // The SQLite preferences store: what is set comes back after reopening, typed as it was set; a
-// killed writer loses nothing it had been told was stored; an unreadable file is moved aside,
-// never overwritten; and a set that cannot be stored leaves the old value in place.
+// killed writer loses nothing it had been told was stored, and a batch is kept whole or not at
+// all; an unreadable file is moved aside, never overwritten; a store that cannot be written is
+// still read; and a set that cannot be stored leaves the old value in place and says why.
 #include "platform/store/SqlitePreferencesStore.h"
 
 #include <gtest/gtest.h>
@@ -388,47 +389,226 @@ TEST(SqlitePreferencesStoreTest, CreatesMissingParentFolders) {
   EXPECT_TRUE(fs::exists(nested + "/" + kFile));
 }
 
-TEST(SqlitePreferencesStoreTest, ReadOnlyPlaceGivesNoStoreAndLosesNothing) {
+// A store that cannot be written is opened for reading, so the player's progress is still shown;
+// it says why saving fails, every set tries again, and once the place is writable again the
+// same store saves. Nothing is taken for damage and moved aside.
+TEST(SqlitePreferencesStoreTest, ReadOnlyPlaceOpensForReadingAndSavesOnceWritable) {
   if (geteuid() == 0) GTEST_SKIP() << "root ignores file permissions";
   struct Case {
     const char* name;
     bool existingStore;
-    const char* lockedPath;  // made read-only, relative to the folder
+    bool leaveWal;  // the last writer was killed: its sets are still in the WAL
+    bool lockFolder;
+    bool lockFiles;
   };
   const std::vector<Case> cases = {
-      {"empty folder", false, "."},
-      {"folder holding a store", true, "."},
-      {"store file", true, "prefs.sqlite3"},
+      {"empty folder", false, false, true, false},
+      {"folder holding a store", true, false, true, false},
+      {"read-only copy of a store and its WAL", true, true, true, true},
+      {"store file", true, false, false, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TempFolder folder;
-    if (c.existingStore) {
+    if (c.existingStore && !c.leaveWal) {
       auto store = OpenOrFail(folder.Path());
       ASSERT_NE(store, nullptr);
       ASSERT_TRUE(store->SetInt("gold", 40));
     }
-    const std::string locked = folder.File(c.lockedPath);
-    const bool isFolder = fs::is_directory(locked);
-    fs::permissions(locked, isFolder ? fs::perms(0555) : fs::perms(0444));
-
-    {
-      // A store that could keep nothing would lose progress in silence; the caller is told
-      // instead, and falls back to memory.
-      ErrorLog log;
-      EXPECT_EQ(SqlitePreferencesStore::Open(folder.Path()), nullptr);
-      EXPECT_TRUE(log.HasLineWith({folder.File(kFile)})) << log.All();
+    if (c.leaveWal) {
+      const pid_t child = fork();
+      ASSERT_GE(child, 0);
+      if (child == 0) {
+        auto store = SqlitePreferencesStore::Open(folder.Path());
+        _exit(store && store->SetInt("gold", 40) ? 0 : 1);  // no close: the WAL stays
+      }
+      int status = 0;
+      waitpid(child, &status, 0);
+      ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+      ASSERT_TRUE(fs::exists(folder.File(kFile + "-wal")));
     }
-    fs::permissions(locked, fs::perms::owner_all, fs::perm_options::add);
-    if (c.existingStore) {
-      // Nothing was moved aside or lost: the permission problem was not taken for damage.
+    if (c.lockFiles) {
+      for (const auto& item : fs::directory_iterator(folder.Path()))
+        fs::permissions(item.path(), fs::perms(0444));
+    }
+    if (c.lockFolder) fs::permissions(folder.Path(), fs::perms(0555));
+
+    ErrorLog log;
+    auto store = SqlitePreferencesStore::Open(folder.Path());
+    if (!c.existingStore) {
+      // Nothing to read and nothing can be made: the caller is told, and falls back to memory.
+      EXPECT_EQ(store, nullptr);
+      EXPECT_TRUE(log.HasLineWith({folder.File(kFile)})) << log.All();
+      continue;
+    }
+    ASSERT_NE(store, nullptr) << log.All();
+    EXPECT_EQ(store->GetInt("gold", 0), 40);
+    EXPECT_FALSE(store->SaveProblem().empty());
+    EXPECT_FALSE(store->SetInt("gold", 41));
+    EXPECT_EQ(store->GetInt("gold", 0), 40);
+    EXPECT_TRUE(log.HasLineWith({folder.File(kFile)})) << log.All();
+
+    // As a player would mend it: the folder and everything in it writable again.
+    fs::permissions(folder.Path(), fs::perms::owner_all, fs::perm_options::add);
+    for (const auto& item : fs::directory_iterator(folder.Path()))
+      fs::permissions(item.path(), fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_TRUE(store->SetInt("gold", 42)) << log.All();
+    EXPECT_EQ(store->SaveProblem(), "");
+    EXPECT_EQ(store->GetInt("gold", 0), 42);
+    store.reset();
+    for (const auto& item : fs::directory_iterator(folder.Path())) {
+      EXPECT_EQ(item.path().filename().string().find("corrupt"), std::string::npos);
+    }
+    EXPECT_EQ(OpenOrFail(folder.Path())->GetInt("gold", 0), 42);
+  }
+}
+
+// A data folder removed while the game runs would let sets land in a file nobody can find: they
+// fail, saying so, until the folder is back; then the store writes itself back there whole.
+TEST(SqlitePreferencesStoreTest, VanishedFolderFailsSetsUntilItIsBack) {
+  TempFolder parent;
+  const std::string folder = parent.File("data");
+  auto store = OpenOrFail(folder);
+  ASSERT_NE(store, nullptr);
+  ASSERT_TRUE(store->SetInt("gold", 40));
+  fs::remove_all(folder);
+  {
+    ErrorLog log;
+    EXPECT_FALSE(store->SetInt("gold", 41));
+    EXPECT_EQ(store->SaveProblem(), "the data folder is gone");
+    EXPECT_FALSE(store->SetString("DataInGame", "{}")) << "every set tries again, and fails";
+    EXPECT_TRUE(log.HasLineWith({folder, "gone"})) << log.All();
+  }
+  fs::create_directories(folder);
+  EXPECT_TRUE(store->SetInt("score", 5));
+  EXPECT_EQ(store->SaveProblem(), "");
+  store.reset();
+  auto reopened = OpenOrFail(folder);
+  ASSERT_NE(reopened, nullptr);
+  EXPECT_EQ(reopened->GetInt("gold", 0), 41);
+  EXPECT_EQ(reopened->GetString("DataInGame", ""), "{}");
+  EXPECT_EQ(reopened->GetInt("score", 0), 5);
+}
+
+// The sets of a batch are kept together: a kill before its end keeps none of them, its end keeps
+// all; a nested batch folds into the outer one; reads inside see the batch's own sets.
+TEST(SqlitePreferencesStoreTest, BatchIsKeptWholeOrNotAtAll) {
+  for (const bool killedInside : {true, false}) {
+    SCOPED_TRACE(killedInside ? "killed inside the batch" : "killed after it");
+    TempFolder folder;
+    {
       auto store = OpenOrFail(folder.Path());
       ASSERT_NE(store, nullptr);
-      EXPECT_EQ(store->GetInt("gold", 0), 40);
-      for (const auto& item : fs::directory_iterator(folder.Path())) {
-        EXPECT_EQ(item.path().filename().string().find("corrupt"), std::string::npos);
-      }
+      ASSERT_TRUE(store->SetInt("score", 1));
     }
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      auto store = SqlitePreferencesStore::Open(folder.Path());
+      if (!store) _exit(10);
+      store->BeginBatch();
+      if (!store->SetInt("score", 2)) _exit(11);
+      store->BeginBatch();
+      if (!store->SetString("board", "after")) _exit(12);
+      if (!store->EndBatch()) _exit(13);
+      if (store->GetInt("score", 0) != 2 || store->GetString("board", "") != "after") _exit(14);
+      if (!killedInside && !store->EndBatch()) _exit(15);
+      raise(SIGKILL);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "exit code " << WEXITSTATUS(status);
+    auto store = OpenOrFail(folder.Path());
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(RawQuery(folder.File(kFile), "PRAGMA integrity_check"),
+              std::vector<std::string>{"ok"});
+    EXPECT_EQ(store->GetInt("score", 0), killedInside ? 1 : 2);
+    EXPECT_EQ(store->GetString("board", "none"), killedInside ? "none" : "after");
+  }
+}
+
+// A batch that cannot be committed (here: the file may not grow, as on a full disk) keeps none
+// of its sets, refuses the rest of them, says why, and the next set tries again and works once
+// there is room.
+TEST(SqlitePreferencesStoreTest, FailedBatchKeepsNothingAndTheNextSetRetries) {
+  TempFolder folder;
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    signal(SIGXFSZ, SIG_IGN);
+    auto store = SqlitePreferencesStore::Open(folder.Path());
+    if (!store || !store->SetInt("gold", 100) || !store->SetString("tray", "old")) _exit(10);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit small{256 * 1024, limit.rlim_max};
+    if (setrlimit(RLIMIT_FSIZE, &small) != 0) _exit(11);
+    store->BeginBatch();
+    store->SetInt("gold", 0);  // the payment ...
+    const bool bigSet = store->SetString("tray", std::string(2 * 1024 * 1024, 'n'));
+    const bool laterSet = store->SetInt("score", 5);
+    if (store->EndBatch() || (bigSet && laterSet)) _exit(12);
+    if (store->SaveProblem().empty()) _exit(13);
+    // ... is not kept without the goods.
+    if (store->GetInt("gold", -1) != 100 || store->GetString("tray", "") != "old") _exit(14);
+    if (store->HasKey("score")) _exit(15);
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(16);
+    if (!store->SetInt("gold", 7) || !store->SaveProblem().empty()) _exit(17);
+    _exit(0);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  // 12: the batch claimed success; 13: no reason given; 14/15: part of it was kept;
+  // 17: the store did not save again.
+  ASSERT_EQ(WEXITSTATUS(status), 0);
+  auto store = OpenOrFail(folder.Path());
+  ASSERT_NE(store, nullptr);
+  EXPECT_EQ(store->GetInt("gold", 0), 7);
+  EXPECT_EQ(store->GetString("tray", ""), "old");
+}
+
+// A value of a kind no getter returns (a blob, a real) is still there to be kept: its type says
+// so, and copying it keeps its bytes and its kind.
+TEST(SqlitePreferencesStoreTest, ValuesOfAnyKindAreTypedAndCopiedAsStored) {
+  TempFolder folder;
+  {
+    auto store = OpenOrFail(folder.Path());
+    ASSERT_NE(store, nullptr);
+    ASSERT_TRUE(store->SetInt("number", 3));
+    ASSERT_TRUE(store->SetString("text", "{}"));
+  }
+  RawQuery(folder.File(kFile),
+           "INSERT INTO prefs VALUES('blob', x'00ff7b'), ('real', 2.5), ('null', NULL)");
+  auto store = OpenOrFail(folder.Path());
+  ASSERT_NE(store, nullptr);
+  using Type = IPreferencesStore::StoredType;
+  const struct {
+    const char* key;
+    Type type;
+    const char* sqlType;
+  } cases[] = {
+      {"number", Type::Int, "integer"}, {"text", Type::Text, "text"},
+      {"blob", Type::Other, "blob"},    {"real", Type::Other, "real"},
+      {"null", Type::Other, "null"},    {"absent", Type::None, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.key);
+    EXPECT_EQ(store->GetStoredType(c.key), c.type);
+    const std::string copy = std::string(c.key) + ".unreadable";
+    EXPECT_TRUE(store->CopyKey(c.key, copy));
+    EXPECT_EQ(store->GetStoredType(copy), c.type);
+    if (c.type == Type::None) continue;
+    EXPECT_EQ(RawQuery(folder.File(kFile),
+                       "SELECT typeof(value) || ':' || quote(value) FROM "
+                       "prefs WHERE key = '" +
+                           copy + "'"),
+              RawQuery(folder.File(kFile),
+                       "SELECT typeof(value) || ':' || quote(value) FROM "
+                       "prefs WHERE key = '" +
+                           std::string(c.key) + "'"));
+    EXPECT_EQ(
+        RawQuery(folder.File(kFile), "SELECT typeof(value) FROM prefs WHERE key = '" + copy + "'"),
+        std::vector<std::string>{c.sqlType});
   }
 }
 

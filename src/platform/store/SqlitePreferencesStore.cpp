@@ -1,15 +1,27 @@
 // SQLite notes, for whoever touches this file next:
 //
-// - WAL journal: a commit appends the changed pages to prefs.sqlite3-wal and syncs that one file,
-//   instead of the rollback journal's write-journal, sync, write-database, sync, delete-journal.
-//   Fewer syncs per set keep a save well under a frame's budget, and readers never wait for it. The
-//   WAL is folded back into the main file (a checkpoint) automatically as it grows and when the
-//   store closes.
-// - synchronous=FULL: in WAL mode the default (NORMAL) syncs only at checkpoints, so a power cut
-//   can take back the last few sets even though they had returned. FULL syncs the WAL at every
-//   commit, which is the promise IPreferencesStore makes: a set that returned true is on disk.
-// - Each set is one statement in autocommit mode, so it is its own committed transaction; there
-//   is no batching that a crash could cut in half, and a failed set rolls back on its own.
+// - WAL journal: a commit appends the changed pages to prefs.sqlite3-wal, and readers never wait
+//   for it. Once the commit has returned, its pages are in the operating system's hands, so a
+//   killed (or crashed) game loses nothing; SQLite's checksums in the WAL keep the file whole
+//   whatever moment the kill lands on.
+// - synchronous=NORMAL, with the syncing done off the game's thread: a sync of the disk costs
+//   milliseconds (4 ms and more on a virtual disk), several times a move's budget, so the commit
+//   itself does not wait for one. A second connection on a thread of its own checkpoints the
+//   WAL (which syncs it, then folds it into the main file) within StoreSyncer::kSyncDelay of every
+//   commit, so a power cut can take back at most that last moment of play, never a half-written
+//   move. The automatic checkpoint of the game's connection stays as a backstop should that thread
+//   fall behind, and the store's close checkpoints once more.
+// - A set outside a batch is one statement in autocommit mode, so it is its own committed
+//   transaction, and a failed set rolls back on its own. A batch is BEGIN IMMEDIATE ... COMMIT:
+//   the write lock is taken at its start (so a busy store fails the batch before anything of it
+//   is written), and a failure anywhere rolls all of it back, so a crash, a kill or a full disk
+//   never keeps half a move.
+// - A store that cannot be written (a read-only folder, a full disk at start) is still opened
+//   for reading, so the player keeps seeing their progress; if even a read-only connection cannot
+//   start (its -shm index cannot be made), the file is opened immutable. Each later set tries
+//   to open it for writing again.
+// - Losing the file under an open connection (the data folder deleted) would let sets land in a
+//   file nobody can find; every commit checks the file is still there.
 // - Statements are prepared once (SQLITE_PREPARE_PERSISTENT) and reset after each use; keys and
 //   values are always bound as parameters, never pasted into SQL text.
 // - The value column has no declared type, so SQLite applies no affinity: an int stays INTEGER,
@@ -20,6 +32,7 @@
 #include <sqlite3.h>
 #include <strings.h>
 
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -32,17 +45,24 @@
 #include <vector>
 
 #include "engine/Log.h"
+#include "platform/store/StoreSyncer.h"
 
 namespace quadrille {
 namespace {
 
 namespace fs = std::filesystem;
 
+// WAL pages after which the game's own connection checkpoints, should the syncing thread fall
+// behind (about 16 MB).
+constexpr int kBackstopCheckpointPages = 4000;
+
 constexpr const char* kCreateTable =
     "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value)";
 constexpr const char* kSelectSql = "SELECT value FROM prefs WHERE key = ?1";
 constexpr const char* kUpsertSql = "INSERT OR REPLACE INTO prefs(key, value) VALUES(?1, ?2)";
 constexpr const char* kDeleteSql = "DELETE FROM prefs WHERE key = ?1";
+constexpr const char* kCopySql =
+    "INSERT OR REPLACE INTO prefs(key, value) SELECT ?2, value FROM prefs WHERE key = ?1";
 
 // Files SQLite keeps beside the database; they belong to it and move with it.
 constexpr const char* kCompanionSuffixes[] = {"-wal", "-shm", "-journal"};
@@ -105,6 +125,42 @@ bool TableHasExpectedShape(sqlite3* db, int& rc) {
          columns[1].name == "value" && columns[1].type.empty() && columns[1].primaryKey == 0;
 }
 
+// What a failed commit means for the player, in a few words.
+std::string ReasonFor(sqlite3* db, int rc) {
+  switch (rc & 0xff) {
+    case SQLITE_FULL:
+      return "the disk is full";
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+      return "the data folder cannot be written";
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+      return "another program holds the saved game";
+    case SQLITE_CANTOPEN:
+      return "the data folder cannot be opened";
+    case SQLITE_IOERR:
+      return "the disk reported an error";
+    default:
+      return db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+  }
+}
+
+// A path as an SQLite URI filename: every byte that could end or change the path is escaped.
+std::string UriFor(const std::string& path, const char* query) {
+  std::string uri = "file:";
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  for (unsigned char c : path) {
+    if (std::isalnum(c) != 0 || c == '/' || c == '.' || c == '-' || c == '_' || c == '~') {
+      uri += static_cast<char>(c);
+    } else {
+      uri += '%';
+      uri += kHex[c >> 4];
+      uri += kHex[c & 0xf];
+    }
+  }
+  return uri + "?" + query;
+}
+
 bool PathExists(const std::string& path) {
   std::error_code error;
   return fs::exists(fs::symlink_status(path, error));
@@ -163,6 +219,15 @@ struct SqlitePreferencesStore::Impl {
   sqlite3_stmt* select = nullptr;
   sqlite3_stmt* upsert = nullptr;
   sqlite3_stmt* remove = nullptr;
+  sqlite3_stmt* copy = nullptr;
+  std::chrono::milliseconds busyTimeout{0};
+  // Opened for reading only: sets try to open the file for writing first.
+  bool readOnly = false;
+  int batchDepth = 0;
+  // A set or the start of the open batch failed: the batch is already rolled back.
+  bool batchFailed = false;
+  std::string saveProblem;
+  std::unique_ptr<StoreSyncer> syncer;
 
   Impl() = default;
   Impl(const Impl&) = delete;
@@ -170,7 +235,8 @@ struct SqlitePreferencesStore::Impl {
   ~Impl() { Close(); }
 
   void Close() {
-    for (sqlite3_stmt** statement : {&select, &upsert, &remove}) {
+    syncer.reset();
+    for (sqlite3_stmt** statement : {&select, &upsert, &remove, &copy}) {
       sqlite3_finalize(*statement);
       *statement = nullptr;
     }
@@ -181,7 +247,7 @@ struct SqlitePreferencesStore::Impl {
   // Looks at an existing file without changing a byte of it (or of its WAL): a read-only
   // connection never checkpoints, never rewrites the WAL and never deletes it on close, so a
   // file found unreadable is moved aside exactly as it was found.
-  OpenStatus Inspect(std::chrono::milliseconds busyTimeout) {
+  OpenStatus Inspect() {
     if (!PathExists(path)) {
       // SQLite would delete (or replay) a journal whose database is gone; keep it for whoever
       // wants it. A lone -shm is only an index that SQLite rebuilds, so it does not count.
@@ -219,7 +285,7 @@ struct SqlitePreferencesStore::Impl {
   }
 
   // Opens the checked (or missing) file for writing and prepares the statements.
-  OpenStatus Connect(std::chrono::milliseconds busyTimeout) {
+  OpenStatus Connect() {
     int rc =
         sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) return Problem(db, rc, "cannot open " + path);
@@ -240,23 +306,165 @@ struct SqlitePreferencesStore::Impl {
       Log::Warning("preferences store " + path + " runs without WAL (journal mode " +
                    (rows.empty() ? std::string("unknown") : rows[0]) + ")");
     }
-    rc = sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+    rc = sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) return Problem(db, rc, "cannot set synchronous mode on " + path);
+    sqlite3_wal_autocheckpoint(db, kBackstopCheckpointPages);
     // The shape of an existing table was checked by Inspect; this only fills a new file.
     rc = sqlite3_exec(db, kCreateTable, nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) return Problem(db, rc, "cannot create the prefs table in " + path);
 
     for (auto [sql, statement] : {std::pair{kSelectSql, &select}, std::pair{kUpsertSql, &upsert},
-                                  std::pair{kDeleteSql, &remove}}) {
+                                  std::pair{kDeleteSql, &remove}, std::pair{kCopySql, &copy}}) {
       rc = sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, statement, nullptr);
       if (rc != SQLITE_OK) return Problem(db, rc, "cannot prepare the statements for " + path);
     }
+    readOnly = false;
+    syncer = std::make_unique<StoreSyncer>(path, busyTimeout);
     return {};
+  }
+
+  // Opens an existing file for reading only, immutable when a plain read-only connection cannot
+  // start, and checks it can be read.
+  OpenStatus ConnectReadOnly() {
+    OpenStatus status;
+    for (const char* query : {"mode=ro", "immutable=1"}) {
+      Close();
+      const std::string uri = UriFor(path, query);
+      int rc = sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+      if (rc == SQLITE_OK) {
+        sqlite3_extended_result_codes(db, 1);
+        sqlite3_busy_timeout(db, static_cast<int>(busyTimeout.count()));
+        std::vector<std::string> rows;
+        rc = QueryColumn(db, "PRAGMA quick_check", rows);
+        if (rc == SQLITE_OK && (rows.size() != 1 || rows[0] != "ok")) {
+          return {OpenOutcome::Unreadable, "integrity check failed"};
+        }
+      }
+      if (rc == SQLITE_OK) {
+        rc = sqlite3_prepare_v3(db, kSelectSql, -1, SQLITE_PREPARE_PERSISTENT, &select, nullptr);
+      }
+      if (rc == SQLITE_OK) {
+        readOnly = true;
+        return {};
+      }
+      status = Problem(db, rc, "cannot read " + path);
+    }
+    Close();
+    return status;
+  }
+
+  void Failed(const std::string& why, const std::string& reason) {
+    Log::Error("preferences store " + path + ": " + why);
+    saveProblem = reason;
+  }
+
+  // A read-only store tries to become writable again before each change; false when it still
+  // cannot (the store is then back to reading, and the problem stays).
+  bool EnsureWritable() {
+    if (!readOnly) return true;
+    Close();
+    const OpenStatus status = Connect();
+    if (status.outcome == OpenOutcome::Ok) {
+      Log::Info("preferences store " + path + " can be written again");
+      return true;
+    }
+    Close();
+    const std::string reason =
+        saveProblem.empty() ? std::string("the data folder cannot be written") : saveProblem;
+    if (ConnectReadOnly().outcome != OpenOutcome::Ok) Close();
+    Failed("still cannot be written (" + status.message + ")", reason);
+    return false;
+  }
+
+  // The file the connection writes to must still be the one at `path`; a deleted data folder
+  // leaves the connection writing into a file that is gone.
+  bool StillInPlace() {
+    if (PathExists(path)) return true;
+    if (WriteBackCopy()) return true;
+    Failed("the file is gone from its folder; nothing set now can be found again",
+           "the data folder is gone");
+    return false;
+  }
+
+  // Once the folder is back (a drive mounted again), the connection, which still holds every
+  // value, writes a whole copy of the store where it belongs and carries on there. A folder that
+  // is still gone is not made anew: the player may have removed it on purpose.
+  bool WriteBackCopy() {
+    std::error_code error;
+    if (!fs::is_directory(fs::path(path).parent_path(), error)) return false;
+    sqlite3_stmt* statement = nullptr;
+    int rc = sqlite3_prepare_v2(db, "VACUUM INTO ?1", -1, &statement, nullptr);
+    if (rc == SQLITE_OK) {
+      sqlite3_bind_text(statement, 1, path.data(), static_cast<int>(path.size()), SQLITE_STATIC);
+      rc = sqlite3_step(statement);
+    }
+    sqlite3_finalize(statement);
+    if (rc != SQLITE_DONE) return false;
+    Close();
+    const OpenStatus status = Connect();
+    if (status.outcome != OpenOutcome::Ok) {
+      Log::Error("preferences store " + path +
+                 ": wrote a copy back but cannot reopen it: " + status.message);
+      Close();
+      if (ConnectReadOnly().outcome != OpenOutcome::Ok) Close();
+      return false;
+    }
+    Log::Info("preferences store " + path + " was gone; wrote it back from the open store");
+    return true;
+  }
+
+  bool Committed() {
+    if (syncer) syncer->Committed();
+    if (!StillInPlace()) return false;
+    if (!saveProblem.empty()) Log::Info("preferences store " + path + " saves again");
+    saveProblem.clear();
+    return true;
+  }
+
+  void Rollback() {
+    if (db != nullptr && !sqlite3_get_autocommit(db)) {
+      sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+  }
+
+  void BeginBatch() {
+    if (batchDepth++ > 0) return;
+    batchFailed = false;
+    if (!EnsureWritable()) {
+      batchFailed = true;
+      return;
+    }
+    const int rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+      Failed(std::string("could not start a batch: ") + sqlite3_errmsg(db), ReasonFor(db, rc));
+      Rollback();
+      batchFailed = true;
+    }
+  }
+
+  bool EndBatch() {
+    if (batchDepth == 0) {
+      Log::Error("preferences store " + path + ": a batch ended that never began");
+      return false;
+    }
+    if (--batchDepth > 0) return !batchFailed;
+    if (batchFailed) {
+      batchFailed = false;
+      return false;
+    }
+    const int rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+      Failed(std::string("could not commit a batch: ") + sqlite3_errmsg(db), ReasonFor(db, rc));
+      Rollback();
+      return false;
+    }
+    return Committed();
   }
 
   // Binds the key, runs the lookup and hands the row (if any) to `read`.
   template <typename Read>
   void Lookup(const std::string& key, Read&& read) {
+    if (select == nullptr) return;  // no connection at all: every key reads as absent
     sqlite3_bind_text(select, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     const int rc = sqlite3_step(select);
     if (rc == SQLITE_ROW) {
@@ -268,20 +476,37 @@ struct SqlitePreferencesStore::Impl {
     sqlite3_clear_bindings(select);
   }
 
-  // Runs a prepared change whose parameters are bound; one statement, one committed transaction.
-  bool Commit(sqlite3_stmt* statement, const std::string& key, const char* action) {
+  // Whether a change may run now; false when the store cannot be written or the open batch
+  // has already failed.
+  bool MayChange() {
+    if (batchDepth > 0) return !batchFailed;
+    return EnsureWritable();
+  }
+
+  // Runs a prepared change whose parameters `bind` sets: its own committed transaction outside a
+  // batch, a part of the batch inside one.
+  template <typename Bind>
+  bool Change(sqlite3_stmt* const Impl::*statementOf, const std::string& key, const char* action,
+              Bind&& bind) {
+    if (!MayChange()) return false;
+    sqlite3_stmt* statement = this->*statementOf;
+    bind(statement);
     const int rc = sqlite3_step(statement);
-    bool ok = rc == SQLITE_DONE;
+    const bool ok = rc == SQLITE_DONE;
     if (!ok) {
-      Log::Error(std::string("preferences store could not ") + action + " key \"" + key + "\" in " +
-                 path + ": " + sqlite3_errmsg(db));
+      Failed(std::string("could not ") + action + " key \"" + key + "\": " + sqlite3_errmsg(db),
+             ReasonFor(db, rc));
     }
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
-    // Autocommit rolls a failed statement back by itself; should anything still be open, close it
-    // so the next set starts clean instead of failing behind it.
-    if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-    return ok;
+    if (!ok) {
+      // Autocommit rolls a failed statement back by itself; a batch is undone whole, so none of
+      // it is kept when part of it could not be.
+      Rollback();
+      if (batchDepth > 0) batchFailed = true;
+      return false;
+    }
+    return batchDepth > 0 || Committed();
   }
 };
 
@@ -297,7 +522,8 @@ std::unique_ptr<SqlitePreferencesStore> SqlitePreferencesStore::Open(
 
   auto impl = std::make_unique<Impl>();
   impl->path = (fs::path(folder) / kFileName).string();
-  OpenStatus status = impl->Inspect(busyTimeout);
+  impl->busyTimeout = busyTimeout;
+  OpenStatus status = impl->Inspect();
   if (status.outcome == OpenOutcome::Unreadable) {
     impl->Close();
     std::string moveError;
@@ -313,7 +539,18 @@ std::unique_ptr<SqlitePreferencesStore> SqlitePreferencesStore::Open(
   }
   if (status.outcome == OpenOutcome::Ok) {
     impl->Close();
-    status = impl->Connect(busyTimeout);
+    status = impl->Connect();
+  }
+  if (status.outcome == OpenOutcome::Failed && PathExists(impl->path)) {
+    // The progress in the file is still the player's: show it, and say it cannot be saved.
+    impl->Close();
+    const OpenStatus reading = impl->ConnectReadOnly();
+    if (reading.outcome == OpenOutcome::Ok) {
+      impl->Failed("opened for reading only: " + status.message,
+                   "the data folder cannot be written");
+      return std::unique_ptr<SqlitePreferencesStore>(new SqlitePreferencesStore(std::move(impl)));
+    }
+    status.message += "; reading it failed too: " + reading.message;
   }
   if (status.outcome != OpenOutcome::Ok) {
     Log::Error("preferences store unavailable: " + status.message);
@@ -357,22 +594,62 @@ bool SqlitePreferencesStore::HasKey(const std::string& key) {
   return found;
 }
 
+IPreferencesStore::StoredType SqlitePreferencesStore::GetStoredType(const std::string& key) {
+  StoredType type = StoredType::None;
+  impl->Lookup(key, [&](sqlite3_stmt* row) {
+    switch (sqlite3_column_type(row, 0)) {
+      case SQLITE_INTEGER:
+        type = StoredType::Int;
+        break;
+      case SQLITE_TEXT:
+        type = StoredType::Text;
+        break;
+      default:
+        type = StoredType::Other;
+        break;
+    }
+  });
+  return type;
+}
+
 bool SqlitePreferencesStore::SetInt(const std::string& key, int value) {
-  sqlite3_bind_text(impl->upsert, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-  sqlite3_bind_int(impl->upsert, 2, value);
-  return impl->Commit(impl->upsert, key, "store");
+  return impl->Change(&Impl::upsert, key, "store", [&](sqlite3_stmt* statement) {
+    sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    sqlite3_bind_int(statement, 2, value);
+  });
 }
 
 bool SqlitePreferencesStore::SetString(const std::string& key, const std::string& value) {
-  sqlite3_bind_text(impl->upsert, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-  // data() is never null, so an empty string is stored as empty TEXT, not as NULL.
-  sqlite3_bind_text(impl->upsert, 2, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
-  return impl->Commit(impl->upsert, key, "store");
+  return impl->Change(&Impl::upsert, key, "store", [&](sqlite3_stmt* statement) {
+    sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    // data() is never null, so an empty string is stored as empty TEXT, not as NULL.
+    sqlite3_bind_text(statement, 2, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
+  });
 }
 
 bool SqlitePreferencesStore::DeleteKey(const std::string& key) {
-  sqlite3_bind_text(impl->remove, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-  return impl->Commit(impl->remove, key, "delete");
+  return impl->Change(&Impl::remove, key, "delete", [&](sqlite3_stmt* statement) {
+    sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+  });
+}
+
+bool SqlitePreferencesStore::CopyKey(const std::string& from, const std::string& to) {
+  return impl->Change(&Impl::copy, from, "copy", [&](sqlite3_stmt* statement) {
+    sqlite3_bind_text(statement, 1, from.data(), static_cast<int>(from.size()), SQLITE_STATIC);
+    sqlite3_bind_text(statement, 2, to.data(), static_cast<int>(to.size()), SQLITE_STATIC);
+  });
+}
+
+void SqlitePreferencesStore::BeginBatch() {
+  impl->BeginBatch();
+}
+
+bool SqlitePreferencesStore::EndBatch() {
+  return impl->EndBatch();
+}
+
+const std::string& SqlitePreferencesStore::SaveProblem() const {
+  return impl->saveProblem;
 }
 
 }  // namespace quadrille

@@ -1,6 +1,7 @@
 // The preferences store that keeps player progress on disk: one SQLite file, prefs.sqlite3, in the
-// data folder. A set is committed to disk before it returns, so a crash or a killed process loses
-// nothing that had been set.
+// data folder. A set (or a batch of them) is committed before it returns, so a crash or a killed
+// process loses nothing that had been set; it reaches the disk itself within a quarter of a
+// second, synced off the game's thread, so a power cut can take back at most that moment.
 //
 // Values are typed by what was stored: an integer is kept as INTEGER, a string as TEXT. GetInt on a
 // key that holds TEXT (or GetString on one that holds INTEGER) returns the default value; nothing
@@ -27,7 +28,9 @@ class SqlitePreferencesStore final : public IPreferencesStore {
   // Opens (or creates) the store in `folder`, creating the folder and its parents if missing.
   // A file that is not a readable store is moved aside as prefs.sqlite3.corrupt-<unix time>
   // (never over an existing file) and a fresh store begins. Returns nullptr, with a logged error,
-  // when the folder cannot be created or the store cannot be written there.
+  // when the folder cannot be created, or holds no store that can be read and none can be made.
+  // A store that can be read but not written (a read-only folder, a full disk) is opened for
+  // reading, with its save problem set, so the progress in it is shown.
   static std::unique_ptr<SqlitePreferencesStore> Open(
       const std::string& folder, std::chrono::milliseconds busyTimeout = kDefaultBusyTimeout);
 
@@ -38,11 +41,17 @@ class SqlitePreferencesStore final : public IPreferencesStore {
   int GetInt(const std::string& key, int defaultValue) override;
   std::string GetString(const std::string& key, const std::string& defaultValue) override;
   bool HasKey(const std::string& key) override;
+  StoredType GetStoredType(const std::string& key) override;
 
   bool SetInt(const std::string& key, int value) override;
   bool SetString(const std::string& key, const std::string& value) override;
   // Deleting a key that is not there succeeds: afterwards the key is absent either way.
   bool DeleteKey(const std::string& key) override;
+  bool CopyKey(const std::string& from, const std::string& to) override;
+
+  void BeginBatch() override;
+  bool EndBatch() override;
+  const std::string& SaveProblem() const override;
 
  private:
   struct Impl;
