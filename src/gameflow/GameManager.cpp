@@ -90,10 +90,6 @@ constexpr float kTargetShowDuration = 0.2f;
 constexpr std::array<float, 3> kCoinAngles = {3.0f, 5.5f, 10.0f};
 constexpr float kCoinAngleSpread = 3.0f;
 
-void PlaySound(const char* name) {
-  if (SoundManager* sound = SoundManager::Instance()) sound->SoundPlayOneShot(name);
-}
-
 bool PopupRegistered(const char* id) {
   return PopupManager::instance != nullptr && PopupManager::instance->GetPopupById(id) != nullptr;
 }

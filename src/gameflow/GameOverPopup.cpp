@@ -40,7 +40,7 @@ void GameOverPopup::OnShowing(const PopupData& inData) {
   SetActive(challengeObj, false);
   SetActive(scoreTimeObj, false);
   if (targetContainer != nullptr) targetContainer->gameObject().SetActive(false);
-  if (SoundManager::Exists()) SoundManager::Instance()->SoundPlayOneShot("gameOver");
+  PlaySound("gameOver");
 
   GameManager* game = Game();
   if (game == nullptr) return;

@@ -47,10 +47,6 @@ BoosterType ActiveBooster() {
   return boosters != nullptr ? boosters->GetBoosterType() : BoosterType::NONE;
 }
 
-void PlaySound(const char* name) {
-  if (SoundManager* sound = SoundManager::Instance()) sound->SoundPlayOneShot(name);
-}
-
 void HidePreviewCell(BlockBoard& cell) {
   cell.VisibleBlock(false);
   cell.ClearGrid();

@@ -62,10 +62,6 @@ constexpr float kScoreTextPushYMin = 22.0f;
 constexpr float kScoreTextPushYMax = 23.0f;
 constexpr float kScoreTextSpin = 0.1f;
 
-void PlaySound(const char* name) {
-  if (SoundManager* sound = SoundManager::Instance()) sound->SoundPlayOneShot(name);
-}
-
 BoosterType ActiveBooster() {
   BoosterManager* booster = BoosterManager::Instance();
   return booster != nullptr ? booster->GetBoosterType() : BoosterType::NONE;
