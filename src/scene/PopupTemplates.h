@@ -11,6 +11,7 @@
 
 namespace quadrille {
 
+class AnimationCurve;
 class Button;
 class Canvas;
 class GameObject;
@@ -38,6 +39,8 @@ class PopupTemplates {
   static const Color kDim;        // the full-screen shade behind a popup
   static const Color kPanelText;  // text on the light panel
 
+  // A zoom that overshoots a little and settles, so a panel seems to pop out of the screen.
+  static AnimationCurve PopCurve();
   // The layer all popups lie in.
   static Canvas& MakePopupCanvas();
   // A frame of the panel's size under parent (the popup canvas), switched off until shown.
