@@ -82,8 +82,7 @@ bool RunIsOver(const CommandLineOptions& options) {
 // A --start request the loaded game cannot serve (a level past the last, a daily challenge
 // without daily levels); empty when it can.
 std::string CheckStartRequest(const std::string& start) {
-  const DataGameContainer* lists =
-      DataGameContainer::Exists() ? DataGameContainer::Instance() : nullptr;
+  const DataGameContainer* lists = DataGameContainer::InstanceIfExists();
   const size_t normal = lists != nullptr ? lists->GetLevelsNormalData().size() : 0;
   const size_t daily = lists != nullptr ? lists->GetLevelsDailyData().size() : 0;
   if (const std::optional<int> number = GameStarter::LevelNumber(start)) {

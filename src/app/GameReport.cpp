@@ -57,7 +57,7 @@ std::string GameReport::StateDump(Engine& engine) {
   PlayingManager* playing = PlayingManager::Instance();
   PieceManager* tray = PieceManager::Instance();
   // Until the menu leads there, every game is played on the game screen.
-  ScreenManager* screens = ScreenManager::Exists() ? ScreenManager::Instance() : nullptr;
+  ScreenManager* screens = ScreenManager::InstanceIfExists();
   state["screen"] = screens != nullptr && !screens->CurrentScreenId().empty()
                         ? screens->CurrentScreenId()
                         : std::string("game");

@@ -1,9 +1,10 @@
-// Small helpers on the game's lists.
+// Small helpers on the game's lists and scene objects.
 #pragma once
 
 #include <utility>
 #include <vector>
 
+#include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/RandomSource.h"
 
@@ -22,6 +23,11 @@ class MyExtensions {
       --n;
       std::swap(list[static_cast<size_t>(k)], list[static_cast<size_t>(n)]);
     }
+  }
+
+  // Shows or hides an object that the scene may have left unset.
+  static void SetActive(GameObject* object, bool active) {
+    if (object != nullptr) object->SetActive(active);
   }
 };
 

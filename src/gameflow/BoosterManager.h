@@ -19,4 +19,10 @@ class BoosterManager : public SingletonComponent<BoosterManager> {
   BoosterType boosterType = BoosterType::NONE;
 };
 
+// The booster in use; NONE when the scene has no booster manager.
+inline BoosterType ActiveBooster() {
+  const BoosterManager* boosters = BoosterManager::Instance();
+  return boosters != nullptr ? boosters->GetBoosterType() : BoosterType::NONE;
+}
+
 }  // namespace quadrille

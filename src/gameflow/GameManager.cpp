@@ -95,11 +95,11 @@ bool PopupRegistered(const char* id) {
 }
 
 PlayingManager* Playfield() {
-  return PlayingManager::Exists() ? PlayingManager::Instance() : nullptr;
+  return PlayingManager::InstanceIfExists();
 }
 
 PieceManager* Tray() {
-  return PieceManager::Exists() ? PieceManager::Instance() : nullptr;
+  return PieceManager::InstanceIfExists();
 }
 
 }  // namespace
@@ -220,6 +220,11 @@ bool GameManager::TutorialMode() const {
   return dataInGame_.tutorial && gameMode == GameMode::LEVEL;
 }
 
+bool InTutorial() {
+  const GameManager* game = GameManager::Instance();
+  return game != nullptr && game->TutorialMode();
+}
+
 LevelData* GameManager::GetPlayingLevel() {
   return gameMode == GameMode::CHALLENGE ? &levelChallenge_ : currentLevelData_;
 }
@@ -229,8 +234,7 @@ std::string GameManager::GetScoreTimeRequest() const {
 }
 
 int GameManager::NormalLevelCount() const {
-  const DataGameContainer* lists =
-      DataGameContainer::Exists() ? DataGameContainer::Instance() : nullptr;
+  const DataGameContainer* lists = DataGameContainer::InstanceIfExists();
   return lists != nullptr ? static_cast<int>(lists->GetLevelsNormalData().size()) : 0;
 }
 
@@ -441,7 +445,7 @@ int GameManager::GetTotalPage() const {
 
 std::vector<LevelData*> GameManager::GetListLevelPage(int position) const {
   std::vector<LevelData*> page;
-  DataGameContainer* lists = DataGameContainer::Exists() ? DataGameContainer::Instance() : nullptr;
+  DataGameContainer* lists = DataGameContainer::InstanceIfExists();
   if (lists == nullptr || position < 0) return page;
   const int count = NormalLevelCount();
   const int first = position * ConstValue::LEVELS_ONE_PAGE;

@@ -301,4 +301,8 @@ class GameManager : public SingletonComponent<GameManager> {
   int goldInFlight_ = 0;  // earned and saved, not yet shown: coins on their way
 };
 
+// Whether the game in play is the tutorial's (see GameManager::TutorialMode); false when the
+// scene has no game manager.
+bool InTutorial();
+
 }  // namespace quadrille

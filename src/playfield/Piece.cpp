@@ -42,11 +42,6 @@ bool Contains(const std::vector<BlockBoard*>& list, const BlockBoard* cell) {
   return std::find(list.begin(), list.end(), cell) != list.end();
 }
 
-BoosterType ActiveBooster() {
-  BoosterManager* boosters = BoosterManager::Instance();
-  return boosters != nullptr ? boosters->GetBoosterType() : BoosterType::NONE;
-}
-
 void HidePreviewCell(BlockBoard& cell) {
   cell.VisibleBlock(false);
   cell.ClearGrid();

@@ -370,7 +370,7 @@ void HudBuilder::BuildBackground() {
 }
 
 void HudBuilder::BuildHud(GameManager& game) {
-  BuildHud(game, AssetManager::Exists() ? AssetManager::Instance() : nullptr);
+  BuildHud(game, AssetManager::InstanceIfExists());
 }
 
 void HudBuilder::BuildHud(GameManager& game, AssetManager* assets) {
