@@ -212,8 +212,7 @@ void GameManager::RefeshCalendar() {
 }
 
 void GameManager::UpdateCalendar() {
-  // The calendar brings the monthly renewal of its window and of the daily levels it handed
-  // out; until then the stored window stands.
+  // The stored calendar window stands as it is: nothing renews it at start-up.
 }
 
 bool GameManager::TutorialMode() const {

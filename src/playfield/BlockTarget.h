@@ -1,6 +1,6 @@
 // The behaviour a special block (star, colour block, magnet) or an iced block hangs on a board
 // cell or a piece block. Cells and piece blocks hold one component of this kind per action slot
-// and call it through this interface; the kinds themselves come with the special blocks.
+// and call it through this interface. No kind in this game implements it, so the slots hold none.
 #pragma once
 
 #include <vector>

@@ -1,4 +1,4 @@
-// The look every popup shares, and the popups built on it so far. A popup is a full-screen dim
+// The look every popup shares, and the general popups built on it. A popup is a full-screen dim
 // that takes every press, with a panel in the middle (the part that zooms or slides), a title
 // along the panel's top and a close button at its top-right corner. A new popup makes its frame
 // with MakeFrame, adds its Popup component to the frame's root, and fills the panel.

@@ -1,5 +1,5 @@
-// The menu screen ("menu"), the home of the game. So far it holds the back-key rule: the back
-// key closes the top popup, and with none open it quits the game.
+// The menu screen ("menu"), the home of the game. It holds the back-key rule: the back key
+// closes the top popup, and with none open it quits the game.
 #pragma once
 
 #include "ui/Screen.h"
