@@ -1,3 +1,5 @@
+// Drawing through SDL_Renderer; what it implements and what not: SdlRenderBackend.h.
+
 #include "platform/sdl/SdlRenderBackend.h"
 
 #include <cstdlib>

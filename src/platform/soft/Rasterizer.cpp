@@ -1,3 +1,5 @@
+// The software renderer's rasterizer; what it implements and what not: Rasterizer.h.
+
 #include "platform/soft/Rasterizer.h"
 
 #include <algorithm>
