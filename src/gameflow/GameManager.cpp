@@ -928,9 +928,7 @@ std::string GameManager::ConvertNumber(int number) {
 }
 
 std::string GameManager::CreateTextColor(const std::string& infor, Color color) {
-  auto channel = [](float value) {
-    return static_cast<unsigned>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
-  };
+  auto channel = [](float value) { return static_cast<unsigned>(Color::ToByte(value)); };
   char hex[9];
   std::snprintf(hex, sizeof hex, "%02X%02X%02X%02X", channel(color.r), channel(color.g),
                 channel(color.b), channel(color.a));
