@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/ConstValue.h"
 #include "core/MyExtensions.h"
 #include "engine/GameObject.h"
 #include "engine/SpriteRenderer.h"
@@ -136,10 +135,7 @@ void BlockBoard::RegisterTargetAction() {
   if (kind == nullptr) return;
 
   if (kind->blockType == BlockType::BLOCK_TARGET) {
-    int slot = -1;
-    if (blockData->id == ConstValue::STAR_TARGET_ID) slot = kStarSlot;
-    if (blockData->id == ConstValue::COLOR_TARGET_ID) slot = kColorSlot;
-    if (blockData->id == ConstValue::MAGNET_TARGET_ID) slot = kMagnetSlot;
+    const int slot = BlockTarget::SlotOf(blockData->id);
     if (slot < 0 || slot >= static_cast<int>(targetsActionObj.size())) return;
     blockTargetAction = targetsAction[static_cast<size_t>(slot)];
     MyExtensions::SetActive(targetsActionObj[static_cast<size_t>(slot)], true);
@@ -151,8 +147,8 @@ void BlockBoard::RegisterTargetAction() {
   }
   if (kind->blockType == BlockType::BLOCK_NORMAL &&
       blockData->blockStatus != BlockStatusType::NORMAL &&
-      kStatusSlot < static_cast<int>(targetsAction.size())) {
-    blockTargetAction = targetsAction[kStatusSlot];
+      BlockTarget::kStatusSlot < static_cast<int>(targetsAction.size())) {
+    blockTargetAction = targetsAction[BlockTarget::kStatusSlot];
     if (blockTargetAction != nullptr) {
       blockTargetAction->Setup(blockData, statusObjs);
       blockTargetAction->SetGridPosition(x, y);

@@ -29,8 +29,8 @@ void LiftIcons(Transform* container, int lift) {
 }  // namespace
 
 const BlockDataRef& BlockObj::GetBlockData() {
-  if (blockTargetAction != nullptr && targetsAction.size() > kColorSlot &&
-      blockTargetAction == targetsAction[kColorSlot]) {
+  if (blockTargetAction != nullptr && targetsAction.size() > BlockTarget::kColorSlot &&
+      blockTargetAction == targetsAction[BlockTarget::kColorSlot]) {
     if (GameManager* game = GameManager::Instance()) {
       game->IsColorTargetAction = blockTargetAction->IsColorCorrect();
     }
@@ -72,14 +72,11 @@ void BlockObj::RegisterTargetAction() {
   const Block* kind = game != nullptr ? game->FindBlock(blockData->id) : nullptr;
   if (kind == nullptr || kind->blockType != BlockType::BLOCK_TARGET) return;
 
-  int slot = -1;
-  if (blockData->id == ConstValue::MAGNET_TARGET_ID) slot = kMagnetSlot;
-  if (blockData->id == ConstValue::COLOR_TARGET_ID) slot = kColorSlot;
-  if (blockData->id == ConstValue::STAR_TARGET_ID) slot = kStarSlot;
+  const int slot = BlockTarget::SlotOf(blockData->id);
   if (slot < 0 || slot >= static_cast<int>(targetsActionObj.size())) return;
   blockTargetAction = targetsAction[static_cast<size_t>(slot)];
   MyExtensions::SetActive(targetsActionObj[static_cast<size_t>(slot)], true);
-  if (slot == kColorSlot && blockTargetAction != nullptr) {
+  if (slot == BlockTarget::kColorSlot && blockTargetAction != nullptr) {
     blockTargetAction->Setup(nullptr, {});
     blockColorTarget = blockTargetAction->gameObject().GetComponentInChildren<Canvas>(true);
     if (blockColorTarget != nullptr) {
