@@ -21,6 +21,7 @@
 #include "playfield/BlockGroup.h"
 #include "playfield/BlockObj.h"
 #include "playfield/BoardContainer.h"
+#include "playfield/BoardGeometry.h"
 #include "playfield/Piece.h"
 #include "playfield/PlayingManager.h"
 #include "presentation/AssetManager.h"
@@ -167,8 +168,8 @@ ShapeMask MaskOf(const BlockRotationDataGroup& rotation) {
   int minX = 100, minY = 100, maxX = -100, maxY = -100;
   std::vector<std::pair<int, int>> cells;
   for (const BlockRotationData& data : rotation.blockRotationDatas) {
-    const int gy = static_cast<int>(std::lround(data.position.x / PieceBuilder::kBlockPitch));
-    const int gx = static_cast<int>(std::lround(data.position.y / PieceBuilder::kBlockPitch));
+    const int gy = static_cast<int>(std::lround(data.position.x / BoardGeometry::kPieceBlockPitch));
+    const int gx = static_cast<int>(std::lround(data.position.y / BoardGeometry::kPieceBlockPitch));
     cells.emplace_back(gx, gy);
     minX = std::min(minX, gx);
     minY = std::min(minY, gy);

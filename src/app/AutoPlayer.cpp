@@ -17,6 +17,7 @@
 #include "playfield/BlockBoard.h"
 #include "playfield/BlockObj.h"
 #include "playfield/BoardContainer.h"
+#include "playfield/BoardGeometry.h"
 #include "playfield/Piece.h"
 #include "playfield/PieceManager.h"
 #include "playfield/PlayingManager.h"
@@ -26,8 +27,6 @@
 namespace quadrille {
 namespace {
 
-// Block spacing inside a piece: the clone's 0.77 scale brings it to the board's cell pitch.
-constexpr float kPiecePitch = Piece::kCellPitch / 0.77f;
 // A drag lasts this many frames, then the pointer holds still long enough for the pick-up
 // scale (0.1 s) to end and the preview to settle before the release.
 constexpr int kDragFrames = 14;
@@ -54,8 +53,8 @@ std::vector<Offset> OffsetsOf(const Piece& piece) {
   std::vector<Offset> offsets;
   for (BlockObj* block : piece.GetBlockObjs()) {
     const Vector3 local = block->transform().localPosition();
-    offsets.push_back({static_cast<int>(std::lround(local.y / kPiecePitch)),
-                       static_cast<int>(std::lround(local.x / kPiecePitch))});
+    offsets.push_back({static_cast<int>(std::lround(local.y / BoardGeometry::kPieceBlockPitch)),
+                       static_cast<int>(std::lround(local.x / BoardGeometry::kPieceBlockPitch))});
   }
   return offsets;
 }

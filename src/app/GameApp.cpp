@@ -148,7 +148,7 @@ bool RunIsOver(const CommandLineOptions& options) {
 // A --start request the loaded game cannot serve (a level whose file is missing or was left
 // out, a daily challenge without daily levels); empty when it can.
 std::string CheckStartRequest(const std::string& start) {
-  DataGameContainer* lists = DataGameContainer::Exists() ? DataGameContainer::Instance() : nullptr;
+  DataGameContainer* lists = DataGameContainer::InstanceIfExists();
   const size_t daily = lists != nullptr ? lists->GetLevelsDailyData().size() : 0;
   if (const std::optional<int> number = GameStarter::LevelNumber(start)) {
     const std::vector<LevelData>* levels =

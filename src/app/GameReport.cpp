@@ -57,8 +57,8 @@ std::string GameReport::StateDump(Engine& engine) {
   GameManager* game = GameManager::Instance();
   PlayingManager* playing = PlayingManager::Instance();
   PieceManager* tray = PieceManager::Instance();
-  // Until the menu leads there, every game is played on the game screen.
-  ScreenManager* screens = ScreenManager::Exists() ? ScreenManager::Instance() : nullptr;
+  // Without screens (or before one shows) the game is played on the game screen.
+  ScreenManager* screens = ScreenManager::InstanceIfExists();
   state["screen"] = screens != nullptr && !screens->CurrentScreenId().empty()
                         ? screens->CurrentScreenId()
                         : std::string("game");

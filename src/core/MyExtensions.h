@@ -1,10 +1,11 @@
-// Small helpers on the game's lists.
+// Small helpers on the game's lists and scene objects.
 #pragma once
 
 #include <limits>
 #include <utility>
 #include <vector>
 
+#include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/RandomSource.h"
 
@@ -31,6 +32,11 @@ class MyExtensions {
     int sum = 0;
     if (!__builtin_add_overflow(a, b, &sum)) return sum;
     return b > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
+  }
+
+  // Shows or hides an object that the scene may have left unset.
+  static void SetActive(GameObject* object, bool active) {
+    if (object != nullptr) object->SetActive(active);
   }
 };
 

@@ -36,6 +36,10 @@ class SingletonComponent : public MonoHandler {
     return engine != nullptr && engine->FindSingleton(typeid(T)) != nullptr;
   }
 
+  // The registered instance, or null without a search or a warning: for callers that do without
+  // the manager when the scene has none.
+  static T* InstanceIfExists() { return Exists() ? Instance() : nullptr; }
+
  protected:
   // An instance registers itself when it is made; a second one stays unregistered.
   SingletonComponent() {

@@ -31,6 +31,13 @@ struct Color {
     return {mix(a.r, b.r), mix(a.g, b.g), mix(a.b, b.b), mix(a.a, b.a)};
   }
   constexpr Color operator*(Color o) const { return {r * o.r, g * o.g, b * o.b, a * o.a}; }
+  // A channel as a byte, rounded half up; below 0 (and NaN) is 0, above 1 is 255. In double the
+  // sum is exact, so it rounds as lround would, without the library call.
+  static constexpr uint8_t ToByte(float channel) {
+    if (!(channel > 0.0f)) return 0;
+    if (channel >= 1.0f) return 255;
+    return static_cast<uint8_t>(static_cast<double>(channel * 255.0f) + 0.5);
+  }
   constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
 };
 

@@ -4,22 +4,12 @@
 #include <cmath>
 
 namespace quadrille {
-namespace {
-
-uint8_t ToByte(float channel) {
-  if (!(channel > 0.0f)) return 0;  // also NaN
-  if (channel >= 1.0f) return 255;
-  // Rounded half up, as lround would, without the library call: in double the sum is exact.
-  return static_cast<uint8_t>(static_cast<double>(channel * 255.0f) + 0.5);
-}
-
-}  // namespace
 
 void DrawListWriter::SetColor(Color color) {
-  r_ = ToByte(color.r);
-  g_ = ToByte(color.g);
-  b_ = ToByte(color.b);
-  a_ = ToByte(color.a);
+  r_ = Color::ToByte(color.r);
+  g_ = Color::ToByte(color.g);
+  b_ = Color::ToByte(color.b);
+  a_ = Color::ToByte(color.a);
 }
 
 DrawVertex DrawListWriter::MakeVertex(Vector2 local, Vector2 uv) const {

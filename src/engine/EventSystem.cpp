@@ -182,12 +182,9 @@ void EventSystem::RaycastBranch(Transform& node, const Affine2D& localToScreen, 
     GameObject& object = child->gameObject();
     if (!object.activeInHierarchy()) continue;
     const RectTransform* childRect = object.GetComponent<RectTransform>();
-    if (childRect != nullptr && childRect->canvas() != nullptr && childRect->canvas()->enabled() &&
-        childRect->canvas()->overrideSorting) {
+    if (childRect != nullptr && childRect->StartsOwnCanvasItem())
       continue;  // its own item, tried in its own turn
-    }
-    const Affine2D local = Affine2D::Make(child->localPosition().XY(), child->localEulerAngles().z,
-                                          {child->localScale().x, child->localScale().y});
+    const Affine2D local = child->LocalToParent();
     RaycastBranch(*child, localToScreen * local,
                   childRect != nullptr ? childRect->RectWithin(rect.Size()) : Rect{}, point, hit);
   }

@@ -1,5 +1,6 @@
 #include "engine/RectTransform.h"
 
+#include "engine/Canvas.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -33,6 +34,10 @@ void RectTransform::Awake() {
       break;
     }
   }
+}
+
+bool RectTransform::StartsOwnCanvasItem() const {
+  return canvas_ != nullptr && canvas_->enabled() && canvas_->overrideSorting;
 }
 
 Rect RectTransform::RectWithin(Vector2 parentSize) const {

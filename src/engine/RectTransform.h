@@ -62,6 +62,9 @@ class RectTransform : public Component {
   Graphic* graphic() const { return graphic_; }
   CanvasGroup* canvasGroup() const { return group_; }
   Canvas* canvas() const { return canvas_; }
+  // An enabled canvas with overrideSorting is on this object: its branch is drawn, and tried by
+  // the pointer, as an item of its own, not with the canvas above it.
+  bool StartsOwnCanvasItem() const;
 
  protected:
   void Awake() override;

@@ -1,23 +1,17 @@
 #include "engine/Rigidbody.h"
 
-#include <numbers>
-
 #include "engine/Engine.h"
+#include "engine/Mathf.h"
 #include "engine/Transform.h"
 
 namespace quadrille {
-namespace {
-
-constexpr float kDegreesPerRadian = 180.0f / std::numbers::pi_v<float>;
-
-}  // namespace
 
 void Rigidbody::AddForce(Vector3 impulse) {
   if (!isKinematic) velocity += impulse;
 }
 
 void Rigidbody::AddTorque(Vector3 impulse) {
-  if (!isKinematic) angularVelocity += impulse * kDegreesPerRadian;
+  if (!isKinematic) angularVelocity += impulse * Mathf::Rad2Deg;
 }
 
 void Rigidbody::FixedUpdate() {

@@ -1,16 +1,10 @@
 #include "engine/Rigidbody2D.h"
 
-#include <numbers>
-
 #include "engine/Engine.h"
+#include "engine/Mathf.h"
 #include "engine/Transform.h"
 
 namespace quadrille {
-namespace {
-
-constexpr float kDegreesPerRadian = 180.0f / std::numbers::pi_v<float>;
-
-}  // namespace
 
 void Rigidbody2D::AddForce(Vector2 force, ForceMode2D mode) {
   if (mode == ForceMode2D::Impulse) {
@@ -22,7 +16,7 @@ void Rigidbody2D::AddForce(Vector2 force, ForceMode2D mode) {
 
 void Rigidbody2D::AddTorque(float torque, ForceMode2D mode) {
   if (mode == ForceMode2D::Impulse) {
-    angularVelocity += torque / kInertia * kDegreesPerRadian;
+    angularVelocity += torque / kInertia * Mathf::Rad2Deg;
   } else {
     pendingTorque_ += torque;
   }
@@ -39,7 +33,7 @@ void Rigidbody2D::FixedUpdate() {
   // arc exactly, whatever the step length.
   const float dt = Engine::kFixedDeltaTime;
   const Vector2 acceleration = kGravity * gravityScale + force / kMass;
-  const float angularAcceleration = torque / kInertia * kDegreesPerRadian;
+  const float angularAcceleration = torque / kInertia * Mathf::Rad2Deg;
 
   Transform& t = transform();
   const Vector3 position = t.position();

@@ -203,12 +203,9 @@ void SceneRenderer::DrawBranch(DrawListWriter& writer, Transform& node,
     GameObject& object = child->gameObject();
     if (!object.activeInHierarchy()) continue;
     const RectTransform* childRect = object.GetComponent<RectTransform>();
-    if (childRect != nullptr && childRect->canvas() != nullptr && childRect->canvas()->enabled() &&
-        childRect->canvas()->overrideSorting) {
+    if (childRect != nullptr && childRect->StartsOwnCanvasItem())
       continue;  // drawn as an item of its own
-    }
-    const Affine2D local = Affine2D::Make(child->localPosition().XY(), child->localEulerAngles().z,
-                                          {child->localScale().x, child->localScale().y});
+    const Affine2D local = child->LocalToParent();
     DrawBranch(writer, *child, localToOutput * local,
                childRect != nullptr ? childRect->RectWithin(rect.Size()) : Rect{}, alpha,
                pixelsPerUnit);

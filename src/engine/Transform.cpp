@@ -111,9 +111,12 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   gameObject_->RefreshActiveInHierarchy();
 }
 
+Affine2D Transform::LocalToParent() const {
+  return Affine2D::Make(localPosition_.XY(), localEulerAngles_.z, {localScale_.x, localScale_.y});
+}
+
 Affine2D Transform::LocalToWorld() const {
-  const Affine2D local =
-      Affine2D::Make(localPosition_.XY(), localEulerAngles_.z, {localScale_.x, localScale_.y});
+  const Affine2D local = LocalToParent();
   return parent_ ? parent_->LocalToWorld() * local : local;
 }
 

@@ -57,6 +57,8 @@ class Transform {
   void SetRotationZ(float degrees);
   Vector3 lossyScale() const;
 
+  // From this object's local space to its parent's (position, rotation about z, x-y scale).
+  Affine2D LocalToParent() const;
   // From this object's local space to world space, and back.
   Affine2D LocalToWorld() const;
   Vector3 TransformPoint(Vector3 local) const;

@@ -1,5 +1,5 @@
-// The boosters bought with gold: a new tray, rotating the tray's pieces, the hammer. Until they
-// arrive none is ever active, and the play field asks only that.
+// The booster in use (a new tray, rotating the tray's pieces, the hammer), which is all the play
+// field asks. Nothing here starts a booster, so none is ever active.
 #pragma once
 
 #include "core/BoosterType.h"
@@ -18,5 +18,11 @@ class BoosterManager : public SingletonComponent<BoosterManager> {
 
   BoosterType boosterType = BoosterType::NONE;
 };
+
+// The booster in use; NONE when the scene has no booster manager.
+inline BoosterType ActiveBooster() {
+  const BoosterManager* boosters = BoosterManager::Instance();
+  return boosters != nullptr ? boosters->GetBoosterType() : BoosterType::NONE;
+}
 
 }  // namespace quadrille

@@ -24,7 +24,7 @@ class FreeGoldPopup : public Popup {
   Button* watchButton = nullptr;
   Button* closeButton = nullptr;
 
-  // The current language's words around the amount, until the game has language tables.
+  // The words around the amount (English unless the scene sets others).
   std::string freeGoldInfor1 = "Watch a short video and get";
   std::string freeGoldInfor2 = "free gold!";
 

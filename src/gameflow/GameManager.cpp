@@ -92,20 +92,16 @@ constexpr float kTargetShowDuration = 0.2f;
 constexpr std::array<float, 3> kCoinAngles = {3.0f, 5.5f, 10.0f};
 constexpr float kCoinAngleSpread = 3.0f;
 
-void PlaySound(const char* name) {
-  if (SoundManager* sound = SoundManager::Instance()) sound->SoundPlayOneShot(name);
-}
-
 bool PopupRegistered(const char* id) {
   return PopupManager::Exists() && PopupManager::Instance()->GetPopupById(id) != nullptr;
 }
 
 PlayingManager* Playfield() {
-  return PlayingManager::Exists() ? PlayingManager::Instance() : nullptr;
+  return PlayingManager::InstanceIfExists();
 }
 
 PieceManager* Tray() {
-  return PieceManager::Exists() ? PieceManager::Instance() : nullptr;
+  return PieceManager::InstanceIfExists();
 }
 
 }  // namespace
@@ -227,12 +223,16 @@ void GameManager::RefeshCalendar() {
 }
 
 void GameManager::UpdateCalendar() {
-  // The calendar brings the monthly renewal of its window and of the daily levels it handed
-  // out; until then the stored window stands.
+  // The stored calendar window stands as it is: nothing renews it at start-up.
 }
 
 bool GameManager::TutorialMode() const {
   return dataInGame_.tutorial && gameMode == GameMode::LEVEL;
+}
+
+bool InTutorial() {
+  const GameManager* game = GameManager::Instance();
+  return game != nullptr && game->TutorialMode();
 }
 
 LevelData* GameManager::GetPlayingLevel() {
@@ -244,8 +244,7 @@ std::string GameManager::GetScoreTimeRequest() const {
 }
 
 int GameManager::NormalLevelCount() const {
-  const DataGameContainer* lists =
-      DataGameContainer::Exists() ? DataGameContainer::Instance() : nullptr;
+  const DataGameContainer* lists = DataGameContainer::InstanceIfExists();
   return lists != nullptr ? static_cast<int>(lists->GetLevelsNormalData().size()) : 0;
 }
 
@@ -460,7 +459,7 @@ int GameManager::GetTotalPage() const {
 
 std::vector<LevelData*> GameManager::GetListLevelPage(int position) const {
   std::vector<LevelData*> page;
-  DataGameContainer* lists = DataGameContainer::Exists() ? DataGameContainer::Instance() : nullptr;
+  DataGameContainer* lists = DataGameContainer::InstanceIfExists();
   if (lists == nullptr || position < 0) return page;
   const int count = NormalLevelCount();
   const int first = position * ConstValue::LEVELS_ONE_PAGE;
@@ -1003,9 +1002,7 @@ std::string GameManager::ConvertNumber(int number) {
 }
 
 std::string GameManager::CreateTextColor(const std::string& infor, Color color) {
-  auto channel = [](float value) {
-    return static_cast<unsigned>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
-  };
+  auto channel = [](float value) { return static_cast<unsigned>(Color::ToByte(value)); };
   char hex[9];
   std::snprintf(hex, sizeof hex, "%02X%02X%02X%02X", channel(color.r), channel(color.g),
                 channel(color.b), channel(color.a));

@@ -321,4 +321,8 @@ class GameManager : public SingletonComponent<GameManager> {
   int keptScore_ = 0;     // points of destructions still running, already in the record
 };
 
+// Whether the game in play is the tutorial's (see GameManager::TutorialMode); false when the
+// scene has no game manager.
+bool InTutorial();
+
 }  // namespace quadrille

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "core/MyExtensions.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Text.h"
@@ -16,14 +17,6 @@
 namespace quadrille {
 namespace {
 
-GameManager* Game() {
-  return GameManager::Exists() ? GameManager::Instance() : nullptr;
-}
-
-void SetActive(GameObject* object, bool active) {
-  if (object != nullptr) object->SetActive(active);
-}
-
 void SetText(Text* text, std::string value) {
   if (text != nullptr) text->SetText(std::move(value));
 }
@@ -36,13 +29,13 @@ void GameOverPopup::Awake() {
 }
 
 void GameOverPopup::OnShowing(const PopupData& inData) {
-  SetActive(targetObj, false);
-  SetActive(challengeObj, false);
-  SetActive(scoreTimeObj, false);
+  MyExtensions::SetActive(targetObj, false);
+  MyExtensions::SetActive(challengeObj, false);
+  MyExtensions::SetActive(scoreTimeObj, false);
   if (targetContainer != nullptr) targetContainer->gameObject().SetActive(false);
-  if (SoundManager::Exists()) SoundManager::Instance()->SoundPlayOneShot("gameOver");
+  PlaySound("gameOver");
 
-  GameManager* game = Game();
+  GameManager* game = GameManager::InstanceIfExists();
   if (game == nullptr) return;
   DataInGame& data = game->GetDataInGame();
   if (game->gameMode == GameMode::CHALLENGE) {
@@ -50,12 +43,12 @@ void GameOverPopup::OnShowing(const PopupData& inData) {
     SetText(scoreText, std::to_string(data.currentScoreChallenge));
     // Sets the challenge's score back to 0 and saves.
     game->ReplayGame();
-    SetActive(challengeObj, true);
+    MyExtensions::SetActive(challengeObj, true);
   } else {
-    SetActive(targetObj, true);
+    MyExtensions::SetActive(targetObj, true);
     LevelData* level = game->GetCurrentLevelData();
     const bool scoreTime = level != nullptr && level->targetType == TargetType::SCORE_TIME;
-    SetActive(scoreTimeObj, scoreTime);
+    MyExtensions::SetActive(scoreTimeObj, scoreTime);
     if (targetContainer != nullptr) targetContainer->gameObject().SetActive(!scoreTime);
     if (level != nullptr) {
       level->ClearDataReplay();
@@ -71,7 +64,7 @@ void GameOverPopup::OnShowing(const PopupData& inData) {
 
 void GameOverPopup::OnEventReplay() {
   if (!isShowing || isPlayingAnimation) return;
-  GameManager* game = Game();
+  GameManager* game = GameManager::InstanceIfExists();
   Hide(false);
   if (game == nullptr) return;
   const LevelData* level = game->GetCurrentLevelData();
@@ -84,7 +77,7 @@ void GameOverPopup::OnEventReplay() {
 
 void GameOverPopup::OnEventHome() {
   if (!isShowing || isPlayingAnimation) return;
-  GameManager* game = Game();
+  GameManager* game = GameManager::InstanceIfExists();
   Hide(false);
   if (game == nullptr) return;
   if (ScreenManager::Exists()) {

@@ -35,7 +35,7 @@ class GameOverPopup : public Popup {
   Button* replayButton = nullptr;
   Button* homeButton = nullptr;
 
-  // The current language's words, until the game has language tables.
+  // The popup's words (English unless the scene sets others).
   std::string challengeWord = "Daily Challenge";
   std::string bestScoreWord = "Best Score";
 

@@ -13,13 +13,7 @@
 #include "ui/UIAnimation.h"
 
 namespace quadrille {
-namespace {
-
-GameManager* Game() {
-  return GameManager::Exists() ? GameManager::Instance() : nullptr;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void OutOfMovePopup::Awake() {
   if (goldButton != nullptr) goldButton->onClick.AddListener([this] { OnEventGold(); });
@@ -29,7 +23,7 @@ void OutOfMovePopup::Awake() {
 
 void OutOfMovePopup::OnShowing(const PopupData&) {
   if (PlayingManager::Exists()) PlayingManager::Instance()->CanClickPiece = false;
-  if (GameManager* game = Game(); game != nullptr && goldText != nullptr) {
+  if (GameManager* game = GameManager::InstanceIfExists(); game != nullptr && goldText != nullptr) {
     goldText->SetText(std::to_string(game->GOLD_BUY_OUT_OF_MOVES));
   }
   StopAnimation();
@@ -49,13 +43,13 @@ void OutOfMovePopup::OnEventWatchVideo() {
     // offer has gone.
     if (!completed || !isShowing) return;
     Hide(false);
-    if (GameManager* game = Game()) game->CreateNewPieces();
+    if (GameManager* game = GameManager::InstanceIfExists()) game->CreateNewPieces();
   });
 }
 
 void OutOfMovePopup::OnEventGold() {
   if (!isShowing || isPlayingAnimation) return;
-  GameManager* game = Game();
+  GameManager* game = GameManager::InstanceIfExists();
   if (game == nullptr) return;
   if (!game->Purchase(game->GOLD_BUY_OUT_OF_MOVES, [game] { game->CreateNewPieces(); })) return;
   Hide(false);
@@ -65,7 +59,7 @@ void OutOfMovePopup::OnEventGameOver() {
   if (!isShowing || isPlayingAnimation) return;
   Hide(false);
   // The game manager carries the delay: this popup's object goes when its fade ends.
-  if (GameManager* game = Game()) {
+  if (GameManager* game = GameManager::InstanceIfExists()) {
     Timer::Schedule(*game, kGameOverDelay, [game] { game->GameOver(); });
   }
 }

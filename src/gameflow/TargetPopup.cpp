@@ -15,7 +15,7 @@
 namespace quadrille {
 
 void TargetPopup::OnShowing(const PopupData&) {
-  GameManager* game = GameManager::Exists() ? GameManager::Instance() : nullptr;
+  GameManager* game = GameManager::InstanceIfExists();
   const LevelData* level = game != nullptr ? game->GetCurrentLevelData() : nullptr;
   if (titleText != nullptr && level != nullptr) {
     titleText->SetText(game->gameMode == GameMode::DAILY ? challengeWord

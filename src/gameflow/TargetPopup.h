@@ -35,7 +35,7 @@ class TargetPopup : public Popup {
   Text* timeText = nullptr;
   float riseDistance = 0;  // how far up the goals rise, in canvas units
 
-  // The current language's word for the daily mode, until the game has language tables.
+  // The word for the daily mode in the title (English unless the scene sets another).
   std::string challengeWord = "Daily Challenge";
 
   void OnShowing(const PopupData& inData) override;

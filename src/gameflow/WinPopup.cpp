@@ -14,13 +14,8 @@
 namespace quadrille {
 namespace {
 
-GameManager* Game() {
-  return GameManager::Exists() ? GameManager::Instance() : nullptr;
-}
-
 int NormalLevelCount() {
-  const DataGameContainer* lists =
-      DataGameContainer::Exists() ? DataGameContainer::Instance() : nullptr;
+  const DataGameContainer* lists = DataGameContainer::InstanceIfExists();
   return lists != nullptr ? static_cast<int>(lists->GetLevelsNormalData().size()) : 0;
 }
 
@@ -31,7 +26,7 @@ void WinPopup::Awake() {
 }
 
 void WinPopup::OnShowing(const PopupData&) {
-  GameManager* game = Game();
+  GameManager* game = GameManager::InstanceIfExists();
   if (game == nullptr) return;
   IAdvertisingService& ads = AdvertisingService::Get();
   if (game->gameMode == GameMode::LEVEL) {
@@ -51,7 +46,7 @@ void WinPopup::OnShowing(const PopupData&) {
 }
 
 void WinPopup::OnEventClaim() {
-  GameManager* game = Game();
+  GameManager* game = GameManager::InstanceIfExists();
   if (game == nullptr) return;
   game->IsWinGameAnimation = false;
   if (claim) return;
@@ -62,7 +57,7 @@ void WinPopup::OnEventClaim() {
 }
 
 void WinPopup::MoveOn() {
-  GameManager* game = Game();
+  GameManager* game = GameManager::InstanceIfExists();
   if (game == nullptr) return;
   if (game->OutRangeLevel()) {
     // Every level is won: back to the menu (leaving the game screen ends play; without screens

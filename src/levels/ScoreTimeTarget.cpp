@@ -10,7 +10,7 @@ namespace {
 // One second of the clock, gathered from fixed steps.
 constexpr float kSecond = 1.0f;
 
-// The words of the request until the languages bring their own.
+// The words of the request, in English.
 constexpr const char* kReachWord = "Reach";
 constexpr const char* kScoreWord = "score";
 constexpr const char* kInWord = "in";

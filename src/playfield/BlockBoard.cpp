@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/ConstValue.h"
+#include "core/MyExtensions.h"
 #include "engine/GameObject.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Transform.h"
@@ -22,10 +22,6 @@ constexpr Vector3 kHighlightOffset{0.1f, -0.12f, 0.0f};
 
 bool Shown(const SpriteRenderer* renderer) {
   return renderer != nullptr && renderer->gameObject().activeSelf();
-}
-
-void SetShown(GameObject* object, bool shown) {
-  if (object != nullptr) object->SetActive(shown);
 }
 
 int LayerOrder(int order, float factor, int floor) {
@@ -117,7 +113,7 @@ void BlockBoard::VisibleHightLight(bool visible) {
 }
 
 void BlockBoard::VisibileFadeObj(bool visible) {
-  SetShown(fadeObj, visible);
+  MyExtensions::SetActive(fadeObj, visible);
 }
 
 void BlockBoard::SetBlockImage(const Sprite* sprite) {
@@ -128,7 +124,7 @@ void BlockBoard::Reset() {
   if (Transform* point = HighLightPoint()) point->SetLocalPosition({});
   blockTarget = nullptr;
   for (GameObject* status : statusObjs)
-    SetShown(status, false);
+    MyExtensions::SetActive(status, false);
   HideTargetsActionObj();
   VisibleBlock(false);
   if (block != nullptr) block->color = Color::White();
@@ -143,13 +139,10 @@ void BlockBoard::RegisterTargetAction() {
   if (kind == nullptr) return;
 
   if (kind->blockType == BlockType::BLOCK_TARGET) {
-    int slot = -1;
-    if (blockData->id == ConstValue::STAR_TARGET_ID) slot = kStarSlot;
-    if (blockData->id == ConstValue::COLOR_TARGET_ID) slot = kColorSlot;
-    if (blockData->id == ConstValue::MAGNET_TARGET_ID) slot = kMagnetSlot;
+    const int slot = BlockTarget::SlotOf(blockData->id);
     if (slot < 0 || slot >= static_cast<int>(targetsActionObj.size())) return;
     blockTargetAction = targetsAction[static_cast<size_t>(slot)];
-    SetShown(targetsActionObj[static_cast<size_t>(slot)], true);
+    MyExtensions::SetActive(targetsActionObj[static_cast<size_t>(slot)], true);
     if (blockTargetAction != nullptr) {
       blockTargetAction->SetGridPosition(x, y);
       blockTargetAction->Setup(blockData, statusObjs);
@@ -158,8 +151,8 @@ void BlockBoard::RegisterTargetAction() {
   }
   if (kind->blockType == BlockType::BLOCK_NORMAL &&
       blockData->blockStatus != BlockStatusType::NORMAL &&
-      kStatusSlot < static_cast<int>(targetsAction.size())) {
-    blockTargetAction = targetsAction[kStatusSlot];
+      BlockTarget::kStatusSlot < static_cast<int>(targetsAction.size())) {
+    blockTargetAction = targetsAction[BlockTarget::kStatusSlot];
     if (blockTargetAction != nullptr) {
       blockTargetAction->Setup(blockData, statusObjs);
       blockTargetAction->SetGridPosition(x, y);
@@ -213,7 +206,7 @@ void BlockBoard::FillTargetsAction() {
 
 void BlockBoard::HideTargetsActionObj() {
   for (GameObject* object : targetsActionObj)
-    SetShown(object, false);
+    MyExtensions::SetActive(object, false);
 }
 
 const Sprite* BlockBoard::ImageOf(const Block* kind) const {

@@ -22,11 +22,6 @@ struct Sprite;
 
 class BlockBoard : public MonoHandler {
  public:
-  // Action slots of targetsActionObj / targetsAction.
-  static constexpr int kStarSlot = 0;
-  static constexpr int kMagnetSlot = 1;
-  static constexpr int kColorSlot = 2;
-  static constexpr int kStatusSlot = 3;
   // A preview shows the block at this alpha; a cell at or below kPlaceableAlpha still accepts a
   // block, so a still piece keeps its preview from frame to frame.
   static constexpr float kPreviewAlpha = 0.5f;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/ConstValue.h"
+#include "core/MyExtensions.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -16,10 +17,6 @@
 namespace quadrille {
 namespace {
 
-void SetShown(GameObject* object, bool shown) {
-  if (object != nullptr) object->SetActive(shown);
-}
-
 // The icons of a special block are drawn with the block, so they are lifted with it.
 void LiftIcons(Transform* container, int lift) {
   if (container == nullptr) return;
@@ -32,8 +29,8 @@ void LiftIcons(Transform* container, int lift) {
 }  // namespace
 
 const BlockDataRef& BlockObj::GetBlockData() {
-  if (blockTargetAction != nullptr && targetsAction.size() > kColorSlot &&
-      blockTargetAction == targetsAction[kColorSlot]) {
+  if (blockTargetAction != nullptr && targetsAction.size() > BlockTarget::kColorSlot &&
+      blockTargetAction == targetsAction[BlockTarget::kColorSlot]) {
     if (GameManager* game = GameManager::Instance()) {
       game->IsColorTargetAction = blockTargetAction->IsColorCorrect();
     }
@@ -43,7 +40,7 @@ const BlockDataRef& BlockObj::GetBlockData() {
 
 void BlockObj::Setup(BlockDataRef data, const Sprite* blockNormalImage) {
   for (GameObject* object : targetsActionObj)
-    SetShown(object, false);
+    MyExtensions::SetActive(object, false);
   if (block3D != nullptr) sortingOrder = block3D->sortingOrder;
   blockData = std::move(data);
   blockTargetAction = nullptr;
@@ -62,7 +59,7 @@ void BlockObj::Setup(BlockDataRef data, const Sprite* blockNormalImage) {
     originScale = transform().localScale().x;
   }
   VisibleBlock3DImage(true);
-  SetShown(fade, false);
+  MyExtensions::SetActive(fade, false);
   Tweens::Kill(transform());
   SetUniformScale(originScale);
   SetBlockImage(blockNormalImage);
@@ -75,14 +72,11 @@ void BlockObj::RegisterTargetAction() {
   const Block* kind = game != nullptr ? game->FindBlock(blockData->id) : nullptr;
   if (kind == nullptr || kind->blockType != BlockType::BLOCK_TARGET) return;
 
-  int slot = -1;
-  if (blockData->id == ConstValue::MAGNET_TARGET_ID) slot = kMagnetSlot;
-  if (blockData->id == ConstValue::COLOR_TARGET_ID) slot = kColorSlot;
-  if (blockData->id == ConstValue::STAR_TARGET_ID) slot = kStarSlot;
+  const int slot = BlockTarget::SlotOf(blockData->id);
   if (slot < 0 || slot >= static_cast<int>(targetsActionObj.size())) return;
   blockTargetAction = targetsAction[static_cast<size_t>(slot)];
-  SetShown(targetsActionObj[static_cast<size_t>(slot)], true);
-  if (slot == kColorSlot && blockTargetAction != nullptr) {
+  MyExtensions::SetActive(targetsActionObj[static_cast<size_t>(slot)], true);
+  if (slot == BlockTarget::kColorSlot && blockTargetAction != nullptr) {
     blockTargetAction->Setup(nullptr, {});
     blockColorTarget = blockTargetAction->gameObject().GetComponentInChildren<Canvas>(true);
     if (blockColorTarget != nullptr) {
@@ -93,7 +87,7 @@ void BlockObj::RegisterTargetAction() {
 }
 
 void BlockObj::VisibleShadow(bool visible) {
-  SetShown(shadowObj, visible);
+  MyExtensions::SetActive(shadowObj, visible);
 }
 
 void BlockObj::SetBlockImage(const Sprite* image) {
@@ -102,7 +96,7 @@ void BlockObj::SetBlockImage(const Sprite* image) {
 }
 
 void BlockObj::VisibleBlockMove(bool visible) {
-  SetShown(fade, visible);
+  MyExtensions::SetActive(fade, visible);
 }
 
 void BlockObj::SetSelected(bool selected) {

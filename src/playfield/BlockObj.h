@@ -19,10 +19,6 @@ struct Sprite;
 
 class BlockObj : public MonoHandler {
  public:
-  // Action slots of targetsActionObj.
-  static constexpr int kStarSlot = 0;
-  static constexpr int kMagnetSlot = 1;
-  static constexpr int kColorSlot = 2;
   // The block's scale while its piece is held.
   static constexpr float kSelectedScale = 0.92f;
   static constexpr float kScaleDuration = 0.1f;

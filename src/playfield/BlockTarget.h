@@ -1,10 +1,11 @@
 // The behaviour a special block (star, colour block, magnet) or an iced block hangs on a board
 // cell or a piece block. Cells and piece blocks hold one component of this kind per action slot
-// and call it through this interface; the kinds themselves come with the special blocks.
+// and call it through this interface. No kind in this game implements it, so the slots hold none.
 #pragma once
 
 #include <vector>
 
+#include "core/ConstValue.h"
 #include "core/MonoHandler.h"
 #include "levels/LevelData.h"
 
@@ -15,6 +16,20 @@ class Transform;
 
 class BlockTarget : public MonoHandler {
  public:
+  // The action slots of a cell's or a piece block's targetsActionObj (and targetsAction): one
+  // per special block, and on cells one more for the ice states.
+  static constexpr int kStarSlot = 0;
+  static constexpr int kMagnetSlot = 1;
+  static constexpr int kColorSlot = 2;
+  static constexpr int kStatusSlot = 3;
+  // The action slot of a special block's id; -1 for every other id.
+  static constexpr int SlotOf(int blockId) {
+    if (blockId == ConstValue::STAR_TARGET_ID) return kStarSlot;
+    if (blockId == ConstValue::COLOR_TARGET_ID) return kColorSlot;
+    if (blockId == ConstValue::MAGNET_TARGET_ID) return kMagnetSlot;
+    return -1;
+  }
+
   // Takes the block's record and the visuals of its ice states.
   virtual void Setup(BlockDataRef data, const std::vector<GameObject*>& statusObjs) = 0;
   // The cell lets go of the block: back to the resting look.

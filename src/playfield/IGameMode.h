@@ -1,5 +1,5 @@
 // A game-mode object that the scene may attach to a mode: it shows what belongs to the mode and
-// could steer the tray. The play field keeps a registry of them but does not call them yet.
+// could steer the tray. The play field keeps a registry of them and does not call them.
 #pragma once
 
 #include "core/GameMode.h"

@@ -43,15 +43,6 @@ bool Contains(const std::vector<BlockBoard*>& list, const BlockBoard* cell) {
   return std::find(list.begin(), list.end(), cell) != list.end();
 }
 
-BoosterType ActiveBooster() {
-  BoosterManager* boosters = BoosterManager::Instance();
-  return boosters != nullptr ? boosters->GetBoosterType() : BoosterType::NONE;
-}
-
-void PlaySound(const char* name) {
-  if (SoundManager* sound = SoundManager::Instance()) sound->SoundPlayOneShot(name);
-}
-
 void HidePreviewCell(BlockBoard& cell) {
   cell.VisibleBlock(false);
   cell.ClearGrid();
@@ -163,7 +154,7 @@ void Piece::FitColliderToBlocks() {
     high = {std::max(high.x, p.x), std::max(high.y, p.y)};
   }
   // One block pitch around the outermost block centres: the whole piece is a touch target.
-  const float pitch = kCellPitch / scalePieceClone;
+  const float pitch = BoardGeometry::kCellPitch / scalePieceClone;
   collider2D->offset = (low + high) * 0.5f;
   collider2D->size = {high.x - low.x + pitch, high.y - low.y + pitch};
 }
@@ -274,7 +265,7 @@ void Piece::CheckPieceCanPlaceBoard() {
     clone->blockOffsets_.push_back(WorldXY(*block) - cloneOrigin);
   }
 
-  const float shift = static_cast<float>(blockDirection) * kCellPitch;
+  const float shift = static_cast<float>(blockDirection) * BoardGeometry::kCellPitch;
   const float cloneZ = clone->transform().position().z;
   bool tried = false;
   Vector3 lastTried;
@@ -308,7 +299,7 @@ void Piece::SetSelected(bool selected) {
   const bool largeBoard = game == nullptr || game->currentSizeBoard == 10;
   float to = originScale;
   if (selected) {
-    to = scalePercent * (largeBoard ? 1.0f : kSmallBoardHeldShare) * originScale;
+    to = scalePercent * (largeBoard ? 1.0f : BoardGeometry::kSmallBoardHeldShare) * originScale;
   }
   Tweens::Scale(transform(), {to, to, to}, kSelectDuration);
   for (BlockObj* block : blockObjs)

@@ -13,6 +13,7 @@
 #include "engine/Vector3.h"
 #include "levels/LevelData.h"
 #include "playfield/BlockRotationDataGroup.h"
+#include "playfield/BoardGeometry.h"
 #include "playfield/PieceShape.h"
 
 namespace quadrille {
@@ -29,16 +30,12 @@ class Piece : public MonoHandler {
   // Makes a fresh piece object tree of one shape under parent (local placement as authored).
   using Builder = std::function<Piece&(Transform* parent)>;
 
-  // Neighbouring cells are this far apart along world x: the anchor shift of the fit test.
-  static constexpr float kCellPitch = 1.025f;
   // A block matches a cell within this distance (world units).
   static constexpr float kMatchDistance = 0.5f;
   // A preview is kept while any block stays closer than this to its previewed cell.
   static constexpr float kKeepPreviewDistance = 1.5f;
   // A held piece floats this far above the pointer.
   static constexpr float kSelectLift = 3.0f;
-  // On boards other than 10 x 10 a held piece takes this share of the board's block scale.
-  static constexpr float kSmallBoardHeldShare = 0.85f;
   static constexpr float kSelectDuration = 0.1f;  // pick-up and drop scale, fly-back
   static constexpr float kAppearDuration = 0.2f;  // a tray piece grows in
 
@@ -47,7 +44,7 @@ class Piece : public MonoHandler {
   bool challengeMode = false;
   std::vector<BlockObj*> blockObjs;
   std::vector<BlockRotationDataGroup> blockRotationDataGroup;
-  float scalePieceClone = 0.77f;
+  float scalePieceClone = BoardGeometry::kCloneScale;
   std::array<PieceShape, 5> pieceShapesCheck{};
   BoxCollider2D* collider2D = nullptr;
   // Set on catalogue pieces: makes a new piece of the same shape.

@@ -54,11 +54,6 @@ bool TutorialFlag() {
   return game != nullptr && game->GetDataInGame().tutorial;
 }
 
-bool InTutorial() {
-  GameManager* game = Game();
-  return game != nullptr && game->TutorialMode();
-}
-
 const std::vector<Piece*>* AllPieces() {
   AssetManager* assets = AssetManager::Instance();
   return assets != nullptr ? &assets->GetAllPieces() : nullptr;

@@ -64,20 +64,6 @@ constexpr float kScoreTextPushYMin = 22.0f;
 constexpr float kScoreTextPushYMax = 23.0f;
 constexpr float kScoreTextSpin = 0.1f;
 
-void PlaySound(const char* name) {
-  if (SoundManager* sound = SoundManager::Instance()) sound->SoundPlayOneShot(name);
-}
-
-BoosterType ActiveBooster() {
-  BoosterManager* booster = BoosterManager::Instance();
-  return booster != nullptr ? booster->GetBoosterType() : BoosterType::NONE;
-}
-
-bool InTutorial() {
-  GameManager* game = GameManager::Instance();
-  return game != nullptr && game->TutorialMode();
-}
-
 // The tutorial hears every pick-up and drop; it decides itself whether a step is waiting.
 void TutorialClicked(bool click) {
   if (TutorialManager* tutorial = TutorialManager::Instance()) tutorial->Clicked(click);

@@ -84,7 +84,7 @@ void BoxGift::ReceivedBonus() {
 
 void BoxGift::ActiveEffect() {
   if (effReward == nullptr) return;
-  if (SoundManager* sound = SoundManager::Instance()) sound->SoundPlayOneShot("giftopen");
+  PlaySound("giftopen");
   effReward->gameObject().SetActive(true);
   if (effRewardPoint != nullptr) effReward->transform().SetPosition(effRewardPoint->position());
   effReward->Play();

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "engine/GameObject.h"
+#include "engine/Mathf.h"
 #include "engine/Random.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Time.h"
@@ -15,7 +15,6 @@ namespace quadrille {
 namespace {
 
 constexpr float kFullTurn = 360.0f;
-constexpr float kRadiansPerDegree = std::numbers::pi_v<float> / 180.0f;
 // Shards are launched a little upwards so the burst reads as a block popping out of the board.
 constexpr float kShardLift = 1.5f;
 // Sparkles are lighter than shards: they fly faster.
@@ -58,8 +57,8 @@ void EffectObj::Play() {
         (slot + random_.Range(-kDirectionJitter, kDirectionJitter)) * kFullTurn / group;
     const float speed = random_.Range(speedMin, speedMax) * (shard ? 1.0f : kSparkSpeedShare);
     Fragment& f = fragments[static_cast<size_t>(i)];
-    f.velocity = {std::cos(angle * kRadiansPerDegree) * speed,
-                  std::sin(angle * kRadiansPerDegree) * speed + (shard ? kShardLift : 0.0f)};
+    f.velocity = {std::cos(angle * Mathf::Deg2Rad) * speed,
+                  std::sin(angle * Mathf::Deg2Rad) * speed + (shard ? kShardLift : 0.0f)};
     f.spin = shard ? random_.Range(-spinMax, spinMax) : 0.0f;
     f.startScale = shard ? random_.Range(0.28f, 0.42f) : random_.Range(0.9f, 1.5f);
     f.baseAlpha = 1.0f;

@@ -30,4 +30,8 @@ void SoundManager::Start() {
   MuteSource(true);
 }
 
+void PlaySound(const std::string& nameSound) {
+  if (SoundManager* sound = SoundManager::Instance()) sound->SoundPlayOneShot(nameSound);
+}
+
 }  // namespace quadrille

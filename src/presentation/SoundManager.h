@@ -34,4 +34,7 @@ class SoundManager : public SingletonComponent<SoundManager> {
   void Start() override;
 };
 
+// Plays the named clip once through the scene's sound manager; nothing when the scene has none.
+void PlaySound(const std::string& nameSound);
+
 }  // namespace quadrille

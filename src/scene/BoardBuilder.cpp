@@ -13,9 +13,9 @@
 #include "playfield/BoardContainer.h"
 
 // Geometry. One world unit is one cell sprite; every board sits at scale 1 with neighbouring
-// cells exactly 1.025 apart along world x and along world y, its centre at world (0, 1.2). Grid
-// y runs along world x and grid x along world y: cell (x, y) sits at board-local
-// (y - (n-1)/2, x - (n-1)/2) * 1.025.
+// cells exactly one cell pitch (BoardGeometry::kCellPitch) apart along world x and along world y,
+// its centre at world (0, 1.2). Grid y runs along world x and grid x along world y: cell (x, y)
+// sits at board-local (y - (n-1)/2, x - (n-1)/2) * pitch.
 //
 // The hexagonal board is played as a full 9 x 9 grid: lines are rows and columns of the grid and
 // a full line needs all n entries, so leaving cells out would make lines impossible to complete.
@@ -39,11 +39,7 @@ constexpr int kIceOrder = 10;
 constexpr int kFadeOrder = 11;
 // The hexagonal pictures are taller than wide (128 x 148); squeezed to the row pitch their
 // points meet those of the next row instead of covering its cells.
-constexpr float kHexSpriteHeightScale = 1.025f * 128.0f / 148.0f;
-// The scale share a held piece takes on the small boards (see Piece::kSmallBoardHeldShare).
-constexpr float kSmallBoardHeldShare = 0.85f;
-// The clone's scale: at it, piece blocks land on cells one pitch apart.
-constexpr float kCloneScale = 0.77f;
+constexpr float kHexSpriteHeightScale = BoardGeometry::kCellPitch * 128.0f / 148.0f;
 
 SpriteRenderer& AddSprite(const std::string& name, Transform& parent, const std::string& sprite,
                           int order, bool active, bool hexagonal) {
@@ -72,8 +68,8 @@ BlockBoard& BuildCell(Transform& board, int k, int n, bool hexagonal) {
   const int x = k / n;
   const int y = k % n;
   const float half = 0.5f * static_cast<float>(n - 1);
-  Vector3 position{(static_cast<float>(y) - half) * BoardBuilder::kCellPitch,
-                   (static_cast<float>(x) - half) * BoardBuilder::kCellPitch, 0.0f};
+  Vector3 position{(static_cast<float>(y) - half) * BoardGeometry::kCellPitch,
+                   (static_cast<float>(x) - half) * BoardGeometry::kCellPitch, 0.0f};
   if (hexagonal) position.x += (x % 2 == 1 ? 0.5f : -0.5f) * BoardBuilder::kHexRowShift;
 
   GameObject& object =
@@ -92,7 +88,7 @@ BlockBoard& BuildCell(Transform& board, int k, int n, bool hexagonal) {
   empty.sortingOrder = kEmptyOrder;
   if (hexagonal) {
     empty.SetDrawMode(SpriteRenderer::DrawMode::Sliced);
-    if (empty.sprite != nullptr) empty.size = {1.0f, 1.025f};
+    if (empty.sprite != nullptr) empty.size = {1.0f, BoardGeometry::kCellPitch};
   }
   cell.blockEmpty = &empty;
 
@@ -132,9 +128,8 @@ int BoardBuilder::GridSize(BoardType type) {
 }
 
 float BoardBuilder::ReferenceBlockScale(BoardType type) {
-  // A held piece takes the full block scale on the 10 x 10 board and 0.85 of it elsewhere; both
-  // must come out at the clone's 0.77.
-  return type == BoardType::Classic_10x10 ? kCloneScale : kCloneScale / kSmallBoardHeldShare;
+  return type == BoardType::Classic_10x10 ? BoardGeometry::kLargeBoardBlockScale
+                                          : BoardGeometry::kSmallBoardBlockScale;
 }
 
 BoardContainer& BoardBuilder::Build(BoardType type, Transform* parent) {

@@ -5,6 +5,7 @@
 
 #include "core/BoardType.h"
 #include "engine/Vector3.h"
+#include "playfield/BoardGeometry.h"
 
 namespace quadrille {
 
@@ -13,10 +14,8 @@ class Transform;
 
 class BoardBuilder {
  public:
-  // Neighbouring cells are this far apart along world x and along world y.
-  static constexpr float kCellPitch = 1.025f;
   // Odd rows of the hexagonal board are shifted along world x by a quarter pitch.
-  static constexpr float kHexRowShift = kCellPitch * 0.25f;
+  static constexpr float kHexRowShift = BoardGeometry::kCellPitch * 0.25f;
   // Where every board's centre sits in the world.
   static constexpr Vector3 kBoardCentre{0.0f, 1.2f, 0.0f};
 

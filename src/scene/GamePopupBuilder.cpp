@@ -42,31 +42,11 @@ constexpr float kPairApart = 400;
 constexpr Vector2 kGoalWell{760, 230};
 constexpr float kGoalSpacing = 170;
 
-// A zoom that overshoots a little and settles, like the other popups of the game.
-AnimationCurve PopCurve() {
-  return AnimationCurve({{0, 0, 0, 2.6f}, {0.7f, 1.08f, 0, 0}, {1, 1, 0, 0}});
-}
-
 void ZoomIn(Popup& popup, const PopupFrame& frame) {
   popup.animType = Popup::AnimType::Zoom;
   popup.animDuration = GamePopupBuilder::kAnimDuration;
-  popup.animCurve = PopCurve();
+  popup.animCurve = PopupTemplates::PopCurve();
   popup.animContainer = frame.panel;
-}
-
-Image& MakePicture(const std::string& name, Transform& parent, const std::string& sprite,
-                   Vector2 anchor, Vector2 position, Vector2 size) {
-  Image& image = UiFactory::MakeImage(name, parent, sprite, anchor, position, size);
-  image.preserveAspect = true;
-  image.raycastTarget = false;
-  return image;
-}
-
-Image& MakeWell(const std::string& name, Transform& parent, Vector2 anchor, Vector2 position,
-                Vector2 size) {
-  Image& well = UiFactory::MakeImage(name, parent, "panel_dark", anchor, position, size, true);
-  well.raycastTarget = false;
-  return well;
 }
 
 Text& MakeLabel(const std::string& name, Transform& parent, const std::string& content, int size,
@@ -88,7 +68,7 @@ Button& MakePriceButton(const std::string& name, Transform& parent, Vector2 posi
   Button& button =
       UiFactory::MakeButton(name, parent, "button", "", kCentre, position, kPairButton);
   Transform& face = button.transform();
-  MakePicture("Coin", face, "coin", kLeft, {92, 6}, {100, 100});
+  UiFactory::MakePicture("Coin", face, "coin", kLeft, {92, 6}, {100, 100});
   *amount = &UiFactory::MakeText("Price", face, "", 72, kRight, {-125, 6}, {190, 120},
                                  TextAnchor::MiddleCenter, true, kButtonText);
   return button;
@@ -130,15 +110,16 @@ TargetPopup& GamePopupBuilder::BuildTargetPopup(Transform& parent) {
   popup.fadeGroup = &panel.gameObject().AddComponent<CanvasGroup>();
   popup.titleText = frame.title;
   MakeLabel("Caption", panel, "Goal", 50, {0, -200}, 70, kSoftText);
-  Image& well = MakeWell("Goal Well", panel, kTop, {0, -370}, kGoalWell);
+  Image& well = UiFactory::MakeWell("Goal Well", panel, kTop, {0, -370}, kGoalWell);
 
   // The score asked and the time, for a score-and-time level.
   GameObject& scoreTime = UiFactory::MakeStretched("Score Time", well.transform()).gameObject();
-  MakePicture("Star", scoreTime.transform(), "icon_star_small", kLeft, {80, 0}, {90, 90});
+  UiFactory::MakePicture("Star", scoreTime.transform(), "icon_star_small", kLeft, {80, 0},
+                         {90, 90});
   popup.scoreRequestText =
       &UiFactory::MakeText("Score Request", scoreTime.transform(), "", 96, kCentre, {-60, 4},
                            {340, 140}, TextAnchor::MiddleCenter, true, Color::White());
-  Image& clock = MakeWell("Time", scoreTime.transform(), kRight, {-140, 0}, {220, 110});
+  Image& clock = UiFactory::MakeWell("Time", scoreTime.transform(), kRight, {-140, 0}, {220, 110});
   popup.timeText =
       &UiFactory::MakeText("Time Text", clock.transform(), "", 60, kCentre, {0, 0}, {200, 100},
                            TextAnchor::MiddleCenter, true, Color::FromHex(0xFFD45A));
@@ -164,11 +145,13 @@ WinPopup& GamePopupBuilder::BuildWinPopup(Transform& parent) {
 
   Transform& panel = frame.panel->transform();
   // The ribbon rides over the panel's top edge; the stars fan out below it.
-  MakePicture("Ribbon", panel, "combo_3", kTop, {0, 10}, {720, 270});
-  Image& left = MakePicture("Star Left", panel, "icon_star_small", kTop, {-190, -290}, {140, 140});
+  UiFactory::MakePicture("Ribbon", panel, "combo_3", kTop, {0, 10}, {720, 270});
+  Image& left =
+      UiFactory::MakePicture("Star Left", panel, "icon_star_small", kTop, {-190, -290}, {140, 140});
   left.transform().SetLocalEulerAngles({0, 0, 16});
-  MakePicture("Star Middle", panel, "icon_star_small", kTop, {0, -250}, {190, 190});
-  Image& right = MakePicture("Star Right", panel, "icon_star_small", kTop, {190, -290}, {140, 140});
+  UiFactory::MakePicture("Star Middle", panel, "icon_star_small", kTop, {0, -250}, {190, 190});
+  Image& right =
+      UiFactory::MakePicture("Star Right", panel, "icon_star_small", kTop, {190, -290}, {140, 140});
   right.transform().SetLocalEulerAngles({0, 0, -16});
 
   popup.levelCompleteText =
@@ -176,8 +159,9 @@ WinPopup& GamePopupBuilder::BuildWinPopup(Transform& parent) {
   MakeLabel("Completed", panel, "Completed!", 54, {0, -525}, 70, kSoftText);
 
   MakeLabel("Reward Caption", panel, "Reward", 46, {0, -625}, 60, kSoftText, false);
-  Image& plate = MakeWell("Reward", panel, kTop, {0, -715}, {360, 120});
-  Image& coin = MakePicture("Coin", plate.transform(), "coin", kLeft, {70, 0}, {104, 104});
+  Image& plate = UiFactory::MakeWell("Reward", panel, kTop, {0, -715}, {360, 120});
+  Image& coin =
+      UiFactory::MakePicture("Coin", plate.transform(), "coin", kLeft, {70, 0}, {104, 104});
   popup.goldPoint = &coin.transform();
   popup.goldRewardText =
       &UiFactory::MakeText("Gold", plate.transform(), "", 72, kRight, {-120, 4}, {200, 110},
@@ -198,8 +182,9 @@ OutOfMovePopup& GamePopupBuilder::BuildOutOfMovePopup(Transform& parent) {
   Transform& panel = frame.panel->transform();
   MakeLabel("Message", panel, "No piece fits anywhere.\nTake a fresh tray?", 50, {0, -245}, 150,
             PopupTemplates::kPanelText, false);
-  Image& offer = MakeWell("Offer", panel, kTop, {0, -490}, {290, 290});
-  MakePicture("New Pieces", offer.transform(), "icon_new_pieces", kCentre, {0, 0}, {210, 210});
+  Image& offer = UiFactory::MakeWell("Offer", panel, kTop, {0, -490}, {290, 290});
+  UiFactory::MakePicture("New Pieces", offer.transform(), "icon_new_pieces", kCentre, {0, 0},
+                         {210, 210});
   popup.outOfMoveAnimation = offer.rectTransform();
 
   popup.goldButton = &MakePriceButton("Buy", panel, {0, 0}, &popup.goldText);
@@ -236,8 +221,8 @@ GameOverPopup& GamePopupBuilder::BuildGameOverPopup(Transform& parent) {
   MakeLabel("Score Caption", challenge.transform(), "Score", 50, {0, -235}, 70, kSoftText);
   popup.scoreText = &MakeLabel("Score", challenge.transform(), "0", 180, {0, -385}, 220,
                                PopupTemplates::kPanelText);
-  Image& best = MakeWell("Best", challenge.transform(), kTop, {0, -590}, {660, 110});
-  MakePicture("Crown", best.transform(), "icon_crown", kLeft, {70, 4}, {84, 84});
+  Image& best = UiFactory::MakeWell("Best", challenge.transform(), kTop, {0, -590}, {660, 110});
+  UiFactory::MakePicture("Crown", best.transform(), "icon_crown", kLeft, {70, 4}, {84, 84});
   popup.bestScoreText =
       &UiFactory::MakeText("Best Score", best.transform(), "", 50, kCentre, {45, 2}, {520, 100},
                            TextAnchor::MiddleCenter, true, Color::FromHex(0xFFD45A));
@@ -249,7 +234,7 @@ GameOverPopup& GamePopupBuilder::BuildGameOverPopup(Transform& parent) {
   popup.levelText =
       &MakeLabel("Level", target.transform(), "", 72, {0, -240}, 100, PopupTemplates::kPanelText);
   MakeLabel("Goal Caption", target.transform(), "Goal", 46, {0, -330}, 60, kSoftText, false);
-  Image& well = MakeWell("Goal Well", target.transform(), kTop, {0, -510}, kGoalWell);
+  Image& well = UiFactory::MakeWell("Goal Well", target.transform(), kTop, {0, -510}, kGoalWell);
   popup.targetContainer = &MakeGoalRow("Goals", well.transform()).transform();
   GameObject& scoreTime = UiFactory::MakeStretched("Score Time", well.transform()).gameObject();
   popup.scoreTimeRequestText = &UiFactory::MakeText(
@@ -276,8 +261,8 @@ FreeGoldPopup& GamePopupBuilder::BuildFreeGoldPopup(Transform& parent) {
   popup.closeButton = frame.closeButton;
 
   Transform& panel = frame.panel->transform();
-  MakePicture("Coin", panel, "coin", kTop, {0, -330}, {230, 230});
-  MakePicture("Sparkle", panel, "icon_star_small", kTop, {120, -240}, {80, 80});
+  UiFactory::MakePicture("Coin", panel, "coin", kTop, {0, -330}, {230, 230});
+  UiFactory::MakePicture("Sparkle", panel, "icon_star_small", kTop, {120, -240}, {80, 80});
   popup.goldText =
       &MakeLabel("Message", panel, "", 52, {0, -540}, 150, PopupTemplates::kPanelText, false);
   popup.watchButton =

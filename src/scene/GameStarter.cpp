@@ -81,7 +81,7 @@ void GameStarter::Start() {
     return;
   }
   if (start.empty() && ScreenManager::Exists()) {
-    // The home screen is up; its header shows until the menu's own takes over.
+    // The home screen is up, under the header's gold, settings and gift box.
     game->ShowHeader(
         {GameManager::kHeaderGold, GameManager::kHeaderSettings, GameManager::kHeaderGift});
     return;

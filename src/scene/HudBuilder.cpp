@@ -76,29 +76,10 @@ GameObject& MakeElement(const std::string& name, Transform& root) {
   return UiFactory::MakeStretched(name, root).gameObject();
 }
 
-Image& MakeIcon(const std::string& name, Transform& parent, const std::string& sprite,
-                Vector2 anchor, Vector2 position, Vector2 size) {
-  Image& image = UiFactory::MakeImage(name, parent, sprite, anchor, position, size);
-  image.preserveAspect = true;
-  image.raycastTarget = false;
-  return image;
-}
-
-Image& MakePlate(const std::string& name, Transform& parent, Vector2 anchor, Vector2 position,
-                 Vector2 size) {
-  Image& plate = UiFactory::MakeImage(name, parent, "panel_dark", anchor, position, size, true);
-  plate.raycastTarget = false;
-  return plate;
-}
-
 Button& MakeIconButton(const std::string& name, Transform& parent, const std::string& sprite,
                        Vector2 anchor, Vector2 position) {
-  Image& image = UiFactory::MakeImage(name, parent, sprite, anchor, position,
-                                      {kIconButtonSize, kIconButtonSize});
-  image.preserveAspect = true;
-  Button& button = image.gameObject().AddComponent<Button>();
-  button.targetGraphic = &image;
-  return button;
+  return UiFactory::MakeIconButton(name, parent, sprite, anchor, position,
+                                   {kIconButtonSize, kIconButtonSize});
 }
 
 // A burst of sparkles (and, with a shard picture, larger pieces) in the world.
@@ -147,8 +128,10 @@ void BuildGoldCounter(GameManager& game, Transform& root) {
   Canvas& layer = element.AddComponent<Canvas>();
   layer.overrideSorting = true;
   layer.sortingOrder = HudBuilder::kGoldOrder;
-  Image& pill = MakePlate("Gold", element.transform(), kTopLeft, {190, kRowOneY}, {270, 92});
-  Image& coin = MakeIcon("Gold Icon", pill.transform(), "coin", kLeft, {12, 0}, {108, 108});
+  Image& pill =
+      UiFactory::MakeWell("Gold", element.transform(), kTopLeft, {190, kRowOneY}, {270, 92});
+  Image& coin =
+      UiFactory::MakePicture("Gold Icon", pill.transform(), "coin", kLeft, {12, 0}, {108, 108});
   game.goldText = &UiFactory::MakeText("Gold Text", pill.transform(), "0", 54, kRight, {-118, 0},
                                        {190, 92}, TextAnchor::MiddleRight, true, kScoreColour);
   game.goldContainer = pill.rectTransform();
@@ -177,7 +160,8 @@ void BuildTargets(GameManager& game, Transform& root) {
 void BuildChallengeScores(GameManager& game, Transform& root) {
   GameObject& element = MakeElement("Challenge Scores", root);
   Transform& group = element.transform();
-  MakeIcon("Best Score Crown", group, "icon_crown", kTopLeft, {78, kRowTwoY}, {84, 84});
+  UiFactory::MakePicture("Best Score Crown", group, "icon_crown", kTopLeft, {78, kRowTwoY},
+                         {84, 84});
   game.bestScoreText =
       &UiFactory::MakeText("Best Score", group, "0", 58, kTopLeft, {260, kRowTwoY - 2}, {260, 100},
                            TextAnchor::MiddleLeft, true, kBestColour);
@@ -190,7 +174,8 @@ void BuildChallengeScores(GameManager& game, Transform& root) {
 void BuildScoreTime(GameManager& game, Transform& root) {
   GameObject& element = MakeElement("Score Time", root);
   GameObject& header = UiFactory::MakeStretched("Time Header", element.transform()).gameObject();
-  Image& clock = MakePlate("Time", header.transform(), kTopLeft, {150, kRowTwoY}, {220, 92});
+  Image& clock =
+      UiFactory::MakeWell("Time", header.transform(), kTopLeft, {150, kRowTwoY}, {220, 92});
   game.timeText = &UiFactory::MakeText("Time Text", clock.transform(), "0s", 54, kCentre, {0, 0},
                                        {200, 92}, TextAnchor::MiddleCenter, true, kScoreColour);
   game.scoreText =
@@ -263,7 +248,8 @@ BoxGift& BuildGiftBox(int index, Transform& bar, float x) {
 
 void BuildGiftBar(GameManager& game, Transform& root) {
   GameObject& element = MakeElement("Gift Progress", root);
-  Image& track = MakePlate("Gift Bar", element.transform(), kBottom, {0, kGiftBarY}, kGiftBarSize);
+  Image& track =
+      UiFactory::MakeWell("Gift Bar", element.transform(), kBottom, {0, kGiftBarY}, kGiftBarSize);
   track.pixelsPerUnitMultiplier = 2.5f;  // a slim border for the slim bar
   RectTransform& inset = UiFactory::MakeStretched("Fill", track.transform(), kGiftFillInset);
   Image& fill = inset.gameObject().AddComponent<Image>();
@@ -292,7 +278,8 @@ void BuildGiftBar(GameManager& game, Transform& root) {
 
 void BuildTitle(GameManager& game, Transform& root) {
   GameObject& element = MakeElement("Title", root);
-  Image& plate = MakePlate("Title Plate", element.transform(), kTop, {0, kRowOneY}, {420, 92});
+  Image& plate =
+      UiFactory::MakeWell("Title Plate", element.transform(), kTop, {0, kRowOneY}, {420, 92});
   Text& levelName = UiFactory::MakeText("Level Name", plate.transform(), "", 50, kCentre, {0, 0},
                                         {400, 92}, TextAnchor::MiddleCenter, true, kScoreColour);
   Text& caption = UiFactory::MakeText("Mode Title", plate.transform(), "", 40, kCentre, {0, 0},
@@ -310,8 +297,10 @@ void BuildWin(GameManager& game) {
   banner.raycastTarget = false;
   UiFactory::MakeText("Title", banner.transform(), "Level Complete!", 58, kCentre, {0, 4},
                       {600, 150}, TextAnchor::MiddleCenter, true, kPanelText);
-  MakeIcon("Star Left", banner.transform(), "icon_star_small", kLeft, {70, 8}, {90, 90});
-  MakeIcon("Star Right", banner.transform(), "icon_star_small", kRight, {-70, 8}, {90, 90});
+  UiFactory::MakePicture("Star Left", banner.transform(), "icon_star_small", kLeft, {70, 8},
+                         {90, 90});
+  UiFactory::MakePicture("Star Right", banner.transform(), "icon_star_small", kRight, {-70, 8},
+                         {90, 90});
   banner.gameObject().AddComponent<LevelCompleteBanner>();
   banner.gameObject().SetActive(false);
   game.levelCompleteAnimation = &banner.gameObject();
@@ -403,7 +392,7 @@ void HudBuilder::BuildBackground() {
 }
 
 void HudBuilder::BuildHud(GameManager& game) {
-  BuildHud(game, AssetManager::Exists() ? AssetManager::Instance() : nullptr);
+  BuildHud(game, AssetManager::InstanceIfExists());
 }
 
 void HudBuilder::BuildHud(GameManager& game, AssetManager* assets) {
@@ -442,7 +431,8 @@ TargetUI& HudBuilder::BuildTargetUI(Transform* parent) {
   RectTransform& rect = object.AddComponent<RectTransform>();
   rect.SetSizeDelta({150, 150});
   TargetUI& display = object.AddComponent<TargetUI>();
-  display.icon = &MakeIcon("Icon", object.transform(), "block_star", kCentre, {0, 20}, {96, 96});
+  display.icon =
+      &UiFactory::MakePicture("Icon", object.transform(), "block_star", kCentre, {0, 20}, {96, 96});
   display.numCompleteText =
       &UiFactory::MakeText("Count", object.transform(), "0", 46, kCentre, {0, -52}, {150, 60},
                            TextAnchor::MiddleCenter, true, kScoreColour);

@@ -9,6 +9,7 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/Transform.h"
 #include "playfield/BlockObj.h"
+#include "playfield/BoardGeometry.h"
 #include "playfield/Piece.h"
 
 // Drawing orders of a piece block: the shadow 15 (under every piece block, above the board's
@@ -29,7 +30,7 @@ SpriteRenderer& AddLook(const std::string& name, Transform& parent, const Sprite
                         bool active) {
   GameObject& object = GameObject::Create(name, &parent);
   object.transform().SetLocalScale(
-      {PieceBuilder::kBlockSpriteScale, PieceBuilder::kBlockSpriteScale, 1.0f});
+      {BoardGeometry::kPieceBlockSpriteScale, BoardGeometry::kPieceBlockSpriteScale, 1.0f});
   SpriteRenderer& renderer = object.AddComponent<SpriteRenderer>();
   renderer.sprite = sprite;
   renderer.sortingOrder = order;

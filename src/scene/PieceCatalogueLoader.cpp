@@ -7,6 +7,7 @@
 #include "core/ConstValue.h"
 #include "engine/Engine.h"
 #include "engine/ResourceLibrary.h"
+#include "playfield/BoardGeometry.h"
 #include "scene/CatalogueText.h"
 #include "scene/PieceBuilder.h"
 
@@ -86,7 +87,7 @@ BlockRotationDataGroup ReadRotation(const Json& json, const std::string& path, s
     const auto [rx, ry] = Pair(json["rangeCells"], At(path, "rangeCells"), false, kFarthestCell);
     // The range centres the piece in its slot, in the slot's units: cells times the block pitch
     // times the tray scale the file was written for.
-    const float toSlot = PieceBuilder::kBlockPitch * trayScale;
+    const float toSlot = BoardGeometry::kPieceBlockPitch * trayScale;
     rotation.range = {rx * toSlot, ry * toSlot, 0.0f};
   }
   const Json& blocks = Require(json, "blocks", path);
@@ -112,7 +113,8 @@ BlockRotationDataGroup ReadRotation(const Json& json, const std::string& path, s
       hasDeciding = true;
     }
     BlockRotationData data;
-    data.position = {cx * PieceBuilder::kBlockPitch, cy * PieceBuilder::kBlockPitch, 0.0f};
+    data.position = {cx * BoardGeometry::kPieceBlockPitch, cy * BoardGeometry::kPieceBlockPitch,
+                     0.0f};
     data.sortingOrder = OptionalInt(block, "sortingOrder", blockPath, 20, kLowestSortingOrder,
                                     kHighestSortingOrder);
     data.hasShadow = OptionalBool(block, "hasShadow", blockPath, true);

@@ -35,21 +35,11 @@ const Color kBarTrack = Color::FromHex(0xD7DDF2);
 const Color kBarFill = Color::FromHex(0xFFC93C);
 const Color kCountdownColour = Color::FromHex(0x3D7BFF);
 
-// A zoom that overshoots a little and settles, so the panel seems to pop out of the screen.
-AnimationCurve PopCurve() {
+}  // namespace
+
+AnimationCurve PopupTemplates::PopCurve() {
   return AnimationCurve({{0, 0, 0, 2.6f}, {0.7f, 1.08f, 0, 0}, {1, 1, 0, 0}});
 }
-
-Button& MakeIconButton(const std::string& name, Transform& parent, const std::string& sprite,
-                       Vector2 anchor, Vector2 position, Vector2 size) {
-  Image& image = UiFactory::MakeImage(name, parent, sprite, anchor, position, size);
-  image.preserveAspect = true;
-  Button& button = image.gameObject().AddComponent<Button>();
-  button.targetGraphic = &image;
-  return button;
-}
-
-}  // namespace
 
 const Color PopupTemplates::kDim = Color(0.02f, 0.03f, 0.09f, 0.72f);
 const Color PopupTemplates::kPanelText = Color::FromHex(0x27306B);
@@ -74,8 +64,8 @@ PopupFrame PopupTemplates::MakeFrame(const std::string& name, Transform& parent,
   frame.title =
       &UiFactory::MakeText("Title", panel.transform(), title, kTitleSize, {0.5f, 1}, {0, -110},
                            {panelSize.x - 260, 120}, TextAnchor::MiddleCenter, true, kPanelText);
-  frame.closeButton =
-      &MakeIconButton("Close", panel.transform(), "icon_close", kTopRight, kCloseInset, kCloseSize);
+  frame.closeButton = &UiFactory::MakeIconButton("Close", panel.transform(), "icon_close",
+                                                 kTopRight, kCloseInset, kCloseSize);
   frame.root->SetActive(false);
   return frame;
 }

@@ -1,4 +1,4 @@
-// The look every popup shares, and the popups built on it so far. A popup is a full-screen dim
+// The look every popup shares, and the general popups built on it. A popup is a full-screen dim
 // that takes every press, with a panel in the middle (the part that zooms or slides), a title
 // along the panel's top and a close button at its top-right corner. A new popup makes its frame
 // with MakeFrame, adds its Popup component to the frame's root, and fills the panel.
@@ -11,6 +11,7 @@
 
 namespace quadrille {
 
+class AnimationCurve;
 class Button;
 class Canvas;
 class GameObject;
@@ -38,6 +39,8 @@ class PopupTemplates {
   static const Color kDim;        // the full-screen shade behind a popup
   static const Color kPanelText;  // text on the light panel
 
+  // A zoom that overshoots a little and settles, so a panel seems to pop out of the screen.
+  static AnimationCurve PopCurve();
   // The layer all popups lie in.
   static Canvas& MakePopupCanvas();
   // A frame of the panel's size under parent (the popup canvas), switched off until shown.

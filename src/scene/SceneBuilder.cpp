@@ -117,8 +117,8 @@ bool SceneBuilder::Build(Engine& engine, const SceneOptions& options, std::strin
 
   HudBuilder::BuildBackground();
   HudBuilder::BuildHud(game);
-  // The menu's Play starts the next numbered level; until the menu is finished the game opens
-  // on the challenge (the game starter below), and the menu is where going home leads.
+  // The menu's Play starts the next numbered level. The game opens on the challenge (the game
+  // starter below), and the menu is where going home leads.
   ScreenBuilder::BuildScreens([&game] {
     game.gameMode = GameMode::LEVEL;
     game.PlayGameLastLevel();

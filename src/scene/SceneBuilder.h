@@ -10,7 +10,7 @@ class Engine;
 
 struct SceneOptions {
   // The game to start: "challenge", "level:N" or "daily:YYYY-MM-DD"; empty for the default
-  // (the challenge, until the menu exists).
+  // (the challenge).
   std::string start;
   // "offline": rewarded videos are short reward breaks; "none": no rewarded videos at all.
   std::string ads = "offline";

@@ -1,4 +1,4 @@
-// Builds the screens and their manager, the popup manager with the popups made so far, and the
+// Builds the screens and their manager, the popup manager with its general popups, and the
 // advertising service with its banner strip. Each function opens its own construction scope, so
 // it can be called inside the scene's or on its own (tests).
 #pragma once
@@ -42,7 +42,7 @@ class ScreenBuilder {
   // The "menu" (home; its Play button calls onPlay), "game" and "calendar" screens on their own
   // canvas, and the ScreenManager over them. The menu shows at once.
   static ScreenSet BuildScreens(std::function<void()> onPlay);
-  // The popup canvas and the PopupManager with the popups registered so far: the message popup
+  // The popup canvas and the PopupManager with the general popups registered: the message popup
   // (PopupIds::MESSAGE) and the reward break (PopupIds::REWARD_BREAK).
   static PopupManager& BuildPopups();
   // The AdvertisingService: with rewardBreaks (the default, --ads offline) OfflineAdvertising

@@ -19,11 +19,11 @@ class TrayBuilder {
   // The challenge's next piece starts off the right edge of a 9:16 view (half-width 5.625)
   // and slides into the last slot.
   static constexpr float kNextPieceX = 7.5f;
-  // A piece's blocks are 1.3312 local units apart and each looks 1.3312 / 1.025 local units
-  // wide (a cell's size relative to the cell pitch). At 0.45 a tray block is
-  // 1.3312 / 1.025 * 0.45 = 0.58 world units, about 60 % of a board cell, and the five-block
-  // line is 3.0 units long, inside the 3.6 between slots. The piece catalogue's ranges, which
-  // centre each piece in its slot, are written for this scale (its "trayScale").
+  // A piece's blocks are BoardGeometry::kPieceBlockPitch (about 1.33) local units apart and each
+  // looks BoardGeometry::kPieceBlockSpriteScale (about 1.30) local units wide. At 0.45 a tray
+  // block is about 0.58 world units, some 60 % of a board cell, and the five-block line is 3.0
+  // units long, inside the 3.6 between slots. The piece catalogue's ranges, which centre each
+  // piece in its slot, are written for this scale (its "trayScale").
   static constexpr float kTrayPieceScale = 0.45f;
   // The notice shown when a piece that fits nowhere is touched: a strip between the board and
   // the tray (clear of the banner at the bottom), shown this long each time.

@@ -58,6 +58,21 @@ Image& UiFactory::MakeImage(const std::string& name, Transform& parent, const st
   return image;
 }
 
+Image& UiFactory::MakePicture(const std::string& name, Transform& parent, const std::string& sprite,
+                              Vector2 anchor, Vector2 position, Vector2 size) {
+  Image& image = MakeImage(name, parent, sprite, anchor, position, size);
+  image.preserveAspect = true;
+  image.raycastTarget = false;
+  return image;
+}
+
+Image& UiFactory::MakeWell(const std::string& name, Transform& parent, Vector2 anchor,
+                           Vector2 position, Vector2 size) {
+  Image& well = MakeImage(name, parent, "panel_dark", anchor, position, size, true);
+  well.raycastTarget = false;
+  return well;
+}
+
 Text& UiFactory::MakeText(const std::string& name, Transform& parent, const std::string& content,
                           int fontSize, Vector2 anchor, Vector2 position, Vector2 size,
                           TextAnchor alignment, bool bold, Color color) {
@@ -80,6 +95,16 @@ Button& UiFactory::MakeButton(const std::string& name, Transform& parent, const 
   button.targetGraphic = &image;
   MakeText(name + " Label", image.transform(), label, static_cast<int>(size.y * 0.42f),
            {0.5f, 0.5f}, {0, 6}, size);
+  return button;
+}
+
+Button& UiFactory::MakeIconButton(const std::string& name, Transform& parent,
+                                  const std::string& sprite, Vector2 anchor, Vector2 position,
+                                  Vector2 size) {
+  Image& image = MakeImage(name, parent, sprite, anchor, position, size);
+  image.preserveAspect = true;
+  Button& button = image.gameObject().AddComponent<Button>();
+  button.targetGraphic = &image;
   return button;
 }
 

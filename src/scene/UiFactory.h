@@ -29,6 +29,12 @@ class UiFactory {
   static RectTransform& MakeStretched(const std::string& name, Transform& parent, float margin = 0);
   static Image& MakeImage(const std::string& name, Transform& parent, const std::string& sprite,
                           Vector2 anchor, Vector2 position, Vector2 size, bool sliced = false);
+  // An image that keeps its picture's aspect and lets presses through (icons, pictures).
+  static Image& MakePicture(const std::string& name, Transform& parent, const std::string& sprite,
+                            Vector2 anchor, Vector2 position, Vector2 size);
+  // A dark sliced panel that lets presses through, for displays drawn for the dark header.
+  static Image& MakeWell(const std::string& name, Transform& parent, Vector2 anchor,
+                         Vector2 position, Vector2 size);
   static Text& MakeText(const std::string& name, Transform& parent, const std::string& text,
                         int fontSize, Vector2 anchor, Vector2 position, Vector2 size,
                         TextAnchor alignment = TextAnchor::MiddleCenter, bool bold = true,
@@ -37,6 +43,10 @@ class UiFactory {
   static Button& MakeButton(const std::string& name, Transform& parent, const std::string& sprite,
                             const std::string& label, Vector2 anchor, Vector2 position,
                             Vector2 size);
+  // An icon that is a button: the picture keeps its aspect and is the button's graphic.
+  static Button& MakeIconButton(const std::string& name, Transform& parent,
+                                const std::string& sprite, Vector2 anchor, Vector2 position,
+                                Vector2 size);
 };
 
 }  // namespace quadrille

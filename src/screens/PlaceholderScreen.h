@@ -1,5 +1,5 @@
-// A screen that stands in for one still to be made (the calendar): it shows what the scene puts
-// on it, and its back key closes the top popup, or else shows the screen it leads back to.
+// A plain screen (the calendar's): it shows what the scene puts on it, and its back key closes
+// the top popup, or else shows the screen it leads back to.
 #pragma once
 
 #include <string>

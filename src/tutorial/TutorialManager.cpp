@@ -35,7 +35,7 @@ void TutorialManager::ActiveTutorialClassic() {
     Finish();
     return;
   }
-  // The steps themselves come with the tutorial's boards.
+  // A step only counts here: the tutorial has no step content of its own.
   nextTutorial_ = false;
   ++classicIndex;
 }

@@ -1,7 +1,7 @@
 // The guided first games: while the saved tutorial flag is set, the first numbered level starts
 // with the tutorial's steps instead of its goals. When the last step is done the flag is cleared
-// for good and FinishTutorial starts the level's own start. The steps come with the tutorial's
-// boards; until then there are none, and the tutorial finishes as soon as it is started.
+// for good and FinishTutorial starts the level's own start. It has no steps (StepCount is 0),
+// so the tutorial finishes as soon as it is started.
 #pragma once
 
 #include <vector>
@@ -43,7 +43,7 @@ class TutorialManager : public SingletonComponent<TutorialManager> {
   // Starts the next step, or, with every step done, finishes the tutorial: the flag is cleared
   // and saved, the tray and the hand go, the buttons come back and FinishTutorial is raised.
   void ActiveTutorialClassic();
-  // The hooks of the play field, for the steps to come.
+  // The hooks of the play field; with no steps they do nothing.
   void Clicked(bool) {}
   void EndStep() {}
   // Whether the tutorial step allows a landing on these cells.

@@ -13,7 +13,7 @@ struct PopupIds {
   static constexpr const char* FADE_TUTORIAL = "fadetutorial";
   // The offline reward break that stands in for a rewarded video.
   static constexpr const char* REWARD_BREAK = "rewardbreak";
-  // The general message popup, until the result popups take its place.
+  // The general message popup: a title, a message and its buttons.
   static constexpr const char* MESSAGE = "message";
 };
 

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <set>
 
+#include <unistd.h>
+
 #include "core/ConstValue.h"
 #include "engine/Text.h"
 #include "gameflow/GameSceneFixture.h"
@@ -256,8 +258,9 @@ TEST(GameSetupTest, LevelPagesOfTwelve) {
       std::filesystem::path(QUADRILLE_TEST_RESOURCES) / "DataFile" / "Normal";
   for (const Case& c : {Case{25, 3, 24, 1}, Case{24, 2, 12, 12}, Case{12, 1, 0, 12}}) {
     SCOPED_TRACE(c.levels);
-    const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) /
-                                         ("quadrille_pages_" + std::to_string(c.levels));
+    const std::filesystem::path folder =
+        std::filesystem::path(::testing::TempDir()) /
+        ("quadrille_pages_" + std::to_string(::getpid()) + "_" + std::to_string(c.levels));
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder / "DataFile" / "Normal");
     for (int n = 1; n <= c.levels; ++n) {

@@ -8,6 +8,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include <unistd.h>
+
 #include "app/CommandLine.h"
 #include "app/GameApp.h"
 
@@ -60,7 +62,7 @@ class GameRunTest : public ::testing::Test {
 
   void SetUp() override {
     dataDir = std::filesystem::path(::testing::TempDir()) /
-              ("quadrille_run_" +
+              ("quadrille_run_" + std::to_string(::getpid()) + "_" +
                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::remove_all(dataDir);
   }

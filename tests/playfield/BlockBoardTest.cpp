@@ -106,8 +106,8 @@ TEST(BlockBoardTest, SpecialKindsShowTheirSlotAndAreFoundById) {
     int slot;
   };
   int row = 0;
-  for (const Case c : {Case{7000, BlockBoard::kStarSlot}, Case{8000, BlockBoard::kColorSlot},
-                       Case{9000, BlockBoard::kMagnetSlot}}) {
+  for (const Case c : {Case{7000, BlockTarget::kStarSlot}, Case{8000, BlockTarget::kColorSlot},
+                       Case{9000, BlockTarget::kMagnetSlot}}) {
     // A cell gathers its action components on first use: give each case a cell of its own.
     BlockBoard& cell = scene.Cell(row++, 0);
     auto& action =
@@ -151,12 +151,12 @@ TEST(BlockBoardTest, DestroyingAnOrdinaryBlockEmptiesTheCellWithAnEffect) {
 TEST(BlockBoardTest, AnActionThatKeepsTheBlockKeepsItsCellAndGridEntry) {
   BoardTestScene scene;
   BlockBoard& cell = scene.Cell(6, 2);
-  auto& action = cell.targetsActionObj[BlockBoard::kStatusSlot]->AddComponent<ScriptedAction>();
+  auto& action = cell.targetsActionObj[BlockTarget::kStatusSlot]->AddComponent<ScriptedAction>();
   auto iced = std::make_shared<BlockData>(2);
   iced->blockStatus = BlockStatusType::HALF_FREEZE;
   cell.Setup(iced);
   ASSERT_EQ(cell.blockTargetAction, &action);
-  EXPECT_FALSE(cell.targetsActionObj[BlockBoard::kStatusSlot]->activeSelf())
+  EXPECT_FALSE(cell.targetsActionObj[BlockTarget::kStatusSlot]->activeSelf())
       << "the status action works unseen";
 
   cell.VisibleHightLight(true);
@@ -178,7 +178,7 @@ TEST(BlockBoardTest, AnActionThatKeepsTheBlockKeepsItsCellAndGridEntry) {
 TEST(BlockBoardTest, PlacingForGoodNotifiesTheActionAndPreviewKeepsTheColour) {
   BoardTestScene scene;
   BlockBoard& cell = scene.Cell(0, 0);
-  auto& star = cell.targetsActionObj[BlockBoard::kStarSlot]->AddComponent<ScriptedAction>();
+  auto& star = cell.targetsActionObj[BlockTarget::kStarSlot]->AddComponent<ScriptedAction>();
   cell.block->gameObject().SetActive(true);
   cell.block->color = Color{0.2f, 0.4f, 0.6f, 1.0f};
   cell.PlaceBlock(false, std::make_shared<BlockData>(7000));

@@ -155,20 +155,21 @@ TEST(BoardContainerTest, FadeWaitsOnlyAfterOccupiedCellsThenAsksForThePopup) {
 
 TEST(BoardContainerTest, BlockScaleIsMeasuredFromTheReferenceBlock) {
   BoardTestScene scene;
-  EXPECT_FLOAT_EQ(scene.board->GetBlockScale(), 0.77f);
+  EXPECT_FLOAT_EQ(scene.board->GetBlockScale(), BoardGeometry::kLargeBoardBlockScale);
   scene.board->transform().SetLocalScale({0.5f, 0.5f, 1.0f});
   scene.board->OnScreenChangedStart();
   scene.StepSeconds(0.02f);
-  EXPECT_FLOAT_EQ(scene.board->GetBlockScale(), 0.77f) << "measured only after 0.04 s";
+  EXPECT_FLOAT_EQ(scene.board->GetBlockScale(), BoardGeometry::kLargeBoardBlockScale)
+      << "measured only after 0.04 s";
   scene.StepSeconds(0.03f);
-  EXPECT_FLOAT_EQ(scene.board->GetBlockScale(), 0.77f * 0.5f);
+  EXPECT_FLOAT_EQ(scene.board->GetBlockScale(), BoardGeometry::kLargeBoardBlockScale * 0.5f);
 
   // Measuring again after the next change starts from the remembered scale, so it does not
   // drift.
   scene.board->transform().SetLocalScale({1.0f, 1.0f, 1.0f});
   scene.board->OnScreenChangedStart();
   scene.StepSeconds(0.05f);
-  EXPECT_FLOAT_EQ(scene.board->GetBlockScale(), 0.77f);
+  EXPECT_FLOAT_EQ(scene.board->GetBlockScale(), BoardGeometry::kLargeBoardBlockScale);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "playfield/BlockGroup.h"
 #include "playfield/BlockObj.h"
 #include "playfield/BoardContainer.h"
+#include "playfield/BoardGeometry.h"
 #include "playfield/Piece.h"
 #include "playfield/PlayingManager.h"
 #include "presentation/AssetManager.h"
@@ -103,8 +104,8 @@ class BoardTestScene {
       BlockRotationDataGroup rotation;
       for (const auto& [column, row] : cells) {
         BlockRotationData data;
-        data.position = {static_cast<float>(column) * PieceBuilder::kBlockPitch,
-                         static_cast<float>(row) * PieceBuilder::kBlockPitch, 0.0f};
+        data.position = {static_cast<float>(column) * BoardGeometry::kPieceBlockPitch,
+                         static_cast<float>(row) * BoardGeometry::kPieceBlockPitch, 0.0f};
         data.sortingOrder = 20;
         rotation.blockRotationDatas.push_back(data);
       }

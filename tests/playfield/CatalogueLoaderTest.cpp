@@ -40,10 +40,12 @@ TEST(CatalogueLoaderTest, ShippedPiecesAreDistinctRotationsOfOneShapeEach) {
       long minX = 1000, minY = 1000;
       std::set<std::pair<long, long>> cells;
       for (const BlockRotationData& data : rotation.blockRotationDatas) {
-        const long x = std::lround(data.position.x / PieceBuilder::kBlockPitch);
-        const long y = std::lround(data.position.y / PieceBuilder::kBlockPitch);
-        EXPECT_NEAR(data.position.x, static_cast<float>(x) * PieceBuilder::kBlockPitch, 1e-4f);
-        EXPECT_NEAR(data.position.y, static_cast<float>(y) * PieceBuilder::kBlockPitch, 1e-4f);
+        const long x = std::lround(data.position.x / BoardGeometry::kPieceBlockPitch);
+        const long y = std::lround(data.position.y / BoardGeometry::kPieceBlockPitch);
+        EXPECT_NEAR(data.position.x, static_cast<float>(x) * BoardGeometry::kPieceBlockPitch,
+                    1e-4f);
+        EXPECT_NEAR(data.position.y, static_cast<float>(y) * BoardGeometry::kPieceBlockPitch,
+                    1e-4f);
         minX = std::min(minX, x);
         minY = std::min(minY, y);
         cells.insert({x, y});

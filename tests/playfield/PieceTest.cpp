@@ -74,8 +74,9 @@ TEST(PieceTest, HeldPieceBlocksLandOneCellPitchApartOnEveryBoard) {
     BoardType type;
     float share;  // of the board's block scale
   };
-  for (const Case c : {Case{BoardType::Classic_10x10, 1.0f}, Case{BoardType::Classic_8x8, 0.85f},
-                       Case{BoardType::Hexa, 0.85f}}) {
+  for (const Case c : {Case{BoardType::Classic_10x10, 1.0f},
+                       Case{BoardType::Classic_8x8, BoardGeometry::kSmallBoardHeldShare},
+                       Case{BoardType::Hexa, BoardGeometry::kSmallBoardHeldShare}}) {
     BoardTestScene scene(c.type);
     Piece& piece = scene.MakeTrayPiece(2);  // a straight line of three
     EXPECT_FLOAT_EQ(piece.transform().localScale().x, BoardTestScene::kTrayScale);
@@ -85,7 +86,8 @@ TEST(PieceTest, HeldPieceBlocksLandOneCellPitchApartOnEveryBoard) {
     const auto& blocks = piece.GetBlockObjs();
     const float pitch =
         Vector3::Distance(blocks[0]->transform().position(), blocks[2]->transform().position());
-    EXPECT_NEAR(pitch, 1.025f, 1e-4f) << EnumName(c.type) << ": neighbouring blocks";
+    EXPECT_NEAR(pitch, BoardGeometry::kCellPitch, 1e-4f)
+        << EnumName(c.type) << ": neighbouring blocks";
 
     piece.SetSelected(false);
     scene.StepSeconds(0.15f);
@@ -117,8 +119,10 @@ bool FitsSomewhere(const std::vector<std::pair<int, int>>& shape, const std::vec
 std::vector<std::pair<int, int>> GridShape(const BlockRotationDataGroup& rotation) {
   std::vector<std::pair<int, int>> shape;
   for (const BlockRotationData& data : rotation.blockRotationDatas) {
-    const int column = static_cast<int>(std::lround(data.position.x / PieceBuilder::kBlockPitch));
-    const int row = static_cast<int>(std::lround(data.position.y / PieceBuilder::kBlockPitch));
+    const int column =
+        static_cast<int>(std::lround(data.position.x / BoardGeometry::kPieceBlockPitch));
+    const int row =
+        static_cast<int>(std::lround(data.position.y / BoardGeometry::kPieceBlockPitch));
     shape.emplace_back(row, column);
   }
   return shape;

@@ -11,8 +11,8 @@
 
 #include "engine/PlayerPrefs.h"
 #include "engine/SpriteRenderer.h"
+#include "playfield/BoardGeometry.h"
 #include "playfield/TrayTestScene.h"
-#include "scene/PieceBuilder.h"
 
 namespace quadrille::testing {
 namespace {
@@ -48,8 +48,8 @@ TEST(PlayFieldEndToEndTest, DraggedCornerCompletesARowAndAColumn) {
   std::vector<std::pair<int, int>> offsets;
   for (const BlockObj* block : blocks) {
     const Vector3 d = block->transform().localPosition() - blocks[0]->transform().localPosition();
-    offsets.emplace_back(static_cast<int>(std::lround(d.y / PieceBuilder::kBlockPitch)),
-                         static_cast<int>(std::lround(d.x / PieceBuilder::kBlockPitch)));
+    offsets.emplace_back(static_cast<int>(std::lround(d.y / BoardGeometry::kPieceBlockPitch)),
+                         static_cast<int>(std::lround(d.x / BoardGeometry::kPieceBlockPitch)));
   }
   std::vector<BlockBoard*> landing;
   for (const auto& [dx, dy] : offsets)

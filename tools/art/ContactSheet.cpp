@@ -8,6 +8,7 @@
 #include "Drawings.h"
 #include "Palette.h"
 #include "Shapes.h"
+#include "playfield/BoardGeometry.h"
 
 namespace quadrille::art {
 
@@ -18,6 +19,8 @@ constexpr int kTile = 170;
 constexpr int kLabel = 24;
 constexpr int kBoardCells = 8;
 constexpr double kBoardCellPixels = 64;
+// The mock boards space their cells as the game does.
+constexpr double kPitch = BoardGeometry::kCellPitch;
 
 cairo_surface_t* Find(const std::vector<SpriteSheetWriter::Sprite>& sprites,
                       const std::string& name) {
@@ -87,7 +90,7 @@ const SpriteSheetWriter::Sprite* FindSprite(const std::vector<SpriteSheetWriter:
 void PaintMockBoard(cairo_t* cr, const std::vector<SpriteSheetWriter::Sprite>& sprites, double x,
                     double y) {
   const char* colors[] = {"red", "orange", "yellow", "green", "cyan", "blue", "purple"};
-  const double step = kBoardCellPixels * 1.025;
+  const double step = kBoardCellPixels * kPitch;
   for (int row = 0; row < kBoardCells; ++row) {
     for (int col = 0; col < kBoardCells; ++col) {
       const double cx = x + col * step;
@@ -125,8 +128,8 @@ void PaintMockHexBoard(cairo_t* cr, const std::vector<SpriteSheetWriter::Sprite>
   const double h = w * kHexCellHeight / kCellPixels;
   for (int row = 0; row < 5; ++row) {
     for (int col = 0; col < 6; ++col) {
-      const double cx = x + col * w * 1.025 + (row % 2) * w * 0.5125;
-      const double cy = y + row * h * 0.75 * 1.025;
+      const double cx = x + col * w * kPitch + (row % 2) * w * kPitch * 0.5;
+      const double cy = y + row * h * 0.75 * kPitch;
       PaintFitted(cr, Find(sprites, "cell_hex_empty"), cx, cy, w, h);
       if ((row * 7 + col * 3) % 5 < 3) {
         PaintFitted(cr, Find(sprites, std::string("block_hex_") + colors[(row * 2 + col) % 7]), cx,
@@ -184,7 +187,7 @@ void PaintMockPlay(cairo_t* cr, const std::vector<SpriteSheetWriter::Sprite>& sp
 
   const double boardTop = y + 110;
   PaintMockBoard(cr, sprites, x + 10, boardTop);
-  const double step = kBoardCellPixels * 1.025;
+  const double step = kBoardCellPixels * kPitch;
   const Rgb colors[] = {palette::kCyan.base, palette::kYellow.base, palette::kPurple.base};
   for (int i = 0; i < 8; ++i) {
     const double cx = x + 10 + i * step + kBoardCellPixels / 2;
@@ -296,7 +299,7 @@ bool WriteContactSheet(const std::vector<SpriteSheetWriter::Sprite>& sprites,
                        const std::filesystem::path& file) {
   const int rows = (static_cast<int>(sprites.size()) + kColumns - 1) / kColumns;
   const int gridHeight = rows * (kTile + kLabel);
-  const int boardWidth = static_cast<int>(kBoardCells * kBoardCellPixels * 1.025) + 40;
+  const int boardWidth = static_cast<int>(kBoardCells * kBoardCellPixels * kPitch) + 40;
   const int width = kColumns * kTile + 2 * boardWidth;
   const int height = std::max(gridHeight, 1900);
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);

@@ -1,3 +1,5 @@
+// Sound through SDL_mixer; what it implements and what not: SdlAudioBackend.h.
+
 #include "platform/sdl/SdlAudioBackend.h"
 
 #include <SDL.h>

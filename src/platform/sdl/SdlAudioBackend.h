@@ -1,5 +1,10 @@
 // Plays the game's sounds through SDL_mixer. Each voice is a channel group: its one-shots take
 // free channels of the shared pool, and its loop keeps a channel of its own.
+//
+// Implements: opening the default audio device (none: play goes on silent), clips loaded whole
+// from sound files, one-shots and one loop per voice, stopping a voice, per-sound and per-voice
+// volume; with all 24 channels busy a new sound takes over the oldest one-shot.
+// Does not: stream music from disk, pan, change pitch, fade, or pick an audio device.
 #pragma once
 
 #include <map>

@@ -1,3 +1,5 @@
+// SDL events as platform events; what it implements and what not: SdlEventPump.h.
+
 #include "platform/sdl/SdlEventPump.h"
 
 #include <SDL.h>

@@ -1,5 +1,10 @@
 // Turns SDL's events into the engine's platform events: the primary pointer (left mouse button or
 // the first finger) in output pixels, the back key, window size changes and quit.
+//
+// Implements: left mouse button and the first finger as one pointer (SDL's made-up mouse events
+// for touches are dropped), Escape and the platform's back key (AC Back), SIZE_CHANGED, quit.
+// Does not: other mouse buttons, the wheel, other keys or text input, further fingers
+// (multi-touch), game controllers, focus or minimise events.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,5 @@
+// Web addresses through SDL_OpenURL; what it implements and what not: SdlPlatformShell.h.
+
 #include "platform/sdl/SdlPlatformShell.h"
 
 #include <SDL.h>

@@ -1,5 +1,8 @@
 // Opens web addresses in the user's browser with SDL_OpenURL, and only http and https ones:
 // the address may come from a stored setting, so nothing else is handed to the system.
+//
+// Implements: OpenURL for http and https addresses with a host, through SDL_OpenURL.
+// Does not: open other schemes (file, mailto, custom), paths or programs, or start a shell.
 #pragma once
 
 #include <functional>

@@ -1,3 +1,5 @@
+// Drawing through SDL_Renderer; what it implements and what not: SdlRenderBackend.h.
+
 #include "platform/sdl/SdlRenderBackend.h"
 
 #include <cstdlib>
@@ -20,12 +22,6 @@ static_assert(offsetof(DrawVertex, r) == offsetof(SDL_Vertex, color.r));
 static_assert(offsetof(DrawVertex, a) == offsetof(SDL_Vertex, color.a));
 static_assert(offsetof(DrawVertex, u) == offsetof(SDL_Vertex, tex_coord.x));
 static_assert(offsetof(DrawVertex, v) == offsetof(SDL_Vertex, tex_coord.y));
-
-Uint8 ToByte(float channel) {
-  if (!(channel > 0.0f)) return 0;  // also catches NaN
-  if (channel >= 1.0f) return 255;
-  return static_cast<Uint8>(channel * 255.0f + 0.5f);
-}
 
 std::string SdlError(const std::string& what) {
   return what + ": " + SDL_GetError();
@@ -180,8 +176,9 @@ int SdlRenderBackend::OutputHeight() const {
 
 void SdlRenderBackend::Draw(const DrawList& list) {
   SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, ToByte(list.clearColor.r), ToByte(list.clearColor.g),
-                         ToByte(list.clearColor.b), ToByte(list.clearColor.a));
+  SDL_SetRenderDrawColor(renderer_, Color::ToByte(list.clearColor.r),
+                         Color::ToByte(list.clearColor.g), Color::ToByte(list.clearColor.b),
+                         Color::ToByte(list.clearColor.a));
   SDL_RenderClear(renderer_);
 
   const auto* vertices = reinterpret_cast<const SDL_Vertex*>(list.vertices.data());

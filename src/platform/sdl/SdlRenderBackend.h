@@ -1,5 +1,11 @@
 // Draws the engine's draw lists with SDL_Renderer, either into a window (play) or into an
 // in-memory image through the software renderer (headless runs and screenshots).
+//
+// Implements: a resizable high-DPI window (accelerated with vsync, else SDL's software
+// renderer) or an off-screen image, PNG and RGBA textures with linear filtering, textured
+// triangles tinted by vertex colour through SDL_RenderGeometry, clip rectangles, alpha blending,
+// PNG screenshots (a window's last frame is drawn again for them).
+// Does not: other blend modes, shaders, drawing into textures, or anti-aliased triangle edges.
 #pragma once
 
 #include <memory>

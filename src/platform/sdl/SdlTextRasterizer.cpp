@@ -1,3 +1,5 @@
+// Text through SDL_ttf; what it implements and what not: SdlTextRasterizer.h.
+
 #include "platform/sdl/SdlTextRasterizer.h"
 
 #include <SDL.h>

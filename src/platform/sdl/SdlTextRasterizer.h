@@ -1,5 +1,10 @@
 // Lays out and draws text with SDL_ttf in DejaVu Sans: coloured runs, word wrapping, line
 // alignment and spacing, into straight-alpha RGBA pixels. Needs no display.
+//
+// Implements: DejaVu Sans regular and bold at any pixel size (each font opened once and kept),
+// coloured runs, wrapping at spaces within a width, left, centred or right lines, line spacing.
+// Does not: other fonts or fallback fonts for missing glyphs, italics, shaping of complex scripts,
+// right-to-left text, outlines or shadows; vertical placement is the engine's.
 #pragma once
 
 #include <map>

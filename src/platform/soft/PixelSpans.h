@@ -12,6 +12,10 @@
 //
 // Premultiplied pixels keep every colour channel at most their alpha, and every step here keeps
 // it so; that is why source over never needs clamping.
+//
+// Implements: premultiplying, source-over blending (plain, tinted, of a solid colour, of a colour
+// blend), fills, blends between two spans, row resampling and bilinear sampling.
+// Does not: blend modes other than source over, or pixel layouts other than premultiplied RGBA8.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,5 @@
+// The software renderer's rasterizer; what it implements and what not: Rasterizer.h.
+
 #include "platform/soft/Rasterizer.h"
 
 #include <algorithm>
@@ -37,12 +39,6 @@ int64_t ToFixed(double texel) {
   // Rounded half away from zero by hand: llround is a library call, and this runs every row.
   const double scaled = texel * static_cast<double>(kFixedOne);
   return static_cast<int64_t>(scaled < 0 ? scaled - 0.5 : scaled + 0.5);
-}
-
-uint8_t ToByte(float channel) {
-  if (!(channel > 0.0f)) return 0;  // also NaN
-  if (channel >= 1.0f) return 255;
-  return static_cast<uint8_t>(channel * 255.0f + 0.5f);
 }
 
 int64_t FloorDiv(int64_t numerator, int64_t denominator) {  // denominator > 0
@@ -136,8 +132,8 @@ Rasterizer::Problems Rasterizer::Prepare(const DrawList& list, int width, int he
   if (copies != nullptr) copies->BeginFrame();
   width_ = std::max(width, 0);
   height_ = std::max(height, 0);
-  const uint8_t clear[4] = {ToByte(list.clearColor.r), ToByte(list.clearColor.g),
-                            ToByte(list.clearColor.b), ToByte(list.clearColor.a)};
+  const uint8_t clear[4] = {Color::ToByte(list.clearColor.r), Color::ToByte(list.clearColor.g),
+                            Color::ToByte(list.clearColor.b), Color::ToByte(list.clearColor.a)};
   Premultiply(clear, clear_);
   primitives_.clear();
   rects_.clear();

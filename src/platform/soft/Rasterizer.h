@@ -4,6 +4,10 @@
 // bands may be drawn by different threads at once. A pixel's value depends only on the list (and
 // on which scaled copies Prepare found), so the picture is the same however the bands are shared
 // out.
+//
+// Implements: clipping to the output and to clip rectangles, axis-aligned rectangles copied texel
+// for texel or filtered, general triangles with interpolated colour and texture coordinates.
+// Does not: own textures or threads (the backend hands both in), or draw anything but triangles.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,5 @@
+// The software renderer's threads; what they implement and what not: RenderWorkers.h.
+
 #include "platform/soft/RenderWorkers.h"
 
 namespace quadrille {

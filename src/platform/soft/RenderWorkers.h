@@ -1,6 +1,9 @@
 // A few threads, started once and kept, that share out the bands of a frame: Run hands out task
 // numbers until none is left and returns when every task is done. The calling thread works too,
 // so one thread means no helper at all.
+//
+// Implements: a fixed set of threads started once; Run, which returns when every task is done.
+// Does not: queue work between runs, return results, or grow or shrink its set of threads.
 #pragma once
 
 #include <condition_variable>

@@ -1,3 +1,5 @@
+// The software renderer's scaled copies; what it implements and what not: ScaledCopyCache.h.
+
 #include "platform/soft/ScaledCopyCache.h"
 
 #include <algorithm>

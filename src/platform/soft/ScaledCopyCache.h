@@ -3,6 +3,9 @@
 // texel for texel instead of being filtered again every frame. A size gets a copy only when it
 // was drawn in the frame before too, copies past a size limit are never made, and the copies
 // together stay within a memory budget, the least recently drawn going first.
+//
+// Implements: finding, making and dropping the copies by texture and size within the budget.
+// Does not: decide which pictures are drawn through a copy (the rasterizer does), or filter.
 #pragma once
 
 #include <compare>

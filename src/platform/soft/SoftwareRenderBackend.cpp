@@ -1,3 +1,5 @@
+// Drawing on the processor; what it implements and what not: SoftwareRenderBackend.h.
+
 #include "platform/soft/SoftwareRenderBackend.h"
 
 #include <SDL.h>

@@ -5,6 +5,11 @@
 // filtered once and kept at that size (within a memory budget). The rows of a frame can be shared
 // among a few threads; the picture is the same byte for byte whatever their number. Needs no
 // display.
+//
+// Implements: the whole IRenderBackend off screen: PNG textures (through SDL_image) and RGBA
+// textures, clip rectangles, PNG screenshots of the last frame.
+// Does not: open a window or present a frame, use the graphics card, blend other than
+// source-over, or anti-alias triangle edges (the sprites carry their own smooth edges).
 #pragma once
 
 #include <cstdint>

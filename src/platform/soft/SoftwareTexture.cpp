@@ -1,3 +1,5 @@
+// The software renderer's textures; what they implement and what not: SoftwareTexture.h.
+
 #include "platform/soft/SoftwareTexture.h"
 
 #include <algorithm>

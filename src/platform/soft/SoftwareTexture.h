@@ -1,6 +1,9 @@
 // A texture of the software renderer: premultiplied RGBA8 texels, with smaller copies (each half
 // the size of the one before, made on first use) for pictures drawn much smaller than they are,
 // and for each row the stretch that is not fully transparent, so that drawing can skip the rest.
+//
+// Implements: premultiplying straight-alpha pixels, the halved copies, the visible stretch per row.
+// Does not: read image files (the backend does), or change its pixels once made.
 #pragma once
 
 #include <cstddef>

@@ -1,3 +1,5 @@
+// The default data folder; what it implements and what not: DataFolder.h.
+
 #include "platform/store/DataFolder.h"
 
 #include <cstdlib>

@@ -1,4 +1,7 @@
 // Where the game keeps the player's files when --data-dir does not say: the XDG data folder.
+//
+// Implements: the XDG rules for the data folder from XDG_DATA_HOME and HOME.
+// Does not: create the folder (the store does), or know other systems' places for player files.
 #pragma once
 
 #include <optional>

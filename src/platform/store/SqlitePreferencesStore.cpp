@@ -1,3 +1,5 @@
+// The SQLite preferences store; what it implements and what not: SqlitePreferencesStore.h.
+//
 // SQLite notes, for whoever touches this file next:
 //
 // - WAL journal: a commit appends the changed pages to prefs.sqlite3-wal, and readers never wait

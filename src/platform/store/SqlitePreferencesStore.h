@@ -8,6 +8,10 @@
 // is converted silently, so "12" never turns into 12 and a corrupt counter never reads as 0.
 //
 // One store per thread: the game calls it from its main loop only.
+//
+// Implements: IPreferencesStore over one SQLite table (WAL journal, a full sync per commit),
+// moving an unreadable file aside, waiting a while for another process that holds the file.
+// Does not: store other types than int and text, or serve several threads at once.
 #pragma once
 
 #include <chrono>
