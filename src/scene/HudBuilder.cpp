@@ -341,8 +341,8 @@ const Color kSaveNoticeText = Color::FromHex(0xFFD27A);
 
 void BuildSaveNotice() {
   Canvas& canvas = UiFactory::MakeCanvas("Save Notice Canvas", HudBuilder::kSaveNoticeOrder);
-  Image& strip =
-      MakePlate("Save Notice", canvas.transform(), kTop, kSaveNoticePosition, kSaveNoticeSize);
+  Image& strip = UiFactory::MakeWell("Save Notice", canvas.transform(), kTop, kSaveNoticePosition,
+                                     kSaveNoticeSize);
   Text& text =
       UiFactory::MakeText("Save Notice Text", strip.transform(), "", kSaveNoticeFontSize, kCentre,
                           {0, 0}, kSaveNoticeSize, TextAnchor::MiddleCenter, true, kSaveNoticeText);

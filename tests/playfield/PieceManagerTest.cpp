@@ -12,6 +12,7 @@
 
 #include "engine/RandomSource.h"
 #include "levels/CollectTarget.h"
+#include "playfield/BoardGeometry.h"
 #include "playfield/TrayTestScene.h"
 
 namespace quadrille::testing {
@@ -403,8 +404,9 @@ TEST(PieceManagerTest, HeldPiecePreviewCountsAsFreeForTheMoveCheck) {
   for (const BlockObj* block : blocks) {
     const Vector3 d = block->transform().localPosition() - blocks[0]->transform().localPosition();
     spot.push_back(&scene.Cell(
-        kBoard, 4 + static_cast<int>(std::lround(d.y / Piece::kCellPitch * held.scalePieceClone)),
-        5 + static_cast<int>(std::lround(d.x / Piece::kCellPitch * held.scalePieceClone))));
+        kBoard,
+        4 + static_cast<int>(std::lround(d.y / BoardGeometry::kCellPitch * held.scalePieceClone)),
+        5 + static_cast<int>(std::lround(d.x / BoardGeometry::kCellPitch * held.scalePieceClone))));
   }
   for (BlockBoard* cell : scene.Board(kBoard).GetBlocks()) {
     const bool corner = cell->x == 0 && cell->y == 0;
