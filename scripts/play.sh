@@ -4,5 +4,5 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 cmake --preset release >/dev/null
-cmake --build --preset release --target quadrille
+cmake --build --preset release --target quadrille -j "$(scripts/build-jobs.sh)"
 exec build/release/quadrille "$@"

@@ -5,18 +5,30 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-jobs=$(nproc)
+jobs=$(scripts/build-jobs.sh)
+
+# ccache keeps compiled files between runs on the same machine; a launcher the caller chose is
+# left alone. Depend mode hashes the compiler's own dependency list instead of running the
+# preprocessor once more per file, so a run that finds nothing cached costs hardly more than one
+# without ccache; precompiled headers are only cached with these sloppiness settings.
+if command -v ccache >/dev/null && [ -z "${CMAKE_CXX_COMPILER_LAUNCHER:-}" ]; then
+  export CMAKE_C_COMPILER_LAUNCHER=ccache CMAKE_CXX_COMPILER_LAUNCHER=ccache
+  export CCACHE_DEPEND=${CCACHE_DEPEND:-1} CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD}
+  export CCACHE_SLOPPINESS=${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}
+fi
 
 scripts/check-format.sh
 
 cmake --preset release >/dev/null
 cmake --build --preset release -j "$jobs"
 ctest --preset release -j "$jobs"
+scripts/unprivileged-tests.sh build/release
 
 cmake --preset asan >/dev/null
 cmake --build --preset asan -j "$jobs"
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --preset asan -j "$jobs"
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+ctest --preset asan -j "$jobs"
+scripts/unprivileged-tests.sh build/asan
 # The fuzz targets (clang and libFuzzer): kept crashers replayed, then 10 s of fuzzing each.
 scripts/fuzz.sh 10
 echo "All tests passed (release, asan and fuzz)."
