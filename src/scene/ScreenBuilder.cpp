@@ -70,12 +70,13 @@ void FillMenu(ui::Screen& menu, std::function<void()> onPlay) {
 
 void FillCalendar(ui::Screen& calendar) {
   Transform& root = calendar.transform();
-  UiFactory::MakeText("Title", root, "Daily Challenge", 96, {0.5f, 1}, {0, -240}, {900, 140},
+  UiFactory::MakeText("Title", root, "Daily Challenge", 96, {0.5f, 1}, {0, -380}, {900, 140},
                       TextAnchor::MiddleCenter, true, kLightText);
   UiFactory::MakeText("Notice", root, "A level for every day\nis on its way.", 58, kCentre, {0, 0},
                       {900, 260}, TextAnchor::MiddleCenter, false, kLightText);
 
-  Image& icon = UiFactory::MakeImage("Back", root, "icon_home", {0, 1}, {120, -120}, {130, 130});
+  // Below the header's gold counter, which stays at the top-left corner over every screen.
+  Image& icon = UiFactory::MakeImage("Back", root, "icon_home", {0, 1}, {100, -218}, {120, 120});
   icon.preserveAspect = true;
   Button& button = icon.gameObject().AddComponent<Button>();
   button.targetGraphic = &icon;
