@@ -9,7 +9,7 @@ build=${1:?usage: $0 BUILD_DIR}
 
 # Test binary (relative to the build folder) and the GoogleTest filter of its permission tests.
 suites=(
-  "tests/quadrille_store_tests:SqlitePreferencesStoreTest.ReadOnlyPlaceGivesNoStoreAndLosesNothing"
+  "tests/quadrille_store_tests:SqlitePreferencesStoreTest.ReadOnlyPlace*"
 )
 
 # The binaries are copied to a folder the user can reach: the checkout may sit under a folder
