@@ -8,6 +8,7 @@
 #include "gameflow/AdvertisingService.h"
 #include "gameflow/GameManager.h"
 #include "levels/DataGameContainer.h"
+#include "levels/LevelData.h"
 #include "ui/ScreenIds.h"
 #include "ui/ScreenManager.h"
 
@@ -40,8 +41,13 @@ void WinPopup::OnShowing(const PopupData&) {
   if (goldRewardText != nullptr) {
     goldRewardText->SetText(std::to_string(game->GOLD_LEVEL_COMPLETE_EARN_REWARD));
   }
-  // lastLevel counts first wins, so after a first win it is the number of the level just won.
-  const int level = game->OutRangeLevel() ? NormalLevelCount() : game->GetDataInGame().lastLevel;
+  // The number of the level just won. lastLevel counts first wins, so it names that level only
+  // when the levels are won in order; a level started by its number (from the list, or
+  // --start level:N) is named by its own number.
+  const LevelData* won = game->GetCurrentLevelData();
+  const int level = won != nullptr          ? won->id + 1
+                    : game->OutRangeLevel() ? NormalLevelCount()
+                                            : game->GetDataInGame().lastLevel;
   if (levelCompleteText != nullptr) levelCompleteText->SetText(game->GetLevelName(level));
 }
 

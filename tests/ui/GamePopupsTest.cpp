@@ -175,6 +175,7 @@ struct WinCase {
   int level;      // 1-based, the level won (for the first time)
   int lastLevel;  // before the win
   bool lastOfAll;
+  int next;  // the index of the level the claim starts
 };
 void PrintTo(const WinCase& c, std::ostream* os) {
   *os << c.name;
@@ -209,7 +210,7 @@ TEST_P(WinClaim, PaysOnceAndMovesOnAfterTheFirstPress) {
     EXPECT_EQ(game->GetCurrentLevelData(), won);
   } else {
     EXPECT_EQ(game->gameMode, GameMode::LEVEL);
-    EXPECT_EQ(game->GetCurrentLevelData()->id, c.level);  // the next one, by its index
+    EXPECT_EQ(game->GetCurrentLevelData()->id, c.next);
     EXPECT_TRUE(IsOpen(PopupIds::TARGETS));
   }
   Wait(1.0f);  // every coin has landed
@@ -218,8 +219,11 @@ TEST_P(WinClaim, PaysOnceAndMovesOnAfterTheFirstPress) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, WinClaim,
-                         ::testing::Values(WinCase{"FirstLevel", 1, 0, false},
-                                           WinCase{"LastLevel", 36, 35, true}),
+                         ::testing::Values(WinCase{"FirstLevel", 1, 0, false, 1},
+                                           WinCase{"LastLevel", 36, 35, true, 35},
+                                           // Won out of order: named by its own number; the
+                                           // claim goes on with the next level not yet won.
+                                           WinCase{"LevelAheadOfTheNext", 3, 0, false, 1}),
                          [](const ::testing::TestParamInfo<WinCase>& p) { return p.param.name; });
 
 // ---- the out-of-moves popup ---------------------------------------------------------------
