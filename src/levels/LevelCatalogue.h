@@ -20,7 +20,7 @@ class LevelCatalogue {
   static constexpr const char* kPiecesPath = CatalogueReader::kPiecesPath;
 
   using BlockKind = CatalogueBlock;
-  using PieceKind = CataloguePiece;  // challengeMode: offered only in the challenge
+  using PieceKind = CataloguePiece;
 
   std::vector<BlockKind> blocks;  // in catalogue order
   std::vector<PieceKind> pieces;  // indexed by pieceID
