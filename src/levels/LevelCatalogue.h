@@ -1,31 +1,26 @@
 // What a level file may name: the block kinds of the block catalogue and the pieces of the piece
-// catalogue, read from the same files the scene is built from, so that the level maker and the
-// level checker follow the catalogues as they change.
+// catalogue, read from the same files by the same reader as the scene is built with, so that the
+// level maker and the level checker follow the catalogues as they change and refuse what the
+// game would refuse.
 #pragma once
 
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "core/BlockType.h"
+#include "levels/CatalogueBlock.h"
+#include "levels/CataloguePiece.h"
+#include "levels/CatalogueReader.h"
 
 namespace quadrille {
 
 class LevelCatalogue {
  public:
-  static constexpr const char* kBlocksPath = "Scene/Blocks.json";
-  static constexpr const char* kPiecesPath = "Scene/Pieces.json";
+  static constexpr const char* kBlocksPath = CatalogueReader::kBlocksPath;
+  static constexpr const char* kPiecesPath = CatalogueReader::kPiecesPath;
 
-  struct BlockKind {
-    int id = 0;
-    BlockType blockType = BlockType::BLOCK_NORMAL;
-  };
-  struct PieceKind {
-    std::string name;
-    int blockCount = 0;
-    int rotationCount = 0;
-    bool challengeMode = false;  // offered only in the challenge
-  };
+  using BlockKind = CatalogueBlock;
+  using PieceKind = CataloguePiece;
 
   std::vector<BlockKind> blocks;  // in catalogue order
   std::vector<PieceKind> pieces;  // indexed by pieceID

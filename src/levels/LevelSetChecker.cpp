@@ -147,7 +147,8 @@ void CheckTray(const LevelData& level, const LevelCatalogue& catalogue,
       out.push_back(where + ": piece " + std::to_string(piece.pieceID) + " (" + kind.name +
                     ") is offered only in the challenge");
     }
-    if (piece.currentRotationIndex < 0 || piece.currentRotationIndex >= kind.rotationCount) {
+    if (piece.currentRotationIndex < 0 ||
+        piece.currentRotationIndex >= static_cast<int>(kind.rotations.size())) {
       out.push_back(where + ": piece " + std::to_string(piece.pieceID) + " (" + kind.name +
                     ") has no rotation " + std::to_string(piece.currentRotationIndex));
     }

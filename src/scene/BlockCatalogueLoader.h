@@ -1,10 +1,14 @@
-// Reads the block catalogue (resources/Scene/Blocks.json) into a BlockGroup. A malformed file is
-// a broken build: Load fails with a message naming the file and the field, and loads nothing.
+// Loads the block catalogue (resources/Scene/Blocks.json) into a BlockGroup: the catalogue
+// reader checks the file and hands over its records, which become Blocks with their sprites. A
+// malformed file is a broken build: Load fails with a message naming the file and the field, and
+// loads nothing.
 #pragma once
 
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "levels/CatalogueReader.h"
 
 namespace quadrille {
 
@@ -13,7 +17,7 @@ struct Block;
 
 class BlockCatalogueLoader {
  public:
-  static constexpr const char* kPath = "Scene/Blocks.json";
+  static constexpr const char* kPath = CatalogueReader::kBlocksPath;
 
   // From the resources of the current engine.
   static bool Load(BlockGroup& group, std::string* error, const std::string& path = kPath);

@@ -1,13 +1,15 @@
-// Reads the piece catalogue (resources/Scene/Pieces.json) and puts one piece template per entry
-// under the asset registry's piecesContainer, in catalogue order; each template carries the
-// builder that makes new pieces of its shape. A malformed file is a broken build: Load fails
-// with a message naming the file and the field, and builds nothing.
+// Loads the piece catalogue (resources/Scene/Pieces.json): the catalogue reader checks the file
+// and hands over its records, and one piece template per entry goes under the asset registry's
+// piecesContainer, in catalogue order; each template carries the builder that makes new pieces
+// of its shape. A malformed file is a broken build: Load fails with a message naming the file
+// and the field, and builds nothing.
 #pragma once
 
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "levels/CatalogueReader.h"
 #include "scene/PieceDefinition.h"
 
 namespace quadrille {
@@ -16,7 +18,7 @@ class Transform;
 
 class PieceCatalogueLoader {
  public:
-  static constexpr const char* kPath = "Scene/Pieces.json";
+  static constexpr const char* kPath = CatalogueReader::kPiecesPath;
 
   static bool Load(Transform& piecesContainer, std::string* error, const std::string& path = kPath);
   static bool Parse(std::string_view text, const std::string& fileName,

@@ -5,37 +5,46 @@
 
 #include "FuzzTarget.h"
 #include "core/BlockType.h"
-#include "levels/LevelCatalogue.h"
+#include "levels/CatalogueReader.h"
 #include "playfield/Block.h"
 #include "scene/BlockCatalogueLoader.h"
 
 using quadrille::Block;
 using quadrille::BlockCatalogueLoader;
 using quadrille::BlockType;
-using quadrille::LevelCatalogue;
+using quadrille::CatalogueBlock;
+using quadrille::CatalogueReader;
 using quadrille::fuzz::Check;
 
 QUADRILLE_FUZZ_TARGET(block_catalogue) {
   quadrille::fuzz::EnsureEngine();
   std::string error;
-  // The level maker and checker read the same file for the kinds a level may name.
-  LevelCatalogue kinds;
-  if (!kinds.Read(text, R"({"pieces":[{"name":"one","rotations":[{"blocks":[{"cell":[0,0]}]}]}]})",
-                  &error)) {
-    Check(!error.empty() && kinds.blocks.empty(), "a refused catalogue says why and keeps nothing");
-  }
+  std::vector<CatalogueBlock> records;
+  const bool read = CatalogueReader::ReadBlocks(text, "Blocks.json", records, &error);
 
+  // The scene turns the records into its Blocks, with the sprites looked up, and refuses exactly
+  // what the reader refuses, in the same words.
+  std::string sceneError;
   std::vector<Block> blocks;
-  if (!BlockCatalogueLoader::Parse(text, "Blocks.json", blocks, &error)) {
-    Check(!error.empty() && blocks.empty(), "a refused catalogue says why and loads nothing");
+  const bool loaded = BlockCatalogueLoader::Parse(text, "Blocks.json", blocks, &sceneError);
+  Check(loaded == read && sceneError == error, "the scene refuses what the reader refuses");
+  if (!read) {
+    Check(error.rfind("Blocks.json: ", 0) == 0 && records.empty() && blocks.empty(),
+          "a refused catalogue says where and keeps nothing");
     return;
   }
-  // Play looks kinds up by id and draws pieces from the normal kinds.
+  Check(blocks.size() == records.size(), "the scene has one Block per kind");
+
+  // Play and the level tools look kinds up by id and lay boards out with the normal kinds.
   std::set<int> ids;
   bool hasNormal = false;
-  for (const Block& block : blocks) {
-    Check(ids.insert(block.id).second, "a catalogue that loads has each id once");
-    hasNormal = hasNormal || (block.id >= 0 && block.blockType == BlockType::BLOCK_NORMAL);
+  for (size_t i = 0; i < records.size(); ++i) {
+    const CatalogueBlock& record = records[i];
+    Check(record.id >= 0 && ids.insert(record.id).second,
+          "a catalogue that reads has each id once, none below 0");
+    Check(blocks[i].id == record.id && blocks[i].blockType == record.blockType,
+          "a Block is the kind it was made from");
+    hasNormal = hasNormal || record.blockType == BlockType::BLOCK_NORMAL;
   }
-  Check(hasNormal, "a catalogue that loads has a normal kind");
+  Check(hasNormal, "a catalogue that reads has a normal kind");
 }

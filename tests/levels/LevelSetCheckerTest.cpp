@@ -15,14 +15,16 @@ namespace {
 // Two normal kinds, a star and the ice goal's kind; a single block, a two-way bar and a piece
 // kept for the challenge.
 constexpr const char* kBlocks = R"({"blocks":[
-    {"name":"Red","id":0,"blockType":"BLOCK_NORMAL"},
-    {"name":"Blue","id":1,"blockType":0},
-    {"name":"Star","id":7000,"blockType":"BLOCK_TARGET"},
-    {"name":"Wood","id":10000,"blockType":"BLOCK_OBSTAIN"}]})";
+    {"name":"Red","id":0,"blockType":"BLOCK_NORMAL","blockImage":"","block3DImage":""},
+    {"name":"Blue","id":1,"blockType":0,"blockImage":"","block3DImage":""},
+    {"name":"Star","id":7000,"blockType":"BLOCK_TARGET","blockImage":"","block3DImage":""},
+    {"name":"Wood","id":10000,"blockType":"BLOCK_OBSTAIN","blockImage":"","block3DImage":""}]})";
 constexpr const char* kPieces =
-    R"({"pieces":[{"name":"Single","rotations":[{"blocks":[{}]}]},
-    {"name":"Bar","rotations":[{"blocks":[{},{}]},{"blocks":[{},{}]}]},
-    {"name":"Big","challengeMode":true,"rotations":[{"blocks":[{},{},{},{}]}]}]})";
+    R"({"pieces":[{"name":"Single","rotations":[{"blocks":[{"cell":[0,0]}]}]},
+    {"name":"Bar","rotations":[{"blocks":[{"cell":[0,0]},{"cell":[1,0]}]},
+                               {"blocks":[{"cell":[0,0]},{"cell":[0,1]}]}]},
+    {"name":"Big","challengeMode":true,"rotations":[{"blocks":[
+        {"cell":[0,0]},{"cell":[1,0]},{"cell":[0,1]},{"cell":[1,1]}]}]}]})";
 
 LevelCatalogue Catalogue() {
   LevelCatalogue catalogue;
@@ -249,16 +251,32 @@ TEST(LevelSetCheckerTest, CatalogueThatCannotBeReadSaysWhere) {
     const char* error;
   } cases[] = {
       {"{", kPieces, "Scene/Blocks.json: not valid JSON"},
-      {R"({"blocks":[{"id":0,"blockType":"BLOCK_ROUND"}]})", kPieces, "blocks[0].blockType"},
-      {R"({"blocks":[{"blockType":0}]})", kPieces, "blocks[0].id: missing"},
-      {kBlocks, R"({"pieces":[{"name":"Single","rotations":[]}]})", "pieces[0].rotations"},
-      {kBlocks, R"({"pieces":[]})", "Scene/Pieces.json.pieces: expected a list"},
+      {R"({"blocks":[{"name":"A","id":0,"blockType":"BLOCK_ROUND"}]})", kPieces,
+       "Scene/Blocks.json: blocks[0].blockType: expected one of"},
+      {R"({"blocks":[{"name":"A","blockType":0}]})", kPieces,
+       "Scene/Blocks.json: blocks[0].id: missing"},
+      {kBlocks, R"({"pieces":[{"name":"Single","rotations":[]}]})",
+       "Scene/Pieces.json: pieces[0].rotations: expected at least one rotation"},
+      {kBlocks, R"({"pieces":[]})", "Scene/Pieces.json: pieces: expected at least one piece"},
+      // The level tools refuse what the game would refuse to load, in the same words.
+      {R"({"blocks":[{"name":"A","id":0,"blockType":0,"blockImage":"","block3DImage":""},
+                     {"name":"B","id":0,"blockType":0,"blockImage":"","block3DImage":""}]})",
+       kPieces, "Scene/Blocks.json: blocks[1].id: id 0 used twice"},
+      {R"({"blocks":[{"name":"A","id":-1,"blockType":0,"blockImage":"","block3DImage":""}]})",
+       kPieces, "Scene/Blocks.json: blocks[0].id: expected a whole number from 0 to 2147483647"},
+      {kBlocks,
+       R"({"pieces":[{"name":"Gap","rotations":[{"blocks":[{"cell":[0,0]},{"cell":[2,0]}]}]}]})",
+       "Scene/Pieces.json: pieces[0].rotations[0].blocks: the last block in row 0 must sit in "
+       "column -1, 0 or 1"},
+      {kBlocks, R"({"pieces":[{"name":"Bar","rotations":[{"blocks":[{"cell":[0,0]}]},
+                               {"blocks":[{"cell":[0,0]},{"cell":[0,1]}]}]}]})",
+       "Scene/Pieces.json: pieces[0].rotations[1].blocks: 2 blocks, but the first rotation has 1"},
   };
   for (const auto& c : cases) {
     LevelCatalogue catalogue = Catalogue();
     std::string error;
     EXPECT_FALSE(catalogue.Read(c.blocks, c.pieces, &error));
-    EXPECT_NE(error.find(c.error), std::string::npos) << error;
+    EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
     EXPECT_EQ(catalogue.pieces.size(), 3u);  // left as it was
   }
 }

@@ -61,6 +61,32 @@ TEST(CatalogueLoaderTest, ShippedPiecesAreDistinctRotationsOfOneShapeEach) {
   EXPECT_EQ(challengeOnly.size(), 2u) << "the 3 x 3 square and the large corner";
 }
 
+// The records hold whole cells and centring shifts at the file's tray scale; a piece is built in
+// piece units, where a cell is one block pitch and the shift is scaled to the tray slot.
+TEST(CatalogueLoaderTest, PieceShapesAreScaledIntoPieceUnits) {
+  BoardTestScene scene;
+  const char* text = R"({"trayScale": 0.5, "pieces": [{"name": "L", "rotations": [
+      {"rangeCells": [1, -0.5], "blocks": [{"cell": [-1, 2], "sortingOrder": 7,
+                                            "hasShadow": false}, {"cell": [0, 0]}]}]}]})";
+  std::vector<PieceDefinition> out;
+  std::string error;
+  ASSERT_TRUE(PieceCatalogueLoader::Parse(text, "Scene/Pieces.json", out, &error)) << error;
+  ASSERT_EQ(out.size(), 1u);
+  EXPECT_EQ(out[0].name, "L");
+  EXPECT_EQ(out[0].blockCount, 2);
+  const float pitch = BoardGeometry::kPieceBlockPitch;
+  const BlockRotationDataGroup& rotation = out[0].rotations.at(0);
+  EXPECT_FLOAT_EQ(rotation.range.x, pitch * 0.5f);
+  EXPECT_FLOAT_EQ(rotation.range.y, -pitch * 0.25f);
+  const BlockRotationData& block = rotation.blockRotationDatas.at(0);
+  EXPECT_FLOAT_EQ(block.position.x, -pitch);
+  EXPECT_FLOAT_EQ(block.position.y, 2.0f * pitch);
+  EXPECT_EQ(block.sortingOrder, 7);
+  EXPECT_FALSE(block.hasShadow);
+  EXPECT_EQ(rotation.blockRotationDatas.at(1).sortingOrder, 20);
+  EXPECT_TRUE(rotation.blockRotationDatas.at(1).hasShadow);
+}
+
 TEST(CatalogueLoaderTest, MalformedPieceFilesNameTheFileAndTheField) {
   BoardTestScene scene;
   const std::string one = R"({"cell": [0, 0]})";

@@ -1,5 +1,5 @@
-// Reading the scene's catalogue files (block kinds, pieces): what goes wrong is reported as
-// "<file>: <field path>: <problem>", and nothing throws out of a loader.
+// The pieces the catalogue reader is made of: what goes wrong in a catalogue file (block kinds,
+// pieces) is reported as "<file>: <field path>: <problem>", and nothing throws out of the reader.
 #pragma once
 
 #include <charconv>
