@@ -5,7 +5,8 @@
 #   scripts/fuzz.sh          10 s a target, as the test command runs it
 #   scripts/fuzz.sh 600      a longer search
 #   scripts/fuzz.sh 60 level_data data_in_game    only these targets
-# New inputs go to build/fuzz/corpus/<target>/, findings to build/fuzz/artifacts/<target>/;
+# New inputs go to build/<preset>/fuzz-corpus/<target>/, findings to
+# build/<preset>/fuzz-artifacts/<target>/;
 # copy a finding into tests/fuzz/regressions/<target>/ once it is fixed, so it stays fixed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -16,10 +17,13 @@ jobs=${FUZZ_JOBS:-$(nproc)}
 # Targets run side by side, one a core.
 parallel=${FUZZ_PARALLEL:-$(( jobs < 2 ? 1 : 2 ))}
 
-cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz -j "$jobs"
+# The fuzz preset builds the fuzz programs alone; the asan preset builds them beside the tests, so
+# the test command fuzzes with the build it has just tested (FUZZ_PRESET=asan).
+preset=${FUZZ_PRESET:-fuzz}
+cmake --preset "$preset" >/dev/null
+cmake --build --preset "$preset" -j "$jobs" --target quadrille_fuzz_all
 
-bin=build/fuzz/tests/fuzz
+bin=build/$preset/tests/fuzz
 if [ $# -gt 0 ]; then
   targets=("$@")
 else
@@ -30,9 +34,9 @@ fi
 limits=(-timeout=5 -malloc_limit_mb=256 -rss_limit_mb=1024)
 
 run_target() {
-  local target=$1 log=build/fuzz/logs/$1.log
-  local work=build/fuzz/corpus/$target artifacts=build/fuzz/artifacts/$target/
-  mkdir -p "$work" "$artifacts" build/fuzz/logs
+  local target=$1 log=build/$preset/fuzz-logs/$1.log
+  local work=build/$preset/fuzz-corpus/$target artifacts=build/$preset/fuzz-artifacts/$target/
+  mkdir -p "$work" "$artifacts" "build/$preset/fuzz-logs"
   {
     if [ -d "tests/fuzz/regressions/$target" ]; then
       "$bin/quadrille_fuzz_$target" "${limits[@]}" -runs=0 "tests/fuzz/regressions/$target"

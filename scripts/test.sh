@@ -29,6 +29,7 @@ cmake --build --preset asan -j "$jobs"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --preset asan -j "$jobs"
 scripts/unprivileged-tests.sh build/asan
-# The fuzz targets (clang and libFuzzer): kept crashers replayed, then 10 s of fuzzing each.
-scripts/fuzz.sh 10
+# The fuzz targets, built by the asan preset beside the tests: kept crashers replayed, then 10 s of
+# fuzzing each.
+FUZZ_PRESET=asan scripts/fuzz.sh 10
 echo "All tests passed (release, asan and fuzz)."
