@@ -127,9 +127,6 @@ TEST(BoardContainerTest, FadeWaitsOnlyAfterOccupiedCellsThenAsksForThePopup) {
   };
   for (const Case c : {Case{0}, Case{3}}) {
     BoardTestScene scene;
-    GameObject& panel = GameObject::Create("GameOverPanel");
-    panel.SetActive(false);
-    scene.game->gameOverPanel = &panel;
     for (int i = 0; i < c.occupied; ++i)
       scene.Fill(i, i);
 
@@ -142,9 +139,9 @@ TEST(BoardContainerTest, FadeWaitsOnlyAfterOccupiedCellsThenAsksForThePopup) {
       scene.fixture.StepFrames(1, 0.005f);
       elapsed += 0.005f;
     }
-    EXPECT_FALSE(panel.activeSelf()) << c.occupied << " occupied, at " << elapsed;
+    EXPECT_FALSE(scene.game->IsGameOverShown()) << c.occupied << " occupied, at " << elapsed;
     scene.fixture.StepFrames(3, 0.005f);
-    EXPECT_TRUE(panel.activeSelf()) << c.occupied << " occupied";
+    EXPECT_TRUE(scene.game->IsGameOverShown()) << c.occupied << " occupied";
 
     int faded = 0;
     for (const BlockBoard* cell : scene.board->GetBlocks())
