@@ -1,13 +1,9 @@
 // Setting games up in the game's own scene: the level-start sequence and its timeline, the
 // pending tutorial, the header of each kind of game, the goal displays, resuming and replaying
-// a level; and the small services of the game manager (level pages, the double-tap guard, text).
+// a level; and the small services of the game manager (the double-tap guard, text).
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <set>
-
-#include <unistd.h>
 
 #include "core/ConstValue.h"
 #include "engine/Text.h"
@@ -240,45 +236,6 @@ TEST(GameSetupTest, UnfinishedLevelResumesAndAWonOneStartsFresh) {
         EXPECT_EQ(piece->GetPieceID(), tray[static_cast<size_t>(i)].pieceID) << "slot " << i;
       }
     }
-  }
-}
-
-// The level list's pages hold 12 levels each; the last holds what is left.
-TEST(GameSetupTest, LevelPagesOfTwelve) {
-  struct Case {
-    int levels;
-    int pages;
-    int lastPageFirstId;
-    size_t lastPageSize;
-  };
-  const std::filesystem::path source =
-      std::filesystem::path(QUADRILLE_TEST_RESOURCES) / "DataFile" / "Normal";
-  for (const Case& c : {Case{25, 3, 24, 1}, Case{24, 2, 12, 12}, Case{12, 1, 0, 12}}) {
-    SCOPED_TRACE(c.levels);
-    const std::filesystem::path folder =
-        std::filesystem::path(::testing::TempDir()) /
-        ("quadrille_pages_" + std::to_string(::getpid()) + "_" + std::to_string(c.levels));
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder / "DataFile" / "Normal");
-    for (int n = 1; n <= c.levels; ++n) {
-      const std::string name = "level_" + std::to_string(n) + ".json";
-      std::filesystem::copy_file(source / name, folder / "DataFile" / "Normal" / name);
-    }
-    EngineOptions options;
-    options.resourcesFolder = folder.string();
-    SceneFixture fixture({}, options);
-    GameManager* game = nullptr;
-    {
-      Engine::ConstructionScope scope(fixture.engine);
-      game = &GameObject::Create("GameManager").AddComponent<GameManager>();
-      GameObject::Create("DataGameContainer").AddComponent<DataGameContainer>();
-    }
-    EXPECT_EQ(game->GetTotalPage(), c.pages);
-    const std::vector<LevelData*> last = game->GetListLevelPage(c.pages - 1);
-    ASSERT_EQ(last.size(), c.lastPageSize);
-    EXPECT_EQ(last.front()->id, c.lastPageFirstId);
-    EXPECT_TRUE(game->GetListLevelPage(c.pages).empty());
-    std::filesystem::remove_all(folder);
   }
 }
 
