@@ -14,7 +14,6 @@
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/RectTransform.h"
-#include "engine/Text.h"
 #include "engine/Time.h"
 #include "engine/Timer.h"
 #include "gameflow/AdvertisingService.h"
