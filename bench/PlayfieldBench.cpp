@@ -70,9 +70,9 @@ struct PlayfieldScene {
       clones = &GameObject::Create("Clones");
     }
     engine.Frame(kFrame);
-    game->gameMode = GameMode::CHALLENGE;
+    game->SetGameMode(GameMode::CHALLENGE);
     game->GetDataInGame().tutorial = false;
-    game->currentSizeBoard = kN;
+    game->SetCurrentSizeBoard(kN);
     playing->currentBoard = board;
     playing->gridInGame.assign(kN, std::vector<BlockBoard*>(kN, nullptr));
   }

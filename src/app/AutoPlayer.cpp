@@ -138,7 +138,7 @@ AutoPlayer::Plan AutoPlayer::ChoosePlacement() const {
   GameManager* game = GameManager::Instance();
   PieceManager* tray = PieceManager::Instance();
   if (game == nullptr || tray == nullptr || game->GetCurrentBoard() == nullptr) return best;
-  const int n = game->currentSizeBoard;
+  const int n = game->GetCurrentSizeBoard();
   Occupancy grid(static_cast<size_t>(n), std::vector<char>(static_cast<size_t>(n), 2));
   std::map<std::pair<int, int>, BlockBoard*> cells;
   for (BlockBoard* cell : game->GetCurrentBoard()->GetBlocks()) {

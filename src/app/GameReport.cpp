@@ -30,7 +30,7 @@ const char* Result(GameManager& game) {
 }
 
 int LevelNumber(GameManager& game) {
-  if (game.gameMode == GameMode::CHALLENGE) return 0;
+  if (game.GetGameMode() == GameMode::CHALLENGE) return 0;
   LevelData* level = game.GetCurrentLevelData();
   return level ? level->id + 1 : 0;
 }
@@ -40,12 +40,12 @@ int LevelNumber(GameManager& game) {
 std::string GameReport::Summary(Engine& engine) {
   GameManager* game = GameManager::Instance();
   Json line;
-  line["mode"] = game ? std::string(EnumName(game->gameMode)) : std::string();
+  line["mode"] = game ? std::string(EnumName(game->GetGameMode())) : std::string();
   line["level"] = game ? LevelNumber(*game) : 0;
   line["result"] = game ? Result(*game) : "running";
   line["moves"] = game ? game->GetMovesSettled() : 0;
-  line["score"] = game ? game->currentScore : 0;
-  line["bestScore"] = game ? game->bestScore : 0;
+  line["score"] = game ? game->GetCurrentScore() : 0;
+  line["bestScore"] = game ? game->GetBestScore() : 0;
   line["linesCleared"] = game ? game->GetLinesCleared() : 0;
   line["gold"] = game ? game->GetDataInGame().gold : 0;
   line["frames"] = engine.frameCount();
@@ -68,8 +68,8 @@ std::string GameReport::StateDump(Engine& engine) {
       popups.push_back(id);
   }
   state["popups"] = std::move(popups);
-  state["gameMode"] = game ? std::string(EnumName(game->gameMode)) : std::string();
-  state["boardType"] = game ? std::string(EnumName(game->boardType)) : std::string();
+  state["gameMode"] = game ? std::string(EnumName(game->GetGameMode())) : std::string();
+  state["boardType"] = game ? std::string(EnumName(game->GetBoardType())) : std::string();
   Json grid = Json::array();
   if (playing != nullptr) {
     for (const auto& row : playing->gridInGame) {
@@ -91,11 +91,12 @@ std::string GameReport::StateDump(Engine& engine) {
   }
   state["tray"] = std::move(slots);
   state["gold"] = game ? game->GetDataInGame().gold : 0;
-  state["score"] = game ? game->currentScore : 0;
-  state["bestScore"] = game ? game->bestScore : 0;
+  state["score"] = game ? game->GetCurrentScore() : 0;
+  state["bestScore"] = game ? game->GetBestScore() : 0;
   state["lastLevel"] = game ? game->GetDataInGame().lastLevel : 0;
   Json targets = Json::array();
-  if (game != nullptr && game->gameMode != GameMode::CHALLENGE && game->GetCurrentLevelData()) {
+  if (game != nullptr && game->GetGameMode() != GameMode::CHALLENGE &&
+      game->GetCurrentLevelData()) {
     for (const auto& target : game->GetCurrentLevelData()->targets) {
       if (auto* collect = dynamic_cast<CollectTarget*>(target.get())) {
         targets.push_back({{"id", collect->collectID}, {"count", collect->numComplete}});

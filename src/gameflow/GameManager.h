@@ -1,7 +1,8 @@
 // The central object of the game: it starts the game, owns the current mode, level and board,
-// the player's saved record, the score and the gold, sets a game up for each mode, runs the
-// level-start sequence and the end of a game, fills the gift-box progress, drives the timed goals
-// once per fixed step and tells the play field and the screens through four events.
+// the score, sets a game up for each mode, runs the level-start sequence and the end of a game,
+// drives the timed goals once per fixed step and tells the play field and the screens through
+// four events. The saved record, the gold, the gift boxes and the header are parts of their own
+// that it holds; its operations of the same names forward to them.
 #pragma once
 
 #include <functional>
@@ -16,8 +17,11 @@
 #include "engine/Color.h"
 #include "engine/Routine.h"
 #include "engine/Vector3.h"
-#include "gameflow/CalendarItemData.h"
 #include "gameflow/DataInGame.h"
+#include "gameflow/GiftProgress.h"
+#include "gameflow/HeaderView.h"
+#include "gameflow/PlayerRecord.h"
+#include "gameflow/Wallet.h"
 #include "levels/LevelData.h"
 
 namespace quadrille {
@@ -25,28 +29,26 @@ namespace quadrille {
 struct Block;
 class BlockGroup;
 class BoardContainer;
-class BoxGift;
-class Button;
 class EffectObj;
 class GameObject;
+class IDailyCalendar;
 class Image;
 class RectTransform;
 class TargetUI;
-class Text;
 class Transform;
 
 class GameManager : public SingletonComponent<GameManager> {
  public:
-  // The header's eight elements, by their index in headerObjs.
-  static constexpr int kHeaderGold = 0;       // the gold counter
-  static constexpr int kHeaderSettings = 1;   // the settings button
-  static constexpr int kHeaderTargets = 2;    // the row of collect goals
-  static constexpr int kHeaderChallenge = 3;  // the challenge's score and best score
-  static constexpr int kHeaderScoreTime = 4;  // time, score and request of a score-and-time level
-  static constexpr int kHeaderBack = 5;       // the back button of the lists and the calendar
-  static constexpr int kHeaderGift = 6;       // the gift-box progress bar
-  static constexpr int kHeaderTitle = 7;      // the title plate of a game
-  static constexpr int kHeaderCount = 8;
+  // The header's elements, by their index (see HeaderView).
+  static constexpr int kHeaderGold = HeaderView::kHeaderGold;
+  static constexpr int kHeaderSettings = HeaderView::kHeaderSettings;
+  static constexpr int kHeaderTargets = HeaderView::kHeaderTargets;
+  static constexpr int kHeaderChallenge = HeaderView::kHeaderChallenge;
+  static constexpr int kHeaderScoreTime = HeaderView::kHeaderScoreTime;
+  static constexpr int kHeaderBack = HeaderView::kHeaderBack;
+  static constexpr int kHeaderGift = HeaderView::kHeaderGift;
+  static constexpr int kHeaderTitle = HeaderView::kHeaderTitle;
+  static constexpr int kHeaderCount = HeaderView::kHeaderCount;
 
   GameManager();
 
@@ -56,68 +58,34 @@ class GameManager : public SingletonComponent<GameManager> {
   int SCORE_DESTROY_ONE_BLOCK = 1;          // kept for the scene; a destroyed block always scores 1
   int GOLD_FREE_WATCH_VIDEO = 25;           // a rewarded video watched for free gold
   int GOLD_LEVEL_COMPLETE_EARN_REWARD = 5;  // claiming a won level
-  std::vector<int> GOLD_REWARD_BOX_GIFTS;   // each gift box's gold, by box index
   int GOLD_BONUS_DESTROY_LINE = 2;          // gold per line when one move destroys two or more
   int GOLD_BUY_OUT_OF_MOVES = 100;          // price of a new tray after running out of moves
   std::vector<int> DAY_COMPLETED_EARN_REWARD_CALENDAR;  // calendar trophy thresholds
   std::vector<int> GOLD_REWARD_DAILY;                   // calendar gold rewards
 
-  // The record used when nothing is stored: a new player's.
-  DataInGame dataInGameDefault;
-
-  // Scene links; any may be missing, and what needs it is then skipped.
+  // Scene links, set while the scene is built; any may be missing, and what needs it is then
+  // skipped. The header, the gold counter and the gift bar have their links in their own parts.
   BlockGroup* blockGroup = nullptr;
   std::vector<BoardContainer*> boardPlaying;  // indexed by BoardType
-  Text* goldText = nullptr;
-  RectTransform* goldContainer = nullptr;  // pulsed when the player cannot pay
-  RectTransform* goldIconPoint = nullptr;  // the coins fly here
-  Transform* freeGoldPoint = nullptr;      // the coins of the free-gold video start here
-  EffectObj* effEarnGold = nullptr;        // played as coins land
-  std::vector<Button*> buttonsInGame;
   Transform* targetPopupContainer = nullptr;  // the goals' place in the targets popup
-  Transform* targetContainer = nullptr;       // the goals' place in the header
-  GameObject* timeHeaderObj = nullptr;        // the header part of a score-and-time level
-  std::vector<GameObject*> headerObjs;        // kHeaderCount elements, see the indexes above
-  std::vector<GameObject*> levelsObj;         // shown in the numbered levels only
-  Text* levelNameText = nullptr;
-  std::vector<int> blocksLineDestroyReward;  // ascending line counts, one per gift box
-  std::vector<BoxGift*> boxGifts;
-  Image* progressEarnReward = nullptr;  // the gift bar's fill
-  Text* scoreText = nullptr;            // of a score-and-time level
-  Text* timeText = nullptr;
-  Text* scoreTimeRequestText = nullptr;
-  Text* bestScoreText = nullptr;  // of the challenge
-  Text* currentScoreText = nullptr;
   EffectObj* effWin = nullptr;
   GameObject* levelCompleteAnimation = nullptr;  // the level-complete banner
-  // Shown at the end of a game while there is no game-over popup.
-  GameObject* gameOverPanel = nullptr;
-  Text* finalScoreText = nullptr;
-
-  // Run-time state that other parts read and write.
-  BoardType boardType = BoardType::Classic_10x10;
-  GameMode gameMode = GameMode::LEVEL;
-  int currentSizeBoard = 8;  // side of the board in play; the play field sets it
-  int currentScore = 0;
-  int bestScore = 0;
-  int countOutOfMove = 0;  // out-of-moves events in this game
-  bool IsColorTargetAction = false;
-  bool IsLevelTest = false;
-  // A win (until its reward is claimed) or a hammer strike is playing: the back key waits.
-  bool IsWinGameAnimation = false;
-  bool PlayClick = false;  // the double-tap guard is armed
-  // The calendar's: the day being played, its record and store key, and its month's count.
-  bool IsWinDaily = false;
-  std::string NamePrefabDaily;
-  CalendarItemData CurrentCalendarItem;
-  int DayComplete = 0;
 
   GameEvent StartGame;
   GameEvent ReturnHome;
   GameEvent ChangeLanguage;
   GameEvent UpdateBlockTargetColor;
 
-  DataInGame& GetDataInGame() { return dataInGame_; }
+  // ---- the parts
+  PlayerRecord& GetPlayerRecord() { return record_; }
+  Wallet& GetWallet() { return wallet_; }
+  GiftProgress& GetGiftProgress() { return giftProgress_; }
+  HeaderView& GetHeaderView() { return header_; }
+  // The calendar that keeps the record's calendar window and hears of daily wins; the scene
+  // links it before the game manager wakes.
+  void SetDailyCalendar(IDailyCalendar* calendar);
+
+  DataInGame& GetDataInGame() { return record_.Data(); }
   BlockGroup* GetBlockGroup() const { return blockGroup; }
   LevelData& GetLevelChallenge() { return levelChallenge_; }
   LevelData& GetCurrentLevelChallenge() { return levelChallenge_; }
@@ -129,12 +97,28 @@ class GameManager : public SingletonComponent<GameManager> {
   void SetCurrentLevelData(LevelData* level) { currentLevelData_ = level; }
   BoardContainer* GetCurrentBoard() const { return currentBoard_; }
   const std::vector<BoardContainer*>& GetBoardPlaying() const { return boardPlaying; }
-  GameMode GetGameMode() const { return gameMode; }
-  BoardType GetBoardType() const { return boardType; }
-  void SetGameMode(GameMode mode) { gameMode = mode; }
-  void SetBoardType(BoardType type) { boardType = type; }
+  // The mode and board type of the next set-up; callers set them before SetupGame.
+  GameMode GetGameMode() const { return gameMode_; }
+  BoardType GetBoardType() const { return boardType_; }
+  void SetGameMode(GameMode mode) { gameMode_ = mode; }
+  void SetBoardType(BoardType type) { boardType_ = type; }
+  // Side of the board in play; the play field sets it as it lays a board out.
+  int GetCurrentSizeBoard() const { return currentSizeBoard_; }
+  void SetCurrentSizeBoard(int size) { currentSizeBoard_ = size; }
+  int GetCurrentScore() const { return currentScore_; }
+  int GetBestScore() const { return bestScore_; }
+  // Out-of-moves events in this game.
+  int GetCountOutOfMove() const { return countOutOfMove_; }
+  // Whether the colour block last checked matched its goal; the colour blocks set it.
+  bool IsColorTargetAction() const { return isColorTargetAction_; }
+  void SetColorTargetAction(bool correct) { isColorTargetAction_ = correct; }
+  bool IsLevelTest() const { return isLevelTest_; }
+  void SetLevelTest(bool levelTest) { isLevelTest_ = levelTest; }
+  // A win (until its reward is claimed) or a hammer strike is playing: the back key waits.
+  bool IsWinGameAnimation() const { return isWinGameAnimation_; }
+  void SetWinGameAnimation(bool playing) { isWinGameAnimation_ = playing; }
   // The text of the score-and-time request as the header shows it.
-  std::string GetScoreTimeRequest() const;
+  std::string GetScoreTimeRequest() const { return header_.GetScoreTimeRequest(); }
   // True while the first tutorial level is played.
   bool TutorialMode() const;
   // The timed goals may run.
@@ -143,7 +127,7 @@ class GameManager : public SingletonComponent<GameManager> {
   bool IsWinGame() const { return isWinGame_; }
   // The game has ended by game over (the fade may still run).
   bool IsGameOver() const { return gameOver_; }
-  // ... and the game-over popup (or its stand-in panel) has been shown.
+  // ... and the game-over popup has been shown.
   bool IsGameOverShown() const { return gameOverShown_; }
   // Play has been left (GoHome) since the game was set up: its screen is gone.
   bool HasLeftGame() const { return leftGame_; }
@@ -170,16 +154,16 @@ class GameManager : public SingletonComponent<GameManager> {
   bool OutRangeLevel() const;
   // "Level 12" for level 12 (callers pass the 1-based number).
   std::string GetLevelName(int level) const;
-  // Pages of the level list, and the levels of one page, in order.
+  // Pages of the level list, and the levels of one page, in order (see DataGameContainer).
   int GetTotalPage() const;
   std::vector<LevelData*> GetListLevelPage(int position) const;
   // The double-tap guard: true when armed; otherwise arms itself for 0.2 s and says false.
   bool PrevDoubleClick();
   // Hides every header element, then shows those listed.
-  void ShowHeader(const std::vector<int>& objs);
+  void ShowHeader(const std::vector<int>& objs) { header_.ShowHeader(objs); }
   void VisibleBoardPlaying(bool visible);
   // Makes the in-game buttons interactable or not.
-  void VisibleButton(bool visible);
+  void VisibleButton(bool visible) { header_.VisibleButton(visible); }
   // Moves the goal displays under parent: growing in from nothing for a game's start, or at full
   // size with their counts at set-up for the game-over popup.
   void SetTargetParent(Transform* parent, bool startGame);
@@ -206,7 +190,7 @@ class GameManager : public SingletonComponent<GameManager> {
   // The board fades, the tray goes, and the game-over popup follows the fade.
   void GameOver();
   // The board's game-over fade has ended: the game-over popup, with the score-time request
-  // (empty in other games), or its stand-in panel while there is no such popup.
+  // (empty in other games).
   void ShowGameOverPopup(const std::string& text);
   // 0.3 s later a new tray of pieces that fit, after a purchase, a video or the booster.
   void CreateNewPieces();
@@ -215,7 +199,7 @@ class GameManager : public SingletonComponent<GameManager> {
   // The free-gold video: its gold flies in when it was watched to the end.
   void OnEventEarnFreeGold();
 
-  // ---- score, gold and the gift boxes
+  // ---- score
   // Adds to the score of the game in progress; in the challenge also keeps the best score,
   // shows both and saves; in a score-and-time level counts toward its goal and checks the win.
   void UpdateScore(int score);
@@ -230,30 +214,24 @@ class GameManager : public SingletonComponent<GameManager> {
   void SaveLevelAsKept(LevelData& level);
   // value seconds off the score-and-time goal, its texts refreshed.
   void UpdateScoreTime(int value);
-  // Adds gold (negative to spend), shows it and saves.
-  void UpdateGold(int value, bool useSound);
-  // Whether the player has value gold; the counter pulses when not. Never spends.
-  bool CanBuy(int value);
-  // Sends total gold from a world position to the counter as three coins (one when count is
-  // 1); each adds its share on landing. Without a counter to fly to, the gold is added at once.
-  // kept: the gold is already in the record (KeepRewardGold), and only flies.
-  void EarnRewardGold(int total, Vector3 position, int count, bool kept = false);
-  // Gold a move has earned and will send flying later: in the record (and saved) now, shown
-  // when its coins land.
-  void KeepRewardGold(int gold);
-  // Spends price gold and hands over what it buys (deliver) in one commit, so a kill never keeps
-  // the payment without the goods. False, with nothing spent, when the player cannot pay.
-  bool Purchase(int price, const std::function<void()>& deliver);
-  // A coin has landed with its gold.
-  // A coin of a reward reached the counter: the counter shows it (its gold was kept when the
-  // reward was earned).
-  void CoinArrived(float value);
-  void GoldMoveEffect(float value);
-  // Lines destroyed by one placement of a numbered level, toward the gift boxes.
-  void UpdateProgressReward(int totalLine);
-  // Redraws the gift bar, smoothly (then calls callBackProgressComplete) or at once.
-  void RefeshProgressReward(bool animation, std::function<void()> callBackProgressComplete);
-  // Routines to start on the game manager. The bar's fill moves toward fillAmount by at most
+
+  // ---- gold and the gift boxes (see Wallet and GiftProgress)
+  void UpdateGold(int value, bool useSound) { wallet_.UpdateGold(value, useSound); }
+  bool CanBuy(int value) { return wallet_.CanBuy(value); }
+  void EarnRewardGold(int total, Vector3 position, int count, bool kept = false) {
+    wallet_.EarnRewardGold(total, position, count, kept);
+  }
+  void KeepRewardGold(int gold) { wallet_.KeepRewardGold(gold); }
+  bool Purchase(int price, const std::function<void()>& deliver) {
+    return wallet_.Purchase(price, deliver);
+  }
+  void CoinArrived(float value) { wallet_.CoinArrived(value); }
+  void GoldMoveEffect(float value) { wallet_.GoldMoveEffect(value); }
+  void UpdateProgressReward(int totalLine) { giftProgress_.UpdateProgressReward(totalLine); }
+  void RefeshProgressReward(bool animation, std::function<void()> callBackProgressComplete) {
+    giftProgress_.RefeshProgressReward(animation, std::move(callBackProgressComplete));
+  }
+  // Routines to start on a component. The bar's fill moves toward fillAmount by at most
   // smoothSpeed a frame for 0.6 s, then is set and the action follows.
   static Routine AnimationProgressSlider(Image* processImage, float fillAmount, float smoothSpeed,
                                          std::function<void()> action, float waitTimeBegin);
@@ -274,9 +252,11 @@ class GameManager : public SingletonComponent<GameManager> {
   // infor in our rich-text colour tag: "<color=#RRGGBBAA>infor</color>".
   static std::string CreateTextColor(const std::string& infor, Color color);
 
-  // ---- the saved record
+  // ---- the saved record (see PlayerRecord)
+  // Reads the record (or starts a new player's), then saves it with today's login.
   void LoadData();
-  void LoadDataDefault();
+  void LoadDataDefault() { record_.LoadDefault(); }
+  // Writes the record, except while the first tutorial level is played.
   void SaveData();
   // The calendar's month window: this month is its newest, the month two before its oldest.
   void RefeshCalendar();
@@ -298,14 +278,25 @@ class GameManager : public SingletonComponent<GameManager> {
   bool PrepareBoardAndHeader();
   bool UseBoard(BoardType type);
   void HideWinObjects();
-  void LayoutProgressReward();
-  void OpenRewardBox();
-  void ResetProgressReward();
-  // The win popup's claim, for as long as there is no win popup.
-  void ClaimWithoutWinPopup();
   int NormalLevelCount() const;
 
-  DataInGame dataInGame_;
+  PlayerRecord record_;
+  HeaderView header_;
+  Wallet wallet_;
+  GiftProgress giftProgress_;
+  IDailyCalendar* calendar_ = nullptr;
+
+  BoardType boardType_ = BoardType::Classic_10x10;
+  GameMode gameMode_ = GameMode::LEVEL;
+  int currentSizeBoard_ = 8;
+  int currentScore_ = 0;
+  int bestScore_ = 0;
+  int countOutOfMove_ = 0;
+  bool isColorTargetAction_ = false;
+  bool isLevelTest_ = false;
+  bool isWinGameAnimation_ = false;
+  bool playClick_ = false;  // the double-tap guard is armed
+
   LevelData levelChallenge_{static_cast<int>(GameMode::CHALLENGE)};
   LevelData* currentLevelData_ = nullptr;
   BoardContainer* currentBoard_ = nullptr;
@@ -317,8 +308,7 @@ class GameManager : public SingletonComponent<GameManager> {
   bool leftGame_ = false;
   int movesSettled_ = 0;
   int linesCleared_ = 0;
-  int goldInFlight_ = 0;  // earned and saved, not yet shown: coins on their way
-  int keptScore_ = 0;     // points of destructions still running, already in the record
+  int keptScore_ = 0;  // points of destructions still running, already in the record
 };
 
 // Whether the game in play is the tutorial's (see GameManager::TutorialMode); false when the

@@ -38,7 +38,7 @@ void GameOverPopup::OnShowing(const PopupData& inData) {
   GameManager* game = GameManager::InstanceIfExists();
   if (game == nullptr) return;
   DataInGame& data = game->GetDataInGame();
-  if (game->gameMode == GameMode::CHALLENGE) {
+  if (game->GetGameMode() == GameMode::CHALLENGE) {
     game->GetLevelChallenge().ClearDataReplay();
     SetText(scoreText, std::to_string(data.currentScoreChallenge));
     // Sets the challenge's score back to 0 and saves.
@@ -52,8 +52,9 @@ void GameOverPopup::OnShowing(const PopupData& inData) {
     if (targetContainer != nullptr) targetContainer->gameObject().SetActive(!scoreTime);
     if (level != nullptr) {
       level->ClearDataReplay();
-      SetText(levelText, game->gameMode == GameMode::DAILY ? challengeWord
-                                                           : game->GetLevelName(level->id + 1));
+      SetText(levelText, game->GetGameMode() == GameMode::DAILY
+                             ? challengeWord
+                             : game->GetLevelName(level->id + 1));
     }
     SetText(scoreTimeRequestText, TextAt(inData, 0));
   }
@@ -68,7 +69,7 @@ void GameOverPopup::OnEventReplay() {
   Hide(false);
   if (game == nullptr) return;
   const LevelData* level = game->GetCurrentLevelData();
-  if (game->gameMode == GameMode::CHALLENGE || level == nullptr) {
+  if (game->GetGameMode() == GameMode::CHALLENGE || level == nullptr) {
     game->PlayGameChallenge();
   } else {
     game->PlayGameSelectLevel(level->id);
@@ -82,8 +83,8 @@ void GameOverPopup::OnEventHome() {
   if (game == nullptr) return;
   if (ScreenManager::Exists()) {
     // Leaving the game screen ends play.
-    ScreenManager::Instance()->Show(game->gameMode == GameMode::DAILY ? ScreenIds::CALENDAR
-                                                                      : ScreenIds::MENU);
+    ScreenManager::Instance()->Show(game->GetGameMode() == GameMode::DAILY ? ScreenIds::CALENDAR
+                                                                           : ScreenIds::MENU);
   } else {
     game->GoHome();
   }

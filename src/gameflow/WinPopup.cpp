@@ -30,7 +30,7 @@ void WinPopup::OnShowing(const PopupData&) {
   GameManager* game = GameManager::InstanceIfExists();
   if (game == nullptr) return;
   IAdvertisingService& ads = AdvertisingService::Get();
-  if (game->gameMode == GameMode::LEVEL) {
+  if (game->GetGameMode() == GameMode::LEVEL) {
     ads.ShowInterstitial(nullptr);
   } else {
     ads.ShowRewardedVideo([](bool) {});
@@ -54,7 +54,7 @@ void WinPopup::OnShowing(const PopupData&) {
 void WinPopup::OnEventClaim() {
   GameManager* game = GameManager::InstanceIfExists();
   if (game == nullptr) return;
-  game->IsWinGameAnimation = false;
+  game->SetWinGameAnimation(false);
   if (claim) return;
   const Vector3 from = goldPoint != nullptr ? goldPoint->position() : transform().position();
   game->EarnRewardGold(game->GOLD_LEVEL_COMPLETE_EARN_REWARD, from, 3);
@@ -77,7 +77,7 @@ void WinPopup::MoveOn() {
     return;
   }
   Hide(false);
-  game->gameMode = GameMode::LEVEL;
+  game->SetGameMode(GameMode::LEVEL);
   game->PlayGameLastLevel();
 }
 

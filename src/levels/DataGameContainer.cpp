@@ -5,6 +5,7 @@
 #include <map>
 #include <utility>
 
+#include "core/ConstValue.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 
@@ -173,6 +174,24 @@ std::optional<int> DataGameContainer::LevelNumber(std::string_view fileName) {
     return std::nullopt;
   }
   return number;
+}
+
+int DataGameContainer::GetTotalPage() const {
+  constexpr int levelsOnePage = ConstValue::LEVELS_ONE_PAGE;
+  const int count = static_cast<int>(levelsNormalData_.size());
+  return count / levelsOnePage + (count % levelsOnePage != 0 ? 1 : 0);
+}
+
+std::vector<LevelData*> DataGameContainer::GetListLevelPage(int position) {
+  constexpr int levelsOnePage = ConstValue::LEVELS_ONE_PAGE;
+  std::vector<LevelData*> page;
+  if (position < 0) return page;
+  const int count = static_cast<int>(levelsNormalData_.size());
+  const int first = position * levelsOnePage;
+  for (int i = first; i < first + levelsOnePage && i < count; ++i) {
+    page.push_back(GetLevelAt(GameMode::LEVEL, i));
+  }
+  return page;
 }
 
 }  // namespace quadrille

@@ -55,6 +55,11 @@ class DataGameContainer : public SingletonComponent<DataGameContainer> {
   // The record at a position of the mode's list, for going through the list in order; null
   // past its end.
   LevelData* GetLevelAt(GameMode mode, int position);
+  // The pages of the numbered levels' list: how many there are (ConstValue::LEVELS_ONE_PAGE
+  // levels each, the last one possibly short), and the levels of one page, in order (none for a
+  // page past the end).
+  int GetTotalPage() const;
+  std::vector<LevelData*> GetListLevelPage(int position);
   // The files of the mode's folder that were left out when it was loaded, in folder order.
   const std::vector<LeftOutLevelFile>& GetLeftOut(GameMode mode) const;
 

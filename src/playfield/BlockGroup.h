@@ -21,6 +21,10 @@ class BlockGroup : public MonoHandler {
   // The normal kinds in catalogue order. The board type does not change the result; it is kept
   // so callers say which board they draw for.
   const std::vector<Block*>& GetBlocksNormal(BoardType boardType);
+  // None for a negative id, else the first kind with that id, or none.
+  Block* FindBlock(int id);
+  // A normal kind drawn at random, anew on every call; none when there is no normal kind.
+  Block* GetBlockNormal();
   // Empties the cache; called at every level start.
   void Reset() { blocksNormal.clear(); }
   // Clears the authoring flag setBlockTarget on every kind.

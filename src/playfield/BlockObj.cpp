@@ -32,7 +32,7 @@ const BlockDataRef& BlockObj::GetBlockData() {
   if (blockTargetAction != nullptr && targetsAction.size() > BlockTarget::kColorSlot &&
       blockTargetAction == targetsAction[BlockTarget::kColorSlot]) {
     if (GameManager* game = GameManager::Instance()) {
-      game->IsColorTargetAction = blockTargetAction->IsColorCorrect();
+      game->SetColorTargetAction(blockTargetAction->IsColorCorrect());
     }
   }
   return blockData;

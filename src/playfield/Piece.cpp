@@ -296,7 +296,7 @@ void Piece::CheckPieceCanPlaceBoard() {
 void Piece::SetSelected(bool selected) {
   if (!CanSeleted && ActiveBooster() != BoosterType::PIECE_ROTATION) return;
   const GameManager* game = GameManager::Instance();
-  const bool largeBoard = game == nullptr || game->currentSizeBoard == 10;
+  const bool largeBoard = game == nullptr || game->GetCurrentSizeBoard() == 10;
   float to = originScale;
   if (selected) {
     to = scalePercent * (largeBoard ? 1.0f : BoardGeometry::kSmallBoardHeldShare) * originScale;
@@ -442,7 +442,7 @@ bool Piece::FullBlockY(BlockBoard& blockBoard, bool place) {
   const PlayingManager* playing = PlayingManager::Instance();
   const GameManager* game = GameManager::Instance();
   if (playing == nullptr || game == nullptr) return false;
-  const int n = game->currentSizeBoard;
+  const int n = game->GetCurrentSizeBoard();
   for (int i = 0; i < n; ++i) {
     const BlockBoard* entry = playing->GetGrid(blockBoard.x, i);
     if (entry == nullptr || entry->CanDestroy()) return false;
@@ -459,7 +459,7 @@ bool Piece::FullBlockX(BlockBoard& blockBoard, bool place) {
   const PlayingManager* playing = PlayingManager::Instance();
   const GameManager* game = GameManager::Instance();
   if (playing == nullptr || game == nullptr) return false;
-  const int n = game->currentSizeBoard;
+  const int n = game->GetCurrentSizeBoard();
   for (int i = 0; i < n; ++i) {
     const BlockBoard* entry = playing->GetGrid(i, blockBoard.y);
     if (entry == nullptr || entry->CanDestroy()) return false;
@@ -530,7 +530,7 @@ BlockDataRef Piece::RegisterBlockNormal() {
   BlockGroup* group = game != nullptr ? game->GetBlockGroup() : nullptr;
   if (group == nullptr) return std::make_shared<BlockData>();
   BoardType type = BoardType::Classic_10x10;
-  if (game->gameMode != GameMode::CHALLENGE && game->GetCurrentLevelData() != nullptr) {
+  if (game->GetGameMode() != GameMode::CHALLENGE && game->GetCurrentLevelData() != nullptr) {
     type = game->GetCurrentLevelData()->boardType;
   }
   const std::vector<Block*>& kinds = group->GetBlocksNormal(type);

@@ -101,7 +101,7 @@ void PlayingManager::SetupPlayGame() {
       currentBoard = game->GetCurrentBoard();
       break;
   }
-  game->currentSizeBoard = lengthX;
+  game->SetCurrentSizeBoard(lengthX);
   gridInGame.assign(static_cast<size_t>(lengthX),
                     std::vector<BlockBoard*>(static_cast<size_t>(lengthY), nullptr));
   IsDrag = false;
@@ -137,7 +137,7 @@ void PlayingManager::SetGrid(int x, int y, BlockBoard* cell) {
 
 int PlayingManager::TotalLineDestroy() const {
   GameManager* game = GameManager::Instance();
-  return LinesForCells(TotalBlocksDestroy, game != nullptr ? game->currentSizeBoard : 0);
+  return LinesForCells(TotalBlocksDestroy, game != nullptr ? game->GetCurrentSizeBoard() : 0);
 }
 
 int PlayingManager::LinesForCells(int cells, int n) {
@@ -383,7 +383,8 @@ void PlayingManager::SaveMove(const std::vector<BlockBoard*>& blocksDestroy) {
   if (!blocksDestroy.empty()) {
     // What the destruction will pay, kept now: its points, and in a level its line gold.
     game->KeepScore(ScoreOf(blocksDestroy));
-    const int lines = LinesForCells(static_cast<int>(blocksDestroy.size()), game->currentSizeBoard);
+    const int lines =
+        LinesForCells(static_cast<int>(blocksDestroy.size()), game->GetCurrentSizeBoard());
     if (game->GetGameMode() != GameMode::CHALLENGE && lines > 1) {
       game->KeepRewardGold(game->GOLD_BONUS_DESTROY_LINE * lines);
     }

@@ -39,7 +39,7 @@ void AssetManager::RegisterPieces() {
 
 const std::vector<Piece*>& AssetManager::GetPieces() const {
   const GameManager* game = GameManager::Instance();
-  return game != nullptr && game->gameMode == GameMode::CHALLENGE ? allPieces : piecesNormal;
+  return game != nullptr && game->GetGameMode() == GameMode::CHALLENGE ? allPieces : piecesNormal;
 }
 
 TargetUI* AssetManager::RegisterTargetUI() {

@@ -3,9 +3,8 @@
 #include <chrono>
 #include <string_view>
 
-#include "engine/JsonRecord.h"
+#include "daily/CalendarState.h"
 #include "engine/Log.h"
-#include "engine/PlayerPrefs.h"
 #include "gameflow/GameManager.h"
 #include "levels/DataGameContainer.h"
 #include "ui/ScreenIds.h"
@@ -87,15 +86,15 @@ void GameStarter::Start() {
     return;
   }
   // The endless challenge always plays on the 10 x 10 board.
-  game->gameMode = GameMode::CHALLENGE;
-  game->boardType = BoardType::Classic_10x10;
+  game->SetGameMode(GameMode::CHALLENGE);
+  game->SetBoardType(BoardType::Classic_10x10);
   game->SetupGame(0);
   ShowGameScreen();
 }
 
 void GameStarter::StartLevel(int number) {
   GameManager& game = *GameManager::Instance();
-  game.gameMode = GameMode::LEVEL;
+  game.SetGameMode(GameMode::LEVEL);
   game.SetupGame(number - 1);
   ShowGameScreen();
 }
@@ -111,19 +110,8 @@ void GameStarter::StartDaily(const Date& date) {
   }
   // What the calendar does when a day is chosen: the day's key and record, read from the store
   // (a fresh one when it has none), with the day's level.
-  game.NamePrefabDaily = DayKey(date);
-  CalendarItemData day;
-  const std::string stored = PlayerPrefs::GetText(game.NamePrefabDaily);
-  if (std::string error; !stored.empty() && !JsonRecord::FromJson(stored, day, &error)) {
-    // The day starts afresh; what could not be read is kept, never overwritten by its save.
-    Log::Error("The saved record of " + game.NamePrefabDaily + " cannot be read (" + error +
-               "); the day starts afresh");
-    PlayerPrefs::SetString(game.NamePrefabDaily + PlayerPrefs::kUnreadableSuffix, stored);
-    day = CalendarItemData();
-  }
-  day.levelIndex = index;
-  game.CurrentCalendarItem = day;
-  game.gameMode = GameMode::DAILY;
+  if (CalendarState* calendar = CalendarState::Instance()) calendar->SelectDay(DayKey(date), index);
+  game.SetGameMode(GameMode::DAILY);
   game.SetupGame(index);
   ShowGameScreen();
 }

@@ -68,7 +68,6 @@ const Color kBestColour = Color::FromHex(0xFFD45A);
 const Color kSoftText = Color::FromHex(0xC8D2FF);
 const Color kGoldFill = Color::FromHex(0xFFC83D);
 const Color kCheckColour = Color::FromHex(0x5BE37D);
-const Color kDim = Color(0.02f, 0.03f, 0.09f, 0.72f);
 const Color kPanelText = Color::FromHex(0x27306B);
 
 // One header element: a group over the whole canvas, so its parts anchor to the screen's edges.
@@ -132,11 +131,12 @@ void BuildGoldCounter(GameManager& game, Transform& root) {
       UiFactory::MakeWell("Gold", element.transform(), kTopLeft, {190, kRowOneY}, {270, 92});
   Image& coin =
       UiFactory::MakePicture("Gold Icon", pill.transform(), "coin", kLeft, {12, 0}, {108, 108});
-  game.goldText = &UiFactory::MakeText("Gold Text", pill.transform(), "0", 54, kRight, {-118, 0},
-                                       {190, 92}, TextAnchor::MiddleRight, true, kScoreColour);
-  game.goldContainer = pill.rectTransform();
-  game.goldIconPoint = coin.rectTransform();
-  game.headerObjs[GameManager::kHeaderGold] = &element;
+  game.GetWallet().goldText =
+      &UiFactory::MakeText("Gold Text", pill.transform(), "0", 54, kRight, {-118, 0}, {190, 92},
+                           TextAnchor::MiddleRight, true, kScoreColour);
+  game.GetWallet().goldContainer = pill.rectTransform();
+  game.GetWallet().goldIconPoint = coin.rectTransform();
+  game.GetHeaderView().headerObjs[GameManager::kHeaderGold] = &element;
 }
 
 void BuildSettings(GameManager& game, Transform& root) {
@@ -144,8 +144,8 @@ void BuildSettings(GameManager& game, Transform& root) {
   Button& button = MakeIconButton("Settings Button", element.transform(), "icon_settings",
                                   kTopRight, {-90, kRowOneY});
   button.onClick.AddListener([] { ShowPopup(PopupIds::SETTING); });
-  game.buttonsInGame.push_back(&button);
-  game.headerObjs[GameManager::kHeaderSettings] = &element;
+  game.GetHeaderView().buttonsInGame.push_back(&button);
+  game.GetHeaderView().headerObjs[GameManager::kHeaderSettings] = &element;
 }
 
 void BuildTargets(GameManager& game, Transform& root) {
@@ -153,8 +153,8 @@ void BuildTargets(GameManager& game, Transform& root) {
   RectTransform& row =
       UiFactory::MakeRect("Target Container", element.transform(), kTop, {0, kRowTwoY}, {900, 160});
   row.gameObject().AddComponent<TargetRow>();
-  game.targetContainer = &row.transform();
-  game.headerObjs[GameManager::kHeaderTargets] = &element;
+  game.GetHeaderView().targetContainer = &row.transform();
+  game.GetHeaderView().headerObjs[GameManager::kHeaderTargets] = &element;
 }
 
 void BuildChallengeScores(GameManager& game, Transform& root) {
@@ -162,13 +162,13 @@ void BuildChallengeScores(GameManager& game, Transform& root) {
   Transform& group = element.transform();
   UiFactory::MakePicture("Best Score Crown", group, "icon_crown", kTopLeft, {78, kRowTwoY},
                          {84, 84});
-  game.bestScoreText =
+  game.GetHeaderView().bestScoreText =
       &UiFactory::MakeText("Best Score", group, "0", 58, kTopLeft, {260, kRowTwoY - 2}, {260, 100},
                            TextAnchor::MiddleLeft, true, kBestColour);
-  game.currentScoreText =
+  game.GetHeaderView().currentScoreText =
       &UiFactory::MakeText("Score", group, "0", 132, kTop, {0, kRowTwoY - 4}, {560, 170},
                            TextAnchor::MiddleCenter, true, kScoreColour);
-  game.headerObjs[GameManager::kHeaderChallenge] = &element;
+  game.GetHeaderView().headerObjs[GameManager::kHeaderChallenge] = &element;
 }
 
 void BuildScoreTime(GameManager& game, Transform& root) {
@@ -176,16 +176,17 @@ void BuildScoreTime(GameManager& game, Transform& root) {
   GameObject& header = UiFactory::MakeStretched("Time Header", element.transform()).gameObject();
   Image& clock =
       UiFactory::MakeWell("Time", header.transform(), kTopLeft, {150, kRowTwoY}, {220, 92});
-  game.timeText = &UiFactory::MakeText("Time Text", clock.transform(), "0s", 54, kCentre, {0, 0},
-                                       {200, 92}, TextAnchor::MiddleCenter, true, kScoreColour);
-  game.scoreText =
+  game.GetHeaderView().timeText =
+      &UiFactory::MakeText("Time Text", clock.transform(), "0s", 54, kCentre, {0, 0}, {200, 92},
+                           TextAnchor::MiddleCenter, true, kScoreColour);
+  game.GetHeaderView().scoreText =
       &UiFactory::MakeText("Score", header.transform(), "0", 120, kTop, {0, kRowTwoY - 4},
                            {520, 160}, TextAnchor::MiddleCenter, true, kScoreColour);
-  game.scoreTimeRequestText =
+  game.GetHeaderView().scoreTimeRequestText =
       &UiFactory::MakeText("Request", header.transform(), "", 40, kTop, {0, kRequestY}, {900, 60},
                            TextAnchor::MiddleCenter, true, kSoftText);
-  game.timeHeaderObj = &header;
-  game.headerObjs[GameManager::kHeaderScoreTime] = &element;
+  game.GetHeaderView().timeHeaderObj = &header;
+  game.GetHeaderView().headerObjs[GameManager::kHeaderScoreTime] = &element;
 }
 
 void BuildBack(GameManager& game, Transform& root) {
@@ -201,7 +202,7 @@ void BuildBack(GameManager& game, Transform& root) {
       screens.Back(ScreenIds::MENU);
     }
   });
-  game.headerObjs[GameManager::kHeaderBack] = &element;
+  game.GetHeaderView().headerObjs[GameManager::kHeaderBack] = &element;
 }
 
 BoxGift& BuildGiftBox(int index, Transform& bar, float x) {
@@ -260,20 +261,21 @@ void BuildGiftBar(GameManager& game, Transform& root) {
   fill.fillOrigin = Image::kOriginLeft;
   fill.fillAmount = 0.0f;
   fill.raycastTarget = false;
-  game.progressEarnReward = &fill;
+  game.GetGiftProgress().progressEarnReward = &fill;
 
-  game.blocksLineDestroyReward = kGiftLines;
-  game.GOLD_REWARD_BOX_GIFTS = kGiftGold;
-  game.boxGifts.clear();
+  game.GetGiftProgress().blocksLineDestroyReward = kGiftLines;
+  game.GetGiftProgress().GOLD_REWARD_BOX_GIFTS = kGiftGold;
+  game.GetGiftProgress().boxGifts.clear();
   // The boxes ride on the fill's rectangle, where the fill reaches each box's line count; the
   // game manager places them again once the bar has its on-screen width.
   const float width = kGiftBarSize.x - 2 * kGiftFillInset;
   const float last = static_cast<float>(kGiftLines.back());
   for (size_t i = 0; i < kGiftLines.size(); ++i) {
     const float x = width * static_cast<float>(kGiftLines[i]) / last;
-    game.boxGifts.push_back(&BuildGiftBox(static_cast<int>(i), inset.transform(), x));
+    game.GetGiftProgress().boxGifts.push_back(
+        &BuildGiftBox(static_cast<int>(i), inset.transform(), x));
   }
-  game.headerObjs[GameManager::kHeaderGift] = &element;
+  game.GetHeaderView().headerObjs[GameManager::kHeaderGift] = &element;
 }
 
 void BuildTitle(GameManager& game, Transform& root) {
@@ -285,9 +287,9 @@ void BuildTitle(GameManager& game, Transform& root) {
   Text& caption = UiFactory::MakeText("Mode Title", plate.transform(), "", 40, kCentre, {0, 0},
                                       {400, 92}, TextAnchor::MiddleCenter, true, kBestColour);
   element.AddComponent<ModeTitle>().caption = &caption;
-  game.levelNameText = &levelName;
-  game.levelsObj = {&levelName.gameObject()};
-  game.headerObjs[GameManager::kHeaderTitle] = &element;
+  game.GetHeaderView().levelNameText = &levelName;
+  game.GetHeaderView().levelsObj = {&levelName.gameObject()};
+  game.GetHeaderView().headerObjs[GameManager::kHeaderTitle] = &element;
 }
 
 void BuildWin(GameManager& game) {
@@ -329,7 +331,7 @@ void BuildCoinLayer(GameManager& game, AssetManager* assets) {
   look.duration = 0.35f;
   look.speedMin = 1.5f;
   look.speedMax = 3.0f;
-  game.effEarnGold = &MakeBurst("Earn Gold Effect", look);
+  game.GetWallet().effEarnGold = &MakeBurst("Earn Gold Effect", look);
 }
 
 // Along the top edge, over the header's first row: short enough to leave the gold and the
@@ -353,33 +355,6 @@ void BuildSaveNotice() {
   strip.gameObject().SetActive(false);
 }
 
-void BuildGameOverPanel(GameManager& game) {
-  // It dims the board and takes every press until the player plays again.
-  Canvas& overCanvas = UiFactory::MakeCanvas("Game Over Canvas", HudBuilder::kGameOverOrder);
-  RectTransform& dim = UiFactory::MakeStretched("Game Over", overCanvas.transform());
-  Image& shade = dim.gameObject().AddComponent<Image>();
-  shade.SetColor(kDim);
-  Transform& panel =
-      UiFactory::MakeImage("Panel", dim.transform(), "panel", kCentre, {0, 60}, {860, 760}, true)
-          .transform();
-  UiFactory::MakeText("Title", panel, "Game Over", 104, kCentre, {0, 230}, {800, 140},
-                      TextAnchor::MiddleCenter, true, kPanelText);
-  Text& finalScore = UiFactory::MakeText("Final Score", panel, "0", 150, kCentre, {0, 40},
-                                         {800, 190}, TextAnchor::MiddleCenter, true, kPanelText);
-  Button& again = UiFactory::MakeButton("Play Again", panel, "button", "Play again", kCentre,
-                                        {0, -210}, {560, 170});
-  again.onClick.AddListener([&game] {
-    // The same game again: the level that ended, or the challenge.
-    const LevelData* level = game.GetCurrentLevelData();
-    const bool levelGame = game.gameMode != GameMode::CHALLENGE && level != nullptr;
-    game.ReplayGame();
-    game.SetupGame(levelGame ? level->id : 0);
-  });
-  dim.gameObject().SetActive(false);
-  game.gameOverPanel = &dim.gameObject();
-  game.finalScoreText = &finalScore;
-}
-
 }  // namespace
 
 void HudBuilder::BuildBackground() {
@@ -398,7 +373,7 @@ void HudBuilder::BuildHud(GameManager& game) {
 void HudBuilder::BuildHud(GameManager& game, AssetManager* assets) {
   Canvas& canvas = UiFactory::MakeCanvas("Game Canvas", kHudOrder);
   Transform& root = canvas.transform();
-  game.headerObjs.assign(GameManager::kHeaderCount, nullptr);
+  game.GetHeaderView().headerObjs.assign(GameManager::kHeaderCount, nullptr);
   BuildGiftBar(game, root);
   BuildTargets(game, root);
   BuildChallengeScores(game, root);
@@ -407,20 +382,19 @@ void HudBuilder::BuildHud(GameManager& game, AssetManager* assets) {
   BuildBack(game, root);
   BuildSettings(game, root);
   BuildGoldCounter(game, root);
-  game.freeGoldPoint =
+  game.GetWallet().freeGoldPoint =
       &UiFactory::MakeRect("Free Gold Point", root, kCentre, {0, 0}, {10, 10}).transform();
   // Until a game or a screen picks its own, the header shows the menu's elements.
-  for (GameObject* element : game.headerObjs) {
+  for (GameObject* element : game.GetHeaderView().headerObjs) {
     element->SetActive(false);
   }
   for (int shown :
        {GameManager::kHeaderGold, GameManager::kHeaderSettings, GameManager::kHeaderGift}) {
-    game.headerObjs[static_cast<size_t>(shown)]->SetActive(true);
+    game.GetHeaderView().headerObjs[static_cast<size_t>(shown)]->SetActive(true);
   }
 
   BuildWin(game);
   BuildCoinLayer(game, assets);
-  BuildGameOverPanel(game);
   BuildSaveNotice();
   if (assets != nullptr) assets->targetUIPrefab = &HudBuilder::BuildTargetUI;
 }

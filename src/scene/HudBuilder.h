@@ -1,7 +1,7 @@
 // The game's header and what plays over the board: the background, the eight header elements
 // that GameManager::ShowHeader switches, the gold counter and the layer the coins fly in, the
-// gift-box progress bar, the win effect and the level-complete banner, the goal display's
-// template, and the panel shown at game over while there is no game-over popup.
+// gift-box progress bar, the win effect and the level-complete banner, and the goal display's
+// template.
 //
 // The header elements, by index:
 //   0 the gold counter: coin icon and gold (top left; drawn over the popups, so the gold a win
@@ -29,20 +29,19 @@ class HudBuilder {
  public:
   // Sorting orders: behind the board; the header above the play field; the win's banner and
   // effect over the board and the header; the gold counter and the coins over the popups; the
-  // stand-in game-over panel above everything but the ads strip; the save notice on top.
+  // save notice on top.
   static constexpr int kBackgroundOrder = -100;
   static constexpr int kHudOrder = 50;
   static constexpr int kWinOrder = 150;
   static constexpr int kGoldOrder = 210;
   static constexpr int kCoinOrder = 220;
-  static constexpr int kGameOverOrder = 400;
   // The notice that progress cannot be saved stays readable over everything.
   static constexpr int kSaveNoticeOrder = 450;
 
   static void BuildBackground();
-  // Makes the header and the rest, links them to the game manager, sets the gift boxes' line
-  // counts and gold, and gives the asset registry the goal display's template and the coins'
-  // layer (the registry found in the scene when not given).
+  // Makes the header and the rest, links them to the game manager's header view, wallet and gift
+  // progress, sets the gift boxes' line counts and gold, and gives the asset registry the goal
+  // display's template and the coins' layer (the registry found in the scene when not given).
   static void BuildHud(GameManager& game);
   static void BuildHud(GameManager& game, AssetManager* assets);
   // One collect goal's display: the block's picture, the count below it, a check mark.

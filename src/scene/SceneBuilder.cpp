@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/JsonArray.h"
+#include "daily/CalendarState.h"
 #include "engine/AudioSource.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
@@ -87,6 +88,8 @@ bool SceneBuilder::Build(Engine& engine, const SceneOptions& options, std::strin
   // The game manager comes first: its creation steps run before anything else wakes.
   GameManager& game = GameObject::Create("GameManager").AddComponent<GameManager>();
   GameObject::Create("DataGameContainer").AddComponent<DataGameContainer>();
+  // The calendar keeps the record's calendar window, so it is linked before the record loads.
+  game.SetDailyCalendar(&GameObject::Create("CalendarState").AddComponent<CalendarState>());
   BlockGroup& blocks = GameObject::Create("BlockGroup").AddComponent<BlockGroup>();
   game.blockGroup = &blocks;
   if (!BlockCatalogueLoader::Load(blocks, error)) return false;
@@ -120,7 +123,7 @@ bool SceneBuilder::Build(Engine& engine, const SceneOptions& options, std::strin
   // The menu's Play starts the next numbered level. The game opens on the challenge (the game
   // starter below), and the menu is where going home leads.
   ScreenBuilder::BuildScreens([&game] {
-    game.gameMode = GameMode::LEVEL;
+    game.SetGameMode(GameMode::LEVEL);
     game.PlayGameLastLevel();
     if (ScreenManager* screens = ScreenManager::Instance()) screens->Show(ScreenIds::GAME);
   });

@@ -17,7 +17,7 @@ void GameScreen::Back() {
   // The tutorial leads the player by the hand, and a won level plays its celebration: the back
   // key waits for both.
   if (GameManager* game = GameManager::Instance();
-      game != nullptr && (game->TutorialMode() || game->IsWinGameAnimation)) {
+      game != nullptr && (game->TutorialMode() || game->IsWinGameAnimation())) {
     return;
   }
   if (!PopupManager::Exists()) return;

@@ -90,8 +90,8 @@ TEST_F(ChallengeSceneTest, SavedScoreAndBoardComeBackAfterARestart) {
   }
   auto engine = StartScene();
   GameManager& game = *GameManager::Instance();
-  EXPECT_EQ(game.currentScore, 12);
-  EXPECT_EQ(game.bestScore, 12);
+  EXPECT_EQ(game.GetCurrentScore(), 12);
+  EXPECT_EQ(game.GetBestScore(), 12);
   EXPECT_EQ(FilledCells(), 1);
   EXPECT_FALSE(game.GetCurrentBoard()->GetBlocks()[37]->CanDestroy());
 }
@@ -111,7 +111,7 @@ TEST_F(ChallengeSceneTest, ScoreAtTheTopOfAnIntStaysThereThroughPlacements) {
   for (int frame = 0; frame < 3000 && GameManager::Instance()->GetMovesSettled() < 2; ++frame)
     engine->Frame(1.0f / 60, player.NextEvents(), false);
   ASSERT_GE(GameManager::Instance()->GetMovesSettled(), 2) << "no placement settled";
-  EXPECT_EQ(GameManager::Instance()->currentScore, kTop);
+  EXPECT_EQ(GameManager::Instance()->GetCurrentScore(), kTop);
   DataInGame stored;
   ASSERT_TRUE(JsonRecord::FromJson(store.GetString("DataInGame", ""), stored));
   EXPECT_EQ(stored.currentScoreChallenge, kTop);

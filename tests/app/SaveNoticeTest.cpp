@@ -80,7 +80,7 @@ TEST_F(SaveNoticeTest, ShownWhileSavesFailAndGoneAfterTheNextThatSucceeds) {
   // The save that worked carries the whole record, the moves made meanwhile included.
   DataInGame saved;
   ASSERT_TRUE(JsonRecord::FromJson(store.GetString("DataInGame", ""), saved));
-  EXPECT_EQ(saved.currentScoreChallenge, GameManager::Instance()->currentScore);
+  EXPECT_EQ(saved.currentScoreChallenge, GameManager::Instance()->GetCurrentScore());
 }
 
 }  // namespace

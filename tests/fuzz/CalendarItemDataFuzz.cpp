@@ -2,8 +2,8 @@
 #include <string>
 
 #include "FuzzTarget.h"
+#include "daily/CalendarItemData.h"
 #include "engine/JsonRecord.h"
-#include "gameflow/CalendarItemData.h"
 
 using quadrille::CalendarItemData;
 using quadrille::JsonRecord;

@@ -57,11 +57,11 @@ TEST(EconomyTest, RewardsFlyInAsCoinsThatPayOnLanding) {
     EXPECT_EQ(game.GetDataInGame().gold, gold + c.total);
     EXPECT_EQ(scene.StoredRecord().gold, gold + c.total);
     scene.StepSeconds(0.85f);
-    EXPECT_EQ(game.goldText->text(), std::to_string(gold));
+    EXPECT_EQ(game.GetWallet().goldText->text(), std::to_string(gold));
     scene.StepSeconds(0.1f);
     EXPECT_EQ(game.GetDataInGame().gold, gold + c.total);
     EXPECT_EQ(scene.StoredRecord().gold, gold + c.total);
-    EXPECT_EQ(game.goldText->text(), std::to_string(gold + c.total));
+    EXPECT_EQ(game.GetWallet().goldText->text(), std::to_string(gold + c.total));
     EXPECT_TRUE(CoinsInFlight().empty());
     EXPECT_EQ(scene.TimesPlayed("gold_earn") - chimes, c.chimes);
   }
@@ -76,7 +76,7 @@ TEST(EconomyTest, CanBuyOnlyTellsAndPulsesWhenThePlayerCannotPay) {
   scene.StoreReturningPlayer(99);
   scene.Start("challenge");
   GameManager& game = scene.game();
-  Transform& counter = game.goldContainer->transform();
+  Transform& counter = game.GetWallet().goldContainer->transform();
   EXPECT_FALSE(game.CanBuy(100));
   scene.StepSeconds(0.25f);
   EXPECT_GT(counter.localScale().x, 1.1f);
@@ -100,7 +100,7 @@ class GiftBoxTest : public ::testing::Test {
     record.rewardIndex = rewardIndex;
     scene.store.SetString("DataInGame", JsonRecord::ToJson(record));
     scene.Build("level:1");
-    scene.game().blocksLineDestroyReward = {10, 20, 30};
+    scene.game().GetGiftProgress().blocksLineDestroyReward = {10, 20, 30};
     scene.Frame();
     scene.StepSeconds(0.1f);  // the bar is laid out
   }
@@ -110,8 +110,10 @@ class GiftBoxTest : public ::testing::Test {
     scene.StepSeconds(0.7f);
   }
   DataInGame& Record() { return scene.game().GetDataInGame(); }
-  BoxGift& Box(int i) { return *scene.game().boxGifts.at(static_cast<size_t>(i)); }
-  float Fill() { return scene.game().progressEarnReward->fillAmount; }
+  BoxGift& Box(int i) {
+    return *scene.game().GetGiftProgress().boxGifts.at(static_cast<size_t>(i));
+  }
+  float Fill() { return scene.game().GetGiftProgress().progressEarnReward->fillAmount; }
 };
 
 // One box a placement: passing two thresholds at once opens the first, and the next placement,
@@ -128,7 +130,7 @@ TEST_F(GiftBoxTest, OneBoxOpensAPlacement) {
   EXPECT_TRUE(LidOpen(Box(0)));
   EXPECT_FALSE(LidOpen(Box(1)));
   scene.StepSeconds(1.2f);  // the box's coins: sent 0.6 s after it opened, landed 0.9 s later
-  EXPECT_EQ(Record().gold, gold + scene.game().GOLD_REWARD_BOX_GIFTS[0]);
+  EXPECT_EQ(Record().gold, gold + scene.game().GetGiftProgress().GOLD_REWARD_BOX_GIFTS[0]);
 
   Placement(0);
   EXPECT_EQ(Record().rewardIndex, 1);
@@ -163,7 +165,8 @@ TEST_F(GiftBoxTest, BarAtStartShowsTheStoredProgress) {
   EXPECT_TRUE(LidOpen(Box(0)));
   EXPECT_FALSE(LidOpen(Box(1)));
   EXPECT_FALSE(LidOpen(Box(2)));
-  const float width = scene.game().progressEarnReward->rectTransform()->rect().width;
+  const float width =
+      scene.game().GetGiftProgress().progressEarnReward->rectTransform()->rect().width;
   for (int i = 0; i < 3; ++i)
     EXPECT_NEAR(Box(i).GetRectT()->anchoredPosition().x, width * (i + 1) / 3, 1e-3f) << i;
 }
@@ -192,10 +195,11 @@ TEST(EconomyTest, GoldAndGiftProgressSurviveARestart) {
   scene.StepSeconds(0.1f);
   GameManager& game = scene.game();
   EXPECT_EQ(game.GetDataInGame().gold, 42);
-  EXPECT_EQ(game.goldText->text(), "42");
+  EXPECT_EQ(game.GetWallet().goldText->text(), "42");
   EXPECT_EQ(game.GetDataInGame().progressReward, 4);
-  EXPECT_NEAR(game.progressEarnReward->fillAmount,
-              4.0f / static_cast<float>(game.blocksLineDestroyReward.back()), 1e-4f);
+  EXPECT_NEAR(game.GetGiftProgress().progressEarnReward->fillAmount,
+              4.0f / static_cast<float>(game.GetGiftProgress().blocksLineDestroyReward.back()),
+              1e-4f);
 }
 
 }  // namespace

@@ -1,9 +1,7 @@
 // The game's own scene for the game-flow tests: SceneBuilder on an in-memory store that outlives
 // the engine (so a test can restart the game on it), a recording audio device, a fixed date, and
-// helpers that step frames, put stand-in popups under the game's popup ids, and read back the
-// stored player record. The result popups (targets, win, out of moves, game over) have tests of
-// their own: here they are taken out, so each test says which of them it plays with (a stand-in
-// that records how it was opened) and which it leaves out to see the game go on without it.
+// helpers that step frames, press the buttons of the game's own popups through the pointer, and
+// read back the stored player record.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -14,10 +12,13 @@
 #include <string>
 
 #include "engine/AudioClip.h"
+#include "engine/Button.h"
+#include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/JsonRecord.h"
 #include "engine/MemoryPreferencesStore.h"
+#include "engine/PlatformEvent.h"
 #include "engine/RectTransform.h"
 #include "engine/Resources.h"
 #include "gameflow/DataInGame.h"
@@ -28,18 +29,6 @@
 #include "ui/PopupManager.h"
 
 namespace quadrille::testing {
-
-// A popup that only remembers how it was opened.
-class StandInPopup : public Popup {
- public:
-  using Popup::OnShowing;
-  int timesShown = 0;
-  PopupData lastData;
-  void OnShowing(const PopupData& inData) override {
-    ++timesShown;
-    lastData = inData;
-  }
-};
 
 class GameScene {
  public:
@@ -64,8 +53,6 @@ class GameScene {
     engine = std::make_unique<Engine>(services, options);
     std::string error;
     ASSERT_TRUE(SceneBuilder::Build(*engine, SceneOptions{start, "none"}, &error)) << error;
-    for (const char* id : {"targets", "win", "outofmove", "gameOver"})
-      RemovePopup(id);
   }
   // Builds and runs the first frame.
   void Start(const std::string& start, const std::string& today = kToday) {
@@ -107,23 +94,29 @@ class GameScene {
 
   GameManager& game() { return *GameManager::Instance(); }
 
-  static void RemovePopup(const std::string& id) {
-    std::erase_if(PopupManager::Instance()->popupInfos,
-                  [&id](const PopupInfo& info) { return info.popupId == id; });
+  // The game's own popup of that id.
+  template <class T>
+  static T& PopupOf(const std::string& id) {
+    T* popup = dynamic_cast<T*>(PopupManager::Instance()->GetPopupById(id));
+    EXPECT_NE(popup, nullptr) << id;
+    return *popup;
   }
-  // A bare popup registered under the id, in place of the game's own.
-  StandInPopup& AddStandInPopup(const std::string& id) {
-    RemovePopup(id);
-    GameObject& object = GameObject::Create("Stand-in " + id);
-    object.AddComponent<RectTransform>();
-    StandInPopup& popup = object.AddComponent<StandInPopup>();
-    object.SetActive(false);
-    PopupManager::Instance()->popupInfos.push_back({id, &popup});
-    return popup;
-  }
-  static bool IsOpen(const std::string& id) {
+  static bool IsOpen(const std::string& id) { return TimesOpen(id) > 0; }
+  // How often the id stands in the list of open popups: more than once when it was opened again
+  // while open.
+  static int TimesOpen(const std::string& id) {
     const auto& open = PopupManager::Instance()->PopupOpen;
-    return std::find(open.begin(), open.end(), id) != open.end();
+    return static_cast<int>(std::count(open.begin(), open.end(), id));
+  }
+  // Pressed in one frame and released in the next, where the button lies on the screen.
+  void Tap(const Button& button) {
+    Vector3 corners[4];
+    button.GetComponent<RectTransform>()->GetWorldCorners(corners);
+    const Vector3 middle = (corners[0] + corners[2]) * 0.5f;
+    const Vector3 screen = Camera::main()->WorldToScreenPoint(middle);
+    const float y = static_cast<float>(engine->screenHeight()) - screen.y;
+    Frame({{PlatformEvent::Type::PointerDown, screen.x, y}});
+    Frame({{PlatformEvent::Type::PointerUp, screen.x, y}});
   }
 
   // How often the named sound of the sound list has played.

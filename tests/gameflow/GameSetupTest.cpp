@@ -1,17 +1,14 @@
 // Setting games up in the game's own scene: the level-start sequence and its timeline, the
 // pending tutorial, the header of each kind of game, the goal displays, resuming and replaying
-// a level; and the small services of the game manager (level pages, the double-tap guard, text).
+// a level; and the small services of the game manager (the double-tap guard, text).
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <set>
-
-#include <unistd.h>
 
 #include "core/ConstValue.h"
 #include "engine/Text.h"
 #include "gameflow/GameSceneFixture.h"
+#include "gameflow/TargetPopup.h"
 #include "levels/CollectTarget.h"
 #include "levels/DataGameContainer.h"
 #include "levels/ScoreTimeTarget.h"
@@ -29,8 +26,8 @@ namespace {
 
 std::set<int> ShownHeader(GameManager& game) {
   std::set<int> shown;
-  for (int i = 0; i < static_cast<int>(game.headerObjs.size()); ++i) {
-    if (game.headerObjs[static_cast<size_t>(i)]->activeSelf()) shown.insert(i);
+  for (int i = 0; i < static_cast<int>(game.GetHeaderView().headerObjs.size()); ++i) {
+    if (game.GetHeaderView().headerObjs[static_cast<size_t>(i)]->activeSelf()) shown.insert(i);
   }
   return shown;
 }
@@ -66,31 +63,27 @@ int FilledCells(GameManager& game) {
 }
 
 // The targets popup shows the goals from the set-up; 1.3 s later it closes and the goals are
-// checked; 0.5 s after that the clock may run. Without the popup the sequence runs all the same.
+// checked; 0.5 s after that the clock may run.
 TEST(GameSetupTest, LevelStartSequenceRunsOnItsTimeline) {
-  for (const bool withPopup : {true, false}) {
-    SCOPED_TRACE(withPopup ? "with the targets popup" : "without it");
-    GameScene scene;
-    scene.StoreReturningPlayer();
-    scene.Build("level:1");
-    if (withPopup) scene.AddStandInPopup("targets");
-    scene.Frame();
-    GameManager& game = scene.game();
-    ASSERT_EQ(game.gameMode, GameMode::LEVEL);
-    ASSERT_NE(game.GetCurrentLevelData(), nullptr);
-    EXPECT_EQ(game.GetCurrentLevelData()->id, 0);
-    EXPECT_TRUE(game.GetCurrentBoard()->gameObject().activeSelf());
-    EXPECT_EQ(GameScene::IsOpen("targets"), withPopup);
-    EXPECT_FALSE(game.Playing());
+  GameScene scene;
+  scene.StoreReturningPlayer();
+  scene.Start("level:1");
+  GameManager& game = scene.game();
+  ASSERT_EQ(game.GetGameMode(), GameMode::LEVEL);
+  ASSERT_NE(game.GetCurrentLevelData(), nullptr);
+  EXPECT_EQ(game.GetCurrentLevelData()->id, 0);
+  EXPECT_TRUE(game.GetCurrentBoard()->gameObject().activeSelf());
+  EXPECT_TRUE(GameScene::IsOpen("targets"));
+  EXPECT_EQ(GameScene::PopupOf<TargetPopup>("targets").titleText->text(), "Level 1");
+  EXPECT_FALSE(game.Playing());
 
-    scene.StepSeconds(1.25f);
-    EXPECT_EQ(GameScene::IsOpen("targets"), withPopup);
-    scene.StepSeconds(0.1f);  // 1.35 s
-    EXPECT_FALSE(PopupManager::IsPopupOpen());
-    EXPECT_FALSE(game.Playing()) << "the clock waits another 0.5 s";
-    scene.StepSeconds(0.5f);  // 1.85 s
-    EXPECT_TRUE(game.Playing());
-  }
+  scene.StepSeconds(1.25f);
+  EXPECT_TRUE(GameScene::IsOpen("targets"));
+  scene.StepSeconds(0.1f);  // 1.35 s
+  EXPECT_FALSE(PopupManager::IsPopupOpen());
+  EXPECT_FALSE(game.Playing()) << "the clock waits another 0.5 s";
+  scene.StepSeconds(0.5f);  // 1.85 s
+  EXPECT_TRUE(game.Playing());
 }
 
 // A new player's first numbered level starts the tutorial; with no steps it is over at once: the
@@ -105,7 +98,6 @@ TEST(GameSetupTest, PendingTutorialFinishesAtOnceInANumberedLevelOnly) {
     SCOPED_TRACE(c.start);
     GameScene scene;  // nothing stored: a new player, tutorial pending
     scene.Build(c.start);
-    StandInPopup& targets = scene.AddStandInPopup("targets");
     int finished = 0;
     TutorialManager::Instance()->FinishTutorial += [&finished] { ++finished; };
     scene.Frame();
@@ -117,7 +109,7 @@ TEST(GameSetupTest, PendingTutorialFinishesAtOnceInANumberedLevelOnly) {
       EXPECT_TRUE(game.Playing()) << "a tutorial level plays at once";
     }
     // The challenge has no targets popup; the others show it.
-    EXPECT_EQ(targets.timesShown, std::string(c.start) == "challenge" ? 0 : 1);
+    EXPECT_EQ(GameScene::TimesOpen("targets"), std::string(c.start) == "challenge" ? 0 : 1);
   }
 }
 
@@ -144,13 +136,14 @@ TEST(GameSetupTest, HeaderShowsTheElementsOfTheGame) {
     scene.Frame();
     GameManager& game = scene.game();
     EXPECT_EQ(ShownHeader(game), c.shown);
-    if (game.gameMode != GameMode::CHALLENGE) {
+    if (game.GetGameMode() != GameMode::CHALLENGE) {
       // Inside its element, the part of the level's kind of goal only.
-      EXPECT_EQ(game.timeHeaderObj->activeSelf(), !c.collect);
-      EXPECT_EQ(game.targetContainer->gameObject().activeSelf(), c.collect);
+      EXPECT_EQ(game.GetHeaderView().timeHeaderObj->activeSelf(), !c.collect);
+      EXPECT_EQ(game.GetHeaderView().targetContainer->gameObject().activeSelf(), c.collect);
     }
     // The level's name shows in the numbered levels only.
-    EXPECT_EQ(game.levelsObj.front()->activeSelf(), std::string(c.start).starts_with("level"));
+    EXPECT_EQ(game.GetHeaderView().levelsObj.front()->activeSelf(),
+              std::string(c.start).starts_with("level"));
   }
 }
 
@@ -174,7 +167,7 @@ TEST(GameSetupTest, CollectGoalsGetDisplaysThatMoveToTheHeader) {
 
   scene.StepSeconds(1.32f);
   for (TargetUI* display : displays) {
-    EXPECT_EQ(display->transform().parent(), game.targetContainer);
+    EXPECT_EQ(display->transform().parent(), game.GetHeaderView().targetContainer);
     EXPECT_LT(display->transform().localScale().x, 0.5f) << "growing in";
   }
   scene.StepSeconds(0.5f);
@@ -243,45 +236,6 @@ TEST(GameSetupTest, UnfinishedLevelResumesAndAWonOneStartsFresh) {
         EXPECT_EQ(piece->GetPieceID(), tray[static_cast<size_t>(i)].pieceID) << "slot " << i;
       }
     }
-  }
-}
-
-// The level list's pages hold 12 levels each; the last holds what is left.
-TEST(GameSetupTest, LevelPagesOfTwelve) {
-  struct Case {
-    int levels;
-    int pages;
-    int lastPageFirstId;
-    size_t lastPageSize;
-  };
-  const std::filesystem::path source =
-      std::filesystem::path(QUADRILLE_TEST_RESOURCES) / "DataFile" / "Normal";
-  for (const Case& c : {Case{25, 3, 24, 1}, Case{24, 2, 12, 12}, Case{12, 1, 0, 12}}) {
-    SCOPED_TRACE(c.levels);
-    const std::filesystem::path folder =
-        std::filesystem::path(::testing::TempDir()) /
-        ("quadrille_pages_" + std::to_string(::getpid()) + "_" + std::to_string(c.levels));
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder / "DataFile" / "Normal");
-    for (int n = 1; n <= c.levels; ++n) {
-      const std::string name = "level_" + std::to_string(n) + ".json";
-      std::filesystem::copy_file(source / name, folder / "DataFile" / "Normal" / name);
-    }
-    EngineOptions options;
-    options.resourcesFolder = folder.string();
-    SceneFixture fixture({}, options);
-    GameManager* game = nullptr;
-    {
-      Engine::ConstructionScope scope(fixture.engine);
-      game = &GameObject::Create("GameManager").AddComponent<GameManager>();
-      GameObject::Create("DataGameContainer").AddComponent<DataGameContainer>();
-    }
-    EXPECT_EQ(game->GetTotalPage(), c.pages);
-    const std::vector<LevelData*> last = game->GetListLevelPage(c.pages - 1);
-    ASSERT_EQ(last.size(), c.lastPageSize);
-    EXPECT_EQ(last.front()->id, c.lastPageFirstId);
-    EXPECT_TRUE(game->GetListLevelPage(c.pages).empty());
-    std::filesystem::remove_all(folder);
   }
 }
 

@@ -6,16 +6,21 @@
 #include <vector>
 
 #include "app/AutoPlayer.h"
+#include "daily/CalendarState.h"
 #include "engine/Button.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Text.h"
+#include "gameflow/GameOverPopup.h"
 #include "gameflow/GameSceneFixture.h"
+#include "gameflow/OutOfMovePopup.h"
+#include "gameflow/WinPopup.h"
 #include "levels/ScoreTimeTarget.h"
 #include "playfield/BlockBoard.h"
 #include "playfield/BoardContainer.h"
 #include "playfield/Piece.h"
 #include "playfield/PieceManager.h"
 #include "playfield/PlayingManager.h"
+#include "ui/PopupIds.h"
 
 namespace quadrille::testing {
 namespace {
@@ -55,9 +60,9 @@ TEST(LevelEndTest, ScoreAndTimeLevelIsWonByPlacementsBeforeTheClockRunsOut) {
   EXPECT_EQ(game.GetDataInGame().lastLevel, 1);
   EXPECT_EQ(scene.StoredRecord().lastLevel, 1);
   EXPECT_EQ(scene.store.GetInt("LevelComplete_0_0", 0), 1);
-  EXPECT_TRUE(game.IsWinGameAnimation);
+  EXPECT_TRUE(game.IsWinGameAnimation());
   EXPECT_FALSE(PlayingManager::Instance()->CanClickPiece);
-  for (const Button* button : game.buttonsInGame)
+  for (const Button* button : game.GetHeaderView().buttonsInGame)
     EXPECT_FALSE(button->interactable);
 
   const int timeAtWin = goal.timeRemain;
@@ -67,42 +72,36 @@ TEST(LevelEndTest, ScoreAndTimeLevelIsWonByPlacementsBeforeTheClockRunsOut) {
   EXPECT_NEAR(game.levelCompleteAnimation->transform().localScale().x, 1.0f, 1e-3f);
 }
 
-// With the time out the game is over, though pieces still fit; the game-over popup gets the
-// level's request, or without it the stand-in panel shows and the saved game is forgotten.
+// With the time out the game is over, though pieces still fit; the game-over popup opens once,
+// with the level's request, and the saved game is forgotten.
 TEST(LevelEndTest, ScoreAndTimeLevelRunningOutOfTimeIsGameOver) {
-  for (const bool withPopup : {true, false}) {
-    SCOPED_TRACE(withPopup ? "game-over popup" : "stand-in panel");
-    GameScene scene;
-    scene.StoreReturningPlayer();
-    scene.Build("level:1");
-    StandInPopup* gameOver = withPopup ? &scene.AddStandInPopup("gameOver") : nullptr;
-    scene.Frame();
-    GameManager& game = scene.game();
-    ScoreGoal(game).timeRemain = 2;
-    ASSERT_TRUE(scene.RunUntil([&] { return game.Playing(); }, 200));
-    game.GetCurrentLevelData()->SaveLevelProgress();
+  GameScene scene;
+  scene.StoreReturningPlayer();
+  scene.Start("level:1");
+  GameManager& game = scene.game();
+  ScoreGoal(game).timeRemain = 2;
+  ASSERT_TRUE(scene.RunUntil([&] { return game.Playing(); }, 200));
+  game.GetCurrentLevelData()->SaveLevelProgress();
+  ASSERT_NE(scene.store.GetString("LevelProgress_0_0", ""), "");
 
-    // 51 fixed steps make a second of the clock: two of them take 2.04 s.
-    scene.StepSeconds(2.0f);
-    EXPECT_FALSE(game.IsGameOver());
-    EXPECT_EQ(game.timeText->text(), "1s");
-    scene.StepSeconds(0.1f);
-    EXPECT_TRUE(game.IsGameOver());
-    EXPECT_EQ(game.timeText->text(), "0s");
-    EXPECT_FALSE(PlayingManager::Instance()->CanClickPiece);
+  // 51 fixed steps make a second of the clock: two of them take 2.04 s.
+  scene.StepSeconds(2.0f);
+  EXPECT_FALSE(game.IsGameOver());
+  EXPECT_EQ(game.GetHeaderView().timeText->text(), "1s");
+  scene.StepSeconds(0.1f);
+  EXPECT_TRUE(game.IsGameOver());
+  EXPECT_EQ(game.GetHeaderView().timeText->text(), "0s");
+  EXPECT_FALSE(PlayingManager::Instance()->CanClickPiece);
 
-    ASSERT_TRUE(scene.RunUntil([&] { return game.IsGameOverShown(); }, 300));
-    if (gameOver != nullptr) {
-      EXPECT_EQ(gameOver->timesShown, 1);
-      EXPECT_EQ(Popup::TextAt(gameOver->lastData, 0), "Reach 60 scores in 120s");
-      EXPECT_FALSE(game.gameOverPanel->activeSelf());
-    } else {
-      EXPECT_TRUE(game.gameOverPanel->activeSelf());
-      EXPECT_EQ(scene.store.GetString("LevelProgress_0_0", ""), "");
-    }
-    scene.StepSeconds(1.1f);
-    EXPECT_EQ(ScoreGoal(game).timeRemain, 0) << "no second game over";
-  }
+  ASSERT_TRUE(scene.RunUntil([&] { return game.IsGameOverShown(); }, 300));
+  scene.Frame();  // the popup opens at the frame's settle point
+  EXPECT_EQ(GameScene::TimesOpen("gameOver"), 1);
+  EXPECT_EQ(GameScene::PopupOf<GameOverPopup>("gameOver").scoreTimeRequestText->text(),
+            "Reach 60 scores in 120s");
+  EXPECT_EQ(scene.store.GetString("LevelProgress_0_0", ""), "");
+  scene.StepSeconds(1.1f);
+  EXPECT_EQ(ScoreGoal(game).timeRemain, 0) << "no second game over";
+  EXPECT_EQ(GameScene::TimesOpen("gameOver"), 1);
 }
 
 // A decided game stays decided. The clock runs out while the lines of the last move are still
@@ -114,10 +113,7 @@ TEST(LevelEndTest, DecidedGameStaysDecided) {
     SCOPED_TRACE(lostFirst ? "lines scored after the clock ran out" : "game over after a win");
     GameScene scene;
     scene.StoreReturningPlayer();
-    scene.Build("level:1");
-    StandInPopup& win = scene.AddStandInPopup("win");
-    StandInPopup& gameOver = scene.AddStandInPopup("gameOver");
-    scene.Frame();
+    scene.Start("level:1");
     GameManager& game = scene.game();
     ASSERT_TRUE(scene.RunUntil([&] { return game.Playing(); }, 200));
     scene.StepSeconds(0.1f);
@@ -149,20 +145,19 @@ TEST(LevelEndTest, DecidedGameStaysDecided) {
     EXPECT_EQ(game.IsGameOver(), lostFirst);
     EXPECT_EQ(game.IsWinGame(), !lostFirst);
     EXPECT_EQ(scene.TimesPlayed("win") - winsBefore, lostFirst ? 0 : 1);
-    EXPECT_EQ(win.timesShown, lostFirst ? 0 : 1);
-    EXPECT_EQ(gameOver.timesShown, lostFirst ? 1 : 0);
+    EXPECT_EQ(GameScene::TimesOpen("win"), lostFirst ? 0 : 1);
+    EXPECT_EQ(GameScene::TimesOpen("gameOver"), lostFirst ? 1 : 0);
     EXPECT_EQ(scene.store.GetInt("LevelComplete_0_0", 0), lostFirst ? 0 : 1);
     EXPECT_EQ(game.GetDataInGame().lastLevel, lostFirst ? 0 : 1);
-    EXPECT_EQ(game.IsWinGameAnimation, !lostFirst);
+    EXPECT_EQ(game.IsWinGameAnimation(), !lostFirst);
   }
 }
 
-// Out of moves: the offer twice a game, then the game over. Without the offer's popup it is
-// declined at once; with another popup open it is not shown, and still counts.
+// Out of moves: the offer twice a game, then the game over. With another popup open it is not
+// shown, and still counts.
 TEST(LevelEndTest, OutOfMovesIsOfferedTwiceThenTheGameEnds) {
   struct Case {
     const char* name;
-    bool offerPopup;
     bool otherPopupOpen;
     int events;
     int offersShown;
@@ -170,42 +165,39 @@ TEST(LevelEndTest, OutOfMovesIsOfferedTwiceThenTheGameEnds) {
     bool gameOver;
   };
   const Case cases[] = {
-      {"twoOffers", true, false, 2, 2, 2, false},
-      {"thirdEnds", true, false, 3, 2, 2, true},
-      {"noPopupDeclines", false, false, 1, 0, 1, true},
-      {"pausedByAnotherPopup", true, true, 1, 0, 1, false},
+      {"twoOffers", false, 2, 2, 2, false},
+      {"thirdEnds", false, 3, 2, 2, true},
+      {"pausedByAnotherPopup", true, 1, 0, 1, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     GameScene scene;
     scene.StoreReturningPlayer();
-    scene.Build("challenge");
-    StandInPopup* offer = c.offerPopup ? &scene.AddStandInPopup("outofmove") : nullptr;
-    scene.AddStandInPopup("setting");
-    scene.Frame();
+    scene.Start("challenge");
     scene.StepSeconds(0.5f);
     GameManager& game = scene.game();
-    if (c.otherPopupOpen) PopupManager::Instance()->Show("setting");
+    if (c.otherPopupOpen) PopupManager::Instance()->Show(PopupIds::MESSAGE);
+    const int offersBefore = scene.TimesPlayed("outofmove");
     for (int i = 0; i < c.events; ++i) {
       game.ResultGame(true);
       scene.StepFrames(2);
-      if (offer != nullptr && offer->isShowing) offer->Hide(true);  // refused for now
+      // Put aside for now, neither bought nor refused.
+      if (GameScene::IsOpen("outofmove")) PopupManager::Instance()->Hide(true);
       scene.StepFrames(2);
     }
-    EXPECT_EQ(offer != nullptr ? offer->timesShown : 0, c.offersShown);
-    EXPECT_EQ(game.countOutOfMove, c.counted);
+    EXPECT_EQ(scene.TimesPlayed("outofmove") - offersBefore, c.offersShown);
+    EXPECT_EQ(game.GetCountOutOfMove(), c.counted);
     EXPECT_EQ(game.IsGameOver(), c.gameOver);
   }
 }
 
-// The rescue after a purchase or a video: 0.3 s later the player may pick pieces again, and a
-// new tray of pieces that fit is dealt (on a checkerboard only single blocks do); the offers used
-// so far still count.
+// The rescue bought in the offer: 0.3 s later the player may pick pieces again, and a new tray
+// of pieces that fit is dealt (on a checkerboard only single blocks do); the offers used so far
+// still count.
 TEST(LevelEndTest, RescueDealsANewTrayOfPiecesThatFit) {
   GameScene scene;
-  scene.StoreReturningPlayer();
+  scene.StoreReturningPlayer(250);
   scene.Build("challenge");
-  StandInPopup& offer = scene.AddStandInPopup("outofmove");
   scene.Frame();
   GameManager& game = scene.game();
   game.GetLevelChallenge().pieces = {{{1, 0}, {5, 0}, {9, 0}}};  // dealt 0.3 s after the start
@@ -215,11 +207,12 @@ TEST(LevelEndTest, RescueDealsANewTrayOfPiecesThatFit) {
   }
   PlayingManager& playing = *PlayingManager::Instance();
   game.ResultGame(true);
-  scene.StepFrames(2);
-  ASSERT_TRUE(offer.isShowing);
-  playing.CanClickPiece = false;  // as the offer's popup does
-  offer.Hide(false);
-  game.CreateNewPieces();
+  OutOfMovePopup& offer = GameScene::PopupOf<OutOfMovePopup>("outofmove");
+  ASSERT_TRUE(scene.RunUntil([&] { return offer.isShowing && !offer.isPlayingAnimation; }, 120));
+  EXPECT_FALSE(playing.CanClickPiece);
+  scene.Tap(*offer.goldButton);
+  EXPECT_EQ(game.GetDataInGame().gold, 150) << "paid for";
+  EXPECT_FALSE(GameScene::IsOpen("outofmove"));
   scene.StepSeconds(0.25f);
   EXPECT_FALSE(playing.CanClickPiece);
   scene.StepSeconds(0.1f);
@@ -230,7 +223,7 @@ TEST(LevelEndTest, RescueDealsANewTrayOfPiecesThatFit) {
     EXPECT_EQ(piece->GetPieceID(), 0);
     EXPECT_TRUE(piece->CanSeleted);
   }
-  EXPECT_EQ(game.countOutOfMove, 1);
+  EXPECT_EQ(game.GetCountOutOfMove(), 1);
   EXPECT_FALSE(game.IsGameOver());
 }
 
@@ -243,7 +236,7 @@ TEST(LevelEndTest, EndOfMovesWithTheGoalsMetWins) {
   goal.currentScore = goal.scoreRequest;
   game.ResultGame(true);
   EXPECT_TRUE(game.IsWinGame());
-  EXPECT_EQ(game.countOutOfMove, 0);
+  EXPECT_EQ(game.GetCountOutOfMove(), 0);
   EXPECT_FALSE(game.IsGameOver());
 }
 
@@ -255,9 +248,7 @@ TEST(LevelEndTest, WinCountsFirstWinsAndOpensTheWinPopupOnce) {
     GameScene scene;
     scene.StoreReturningPlayer();
     if (replay) scene.store.SetInt("LevelComplete_0_0", 1);
-    scene.Build("level:1");
-    StandInPopup& win = scene.AddStandInPopup("win");
-    scene.Frame();
+    scene.Start("level:1");
     ASSERT_TRUE(scene.RunUntil([&] { return scene.game().Playing(); }, 200));
     GameManager& game = scene.game();
     const int winsBefore = scene.TimesPlayed("win");
@@ -269,19 +260,20 @@ TEST(LevelEndTest, WinCountsFirstWinsAndOpensTheWinPopupOnce) {
     EXPECT_EQ(game.GetDataInGame().lastLevel, replay ? 0 : 1);
     EXPECT_EQ(scene.TimesPlayed("win") - winsBefore, 1);
     scene.StepSeconds(1.65f);
-    EXPECT_EQ(win.timesShown, 0);
+    EXPECT_FALSE(GameScene::IsOpen("win"));
     scene.StepSeconds(0.1f);
-    EXPECT_EQ(win.timesShown, 1);
-    EXPECT_TRUE(GameScene::IsOpen("win"));
+    EXPECT_EQ(GameScene::TimesOpen("win"), 1);
+    if (!replay) {
+      EXPECT_EQ(GameScene::PopupOf<WinPopup>("win").levelCompleteText->text(), "Level 1");
+    }
     scene.StepSeconds(2.0f);
-    EXPECT_EQ(win.timesShown, 1);
+    EXPECT_EQ(GameScene::TimesOpen("win"), 1);
   }
 }
 
-// What the game offers the win popup's claim: the level's reward of 5 gold flies in as three
-// coins, paid once. While there is no win popup the game claims it itself and goes on to the
-// next level 1.1 s later.
-TEST(LevelEndTest, WinWithoutItsPopupPaysTheRewardOnceAndPlaysOn) {
+// The win popup's claim: the level's reward of 5 gold flies in as three coins, kept in the
+// record at once and shown as they land, paid once; then the next level starts.
+TEST(LevelEndTest, ClaimingAWinPaysTheRewardOnceAndPlaysOn) {
   GameScene scene;
   StartPlaying(scene, "level:1");
   GameManager& game = scene.game();
@@ -290,16 +282,19 @@ TEST(LevelEndTest, WinWithoutItsPopupPaysTheRewardOnceAndPlaysOn) {
   OnePointShort(game);
   game.UpdateScore(1);
   ASSERT_TRUE(game.IsWinGame());
-  scene.StepSeconds(1.75f);  // the claim
-  EXPECT_FALSE(game.IsWinGameAnimation);
+  WinPopup& win = GameScene::PopupOf<WinPopup>("win");
+  ASSERT_TRUE(scene.RunUntil([&] { return win.isShowing && !win.isPlayingAnimation; }, 300));
+  EXPECT_TRUE(game.IsWinGameAnimation());
+  scene.Tap(*win.claimButton);
+  EXPECT_FALSE(game.IsWinGameAnimation());
   EXPECT_EQ(game.GetDataInGame().gold, gold + 5) << "kept while the coins are still flying";
-  EXPECT_EQ(game.goldText->text(), std::to_string(gold)) << "shown when they land";
-  scene.StepSeconds(1.2f);  // landed, and the next level is under way
-  EXPECT_EQ(game.GetDataInGame().gold, gold + 5);
+  EXPECT_EQ(game.GetWallet().goldText->text(), std::to_string(gold)) << "shown when they land";
+  scene.Tap(*win.claimButton);  // a second press pays nothing more
+  ASSERT_TRUE(scene.RunUntil([&] { return !game.IsWinGame(); }, 300)) << "the next level";
+  EXPECT_EQ(game.GetWallet().goldText->text(), std::to_string(gold + 5));
   EXPECT_EQ(scene.StoredRecord().gold, gold + 5);
   ASSERT_NE(game.GetCurrentLevelData(), nullptr);
   EXPECT_EQ(game.GetCurrentLevelData()->id, 1);
-  EXPECT_FALSE(game.IsWinGame());
   scene.StepSeconds(3.0f);
   EXPECT_EQ(game.GetDataInGame().gold, gold + 5);
 }
@@ -310,8 +305,9 @@ TEST(LevelEndTest, DailyWinStoresTheDay) {
   GameScene scene;
   StartPlaying(scene, "daily:2024-03-15");
   GameManager& game = scene.game();
+  CalendarState& calendar = *CalendarState::Instance();
   const int id = game.GetCurrentLevelData()->id;
-  EXPECT_EQ(game.NamePrefabDaily, "15-03-2024");
+  EXPECT_EQ(calendar.NamePrefabDaily, "15-03-2024");
   const std::string record = scene.store.GetString("DataInGame", "");
   OnePointShort(game);
   game.UpdateScore(1);
@@ -321,12 +317,12 @@ TEST(LevelEndTest, DailyWinStoresTheDay) {
   ASSERT_TRUE(JsonRecord::FromJson(scene.store.GetString("15-03-2024", ""), day));
   EXPECT_TRUE(day.complete);
   EXPECT_EQ(day.levelIndex, id);
-  EXPECT_EQ(game.DayComplete, 1);
+  EXPECT_EQ(calendar.DayComplete, 1);
   EXPECT_EQ(scene.store.GetString("DataInGame", ""), record);
   EXPECT_EQ(game.GetDataInGame().lastLevel, 0);
-  EXPECT_FALSE(game.IsWinDaily);
+  EXPECT_FALSE(calendar.IsWinDaily);
   scene.StepSeconds(1.75f);
-  EXPECT_TRUE(game.IsWinDaily);
+  EXPECT_TRUE(calendar.IsWinDaily);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "daily/CalendarState.h"
 #include "engine/GameObject.h"
 #include "engine/JsonRecord.h"
 #include "engine/MemoryPreferencesStore.h"
@@ -15,7 +16,8 @@
 namespace quadrille::testing {
 namespace {
 
-// The game manager on its own, on a store that outlives it, on a given date.
+// The game manager with the calendar that keeps the record's calendar window, on a store that
+// outlives them, on a given date.
 struct RecordScene {
   MemoryPreferencesStore store;
   std::unique_ptr<SceneFixture> fixture;
@@ -29,6 +31,7 @@ struct RecordScene {
     fixture = std::make_unique<SceneFixture>(services, options);
     Engine::ConstructionScope scope(fixture->engine);
     game = &GameObject::Create("GameManager").AddComponent<GameManager>();
+    game->SetDailyCalendar(&GameObject::Create("Calendar").AddComponent<CalendarState>());
   }
   DataInGame Stored() {
     DataInGame record;
@@ -105,7 +108,7 @@ TEST(PlayerRecordTest, PendingTutorialHoldsTheRecordInNumberedLevelsOnly) {
     RecordScene scene;
     scene.Start();
     GameManager& game = *scene.game;
-    game.gameMode = mode;
+    game.SetGameMode(mode);
     game.UpdateGold(-10, false);
     EXPECT_EQ(game.GetDataInGame().gold, 190);
     EXPECT_EQ(scene.store.HasKey("DataInGame"), mode != GameMode::LEVEL);

@@ -9,6 +9,7 @@
 #include "engine/Text.h"
 #include "gameflow/GameSceneFixture.h"
 #include "support/SceneFixture.h"
+#include "ui/PopupIds.h"
 
 namespace quadrille::testing {
 namespace {
@@ -104,7 +105,6 @@ TEST(ScoreTimeClockTest, RunsOnlyWhileTheLevelIsPlayed) {
     GameScene scene;
     scene.StoreReturningPlayer();
     scene.Build("level:1");
-    scene.AddStandInPopup("setting");
     scene.Frame();
     GameManager& game = scene.game();
     ASSERT_TRUE(scene.RunUntil([&] { return game.Playing(); }, 200));
@@ -114,15 +114,15 @@ TEST(ScoreTimeClockTest, RunsOnlyWhileTheLevelIsPlayed) {
       case Pause::None:
         break;
       case Pause::Popup:
-        PopupManager::Instance()->Show("setting");
+        PopupManager::Instance()->Show(PopupIds::MESSAGE);
         break;
       case Pause::Tutorial:
         game.GetDataInGame().tutorial = true;
         break;
       case Pause::LeftForTheChallenge:
         game.GoHome();
-        game.gameMode = GameMode::CHALLENGE;
-        game.boardType = BoardType::Classic_10x10;
+        game.SetGameMode(GameMode::CHALLENGE);
+        game.SetBoardType(BoardType::Classic_10x10);
         game.SetupGame(0);
         break;
     }

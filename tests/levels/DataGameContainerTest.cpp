@@ -238,6 +238,33 @@ TEST(DataGameContainerTest, LoadsBothFoldersOfTheResources) {
   EXPECT_EQ(daily->gameMode, 1);  // the file says 0; the list decides
 }
 
+// The numbered levels' pages hold 12 levels each; the last holds what is left, and a page past
+// the end holds none.
+TEST(DataGameContainerTest, LevelPagesOfTwelve) {
+  struct Case {
+    int levels;
+    int pages;
+    int lastPageFirstId;
+    size_t lastPageSize;
+  };
+  for (const Case c :
+       {Case{25, 3, 24, 1}, Case{24, 2, 12, 12}, Case{12, 1, 0, 12}, Case{0, 0, -1, 0}}) {
+    SCOPED_TRACE(c.levels);
+    LevelTestScene scene;
+    for (int n = 1; n <= c.levels; ++n) {
+      scene.Write("DataFile/Normal/level_" + std::to_string(n) + ".json", NumberedFile("", n).text);
+    }
+    scene.container->Initialized();
+    EXPECT_EQ(scene.container->GetTotalPage(), c.pages);
+    const std::vector<LevelData*> last = scene.container->GetListLevelPage(c.pages - 1);
+    ASSERT_EQ(last.size(), c.lastPageSize);
+    if (!last.empty()) {
+      EXPECT_EQ(last.front()->id, c.lastPageFirstId);
+    }
+    EXPECT_TRUE(scene.container->GetListLevelPage(c.pages).empty());
+  }
+}
+
 TEST(DataGameContainerTest, GetLevelRefusesWhatTheListsDoNotHave) {
   LevelTestScene scene;
   scene.Write("DataFile/Normal/level_1.json", NumberedFile("", 1).text);

@@ -121,15 +121,40 @@ TEST(BoardContainerTest, NormalKindsAreCachedUntilReset) {
   EXPECT_EQ(rebuilt[0]->id, 1);
 }
 
+// The catalogue's lookups: an id finds its first kind (none for a negative or unknown id), and a
+// drawn normal kind is one of the catalogue's normal kinds as they are now, cache or not.
+TEST(BoardContainerTest, CatalogueFindsKindsAndDrawsNormalOnes) {
+  BoardTestScene scene;
+  BlockGroup& group = *scene.blocks;
+  auto kind = [](int id, BlockType type, bool setBlockTarget = false) {
+    Block block;
+    block.id = id;
+    block.blockType = type;
+    block.setBlockTarget = setBlockTarget;
+    return block;
+  };
+  group.Reset();
+  group.blocksClassic = {kind(-1, BlockType::BLOCK_NORMAL), kind(4, BlockType::BLOCK_NORMAL, true),
+                         kind(4, BlockType::BLOCK_NORMAL), kind(7000, BlockType::BLOCK_TARGET)};
+  EXPECT_EQ(group.FindBlock(-1), nullptr) << "a negative id is no block";
+  EXPECT_EQ(group.FindBlock(4), &group.blocksClassic[1]) << "the first of its id";
+  EXPECT_EQ(group.FindBlock(7000), &group.blocksClassic[3]);
+  EXPECT_EQ(group.FindBlock(5), nullptr);
+
+  ASSERT_EQ(group.GetBlocksNormal(BoardType::Classic_8x8).size(), 2u);  // cached now
+  group.blocksClassic[1].blockType = BlockType::BLOCK_OBSTAIN;
+  for (int draw = 0; draw < 20; ++draw)
+    EXPECT_EQ(group.GetBlockNormal(), &group.blocksClassic[2]) << "the catalogue as it is now";
+  group.blocksClassic[2].blockType = BlockType::BLOCK_TARGET;
+  EXPECT_EQ(group.GetBlockNormal(), nullptr) << "no normal kind left";
+}
+
 TEST(BoardContainerTest, FadeWaitsOnlyAfterOccupiedCellsThenAsksForThePopup) {
   struct Case {
     int occupied;
   };
   for (const Case c : {Case{0}, Case{3}}) {
     BoardTestScene scene;
-    GameObject& panel = GameObject::Create("GameOverPanel");
-    panel.SetActive(false);
-    scene.game->gameOverPanel = &panel;
     for (int i = 0; i < c.occupied; ++i)
       scene.Fill(i, i);
 
@@ -142,9 +167,9 @@ TEST(BoardContainerTest, FadeWaitsOnlyAfterOccupiedCellsThenAsksForThePopup) {
       scene.fixture.StepFrames(1, 0.005f);
       elapsed += 0.005f;
     }
-    EXPECT_FALSE(panel.activeSelf()) << c.occupied << " occupied, at " << elapsed;
+    EXPECT_FALSE(scene.game->IsGameOverShown()) << c.occupied << " occupied, at " << elapsed;
     scene.fixture.StepFrames(3, 0.005f);
-    EXPECT_TRUE(panel.activeSelf()) << c.occupied << " occupied";
+    EXPECT_TRUE(scene.game->IsGameOverShown()) << c.occupied << " occupied";
 
     int faded = 0;
     for (const BlockBoard* cell : scene.board->GetBlocks())

@@ -55,10 +55,10 @@ class BoardTestScene {
   // Makes the board the one in play, with a fresh empty grid, as a level start does.
   void UseBoard(BoardContainer& inPlay, BoardType type) {
     const int n = BoardBuilder::GridSize(type);
-    game->gameMode = GameMode::CHALLENGE;
-    game->boardType = type;
+    game->SetGameMode(GameMode::CHALLENGE);
+    game->SetBoardType(type);
     game->GetDataInGame().tutorial = false;
-    game->currentSizeBoard = n;
+    game->SetCurrentSizeBoard(n);
     playing->currentBoard = &inPlay;
     playing->lengthX = playing->lengthY = n;
     playing->gridInGame.assign(static_cast<size_t>(n), std::vector<BlockBoard*>(n, nullptr));

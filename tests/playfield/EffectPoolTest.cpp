@@ -59,11 +59,11 @@ TEST(EffectPoolTest, PiecesForTheModeComeFromTheSameLists) {
     EXPECT_EQ(piece.GetPieceID(), static_cast<int>(i));
     EXPECT_FLOAT_EQ(piece.transform().localScale().x, assets.scalePiece);
   }
-  scene.game->gameMode = GameMode::CHALLENGE;
+  scene.game->SetGameMode(GameMode::CHALLENGE);
   const std::vector<Piece*>* challenge = &assets.GetPieces();
-  scene.game->gameMode = GameMode::LEVEL;
+  scene.game->SetGameMode(GameMode::LEVEL);
   const std::vector<Piece*>* level = &assets.GetPieces();
-  scene.game->gameMode = GameMode::CHALLENGE;
+  scene.game->SetGameMode(GameMode::CHALLENGE);
   EXPECT_EQ(&assets.GetPieces(), challenge) << "switching modes does not rebuild the lists";
   EXPECT_EQ(challenge, &assets.GetAllPieces());
   EXPECT_LT(level->size(), challenge->size());

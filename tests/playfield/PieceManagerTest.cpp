@@ -351,13 +351,13 @@ TEST(PieceManagerTest, AnyHiddenPooledPieceOfAShapeIsReused) {
 // ------------------------------------------------------------------
 
 // The move check reports to the game manager only when the tray holds pieces and none of them
-// fits; then the challenge is over.
+// fits: the player is out of moves.
 TEST(PieceManagerTest, OutOfMovesOnlyWhenNoTrayPieceFits) {
   struct Case {
     const char* name;
     std::array<PieceData, 3> tray;
     bool emptyTray;
-    bool gameOver;
+    bool outOfMoves;
   };
   const Case cases[] = {
       {"noneFits", {{{1, 0}, {5, 0}, {9, 0}}}, false, true},
@@ -369,7 +369,7 @@ TEST(PieceManagerTest, OutOfMovesOnlyWhenNoTrayPieceFits) {
     SCOPED_TRACE(c.name);
     TrayTestScene scene;
     scene.StartChallenge(c.tray);
-    ASSERT_FALSE(scene.game->IsGameOver());
+    ASSERT_EQ(scene.game->GetCountOutOfMove(), 0);
     FillCheckerboard(scene);
     if (c.emptyTray) {
       UseUpTray(*scene.tray);
@@ -377,9 +377,9 @@ TEST(PieceManagerTest, OutOfMovesOnlyWhenNoTrayPieceFits) {
     }
     scene.tray->StartCheckPieceCanPlaceBoard(0.06f);
     scene.StepSeconds(0.3f);
-    EXPECT_FALSE(scene.game->IsGameOver()) << "declared only 0.3 s after the last test";
+    EXPECT_EQ(scene.game->GetCountOutOfMove(), 0) << "declared only 0.3 s after the last test";
     scene.StepSeconds(0.2f);
-    EXPECT_EQ(scene.game->IsGameOver(), c.gameOver);
+    EXPECT_EQ(scene.game->GetCountOutOfMove(), c.outOfMoves ? 1 : 0);
   }
 }
 
@@ -435,7 +435,7 @@ TEST(PieceManagerTest, HeldPiecePreviewCountsAsFreeForTheMoveCheck) {
   scene.StepSeconds(0.6f);
   EXPECT_TRUE(held.CanSeleted);
   EXPECT_TRUE(other.CanSeleted);
-  EXPECT_EQ(scene.game->countOutOfMove, 0);
+  EXPECT_EQ(scene.game->GetCountOutOfMove(), 0);
   EXPECT_FALSE(scene.game->IsGameOver());
 
   scene.Release(target);
@@ -466,7 +466,7 @@ TEST(PieceManagerTest, GoingHomeEndsPlayOnTheBoardTrayAndPieces) {
   for (const Piece* piece : scene.tray->GetPiecesInGame())
     EXPECT_FALSE(piece->gameObject().activeSelf());
   EXPECT_FALSE(scene.game->IsGameOver()) << "the pending move check declared nothing";
-  EXPECT_EQ(scene.game->countOutOfMove, 0);
+  EXPECT_EQ(scene.game->GetCountOutOfMove(), 0);
 
   scene.Release(Vector3(0.0f, -9.5f, 0.0f));
   scene.StartChallenge({{{0, 0}, {0, 0}, {0, 0}}});

@@ -326,12 +326,12 @@ TEST_F(DragTest, PlacingScoresEveryBlockAndHandsTheFullLinesOn) {
   scene.game->SCORE_ONE_BLOCK = 3;
   piece = &scene.MakeTrayPiece(5);  // the 2 x 2 square
   ASSERT_EQ(piece->GetBlockObjs().size(), 4u);
-  const int before = scene.game->currentScore;
+  const int before = scene.game->GetCurrentScore();
   scene.Hold(*piece);
   scene.MoveBlockOnto(*piece, 3, scene.Cell(2, 2));
   ASSERT_TRUE(piece->CanPlacePiece);
   piece->SetSelected(false);
-  EXPECT_EQ(scene.game->currentScore - before, 4 * 3);
+  EXPECT_EQ(scene.game->GetCurrentScore() - before, 4 * 3);
   EXPECT_FALSE(piece->gameObject().activeSelf());
   EXPECT_FALSE(piece->pieceCheckPlaceBoard->gameObject().activeSelf());
   EXPECT_EQ(ShownCells(), 4);

@@ -65,7 +65,7 @@ TEST(PlayFieldEndToEndTest, DraggedCornerCompletesARowAndAColumn) {
     if (!Contains(landing, cell)) scene.Fill(kBoard, cell->x, cell->y);
   }
   ASSERT_EQ(lines.size(), 19u);
-  const int scoreBefore = scene.game->currentScore;
+  const int scoreBefore = scene.game->GetCurrentScore();
 
   // Pick the piece up where block 0 sits and let it grow to the board's block size.
   const Vector3 grab = blocks[0]->transform().position();
@@ -97,7 +97,7 @@ TEST(PlayFieldEndToEndTest, DraggedCornerCompletesARowAndAColumn) {
   scene.Release(target);
   for (BlockBoard* cell : landing)
     EXPECT_FLOAT_EQ(cell->block->color.a, 1.0f);
-  EXPECT_EQ(scene.game->currentScore, scoreBefore + 3);
+  EXPECT_EQ(scene.game->GetCurrentScore(), scoreBefore + 3);
   EXPECT_FALSE(piece.gameObject().activeSelf());
   EXPECT_FALSE(scene.playing->IsDrag);
   const auto& trayAfter = scene.tray->GetPiecesInGame();
@@ -129,7 +129,7 @@ TEST(PlayFieldEndToEndTest, DraggedCornerCompletesARowAndAColumn) {
     EXPECT_FALSE(Highlighted(*cell));
   }
   EXPECT_EQ(scene.playing->TotalLineDestroy(), 2);
-  EXPECT_EQ(scene.game->currentScore, scoreBefore + 3 + 19);
+  EXPECT_EQ(scene.game->GetCurrentScore(), scoreBefore + 3 + 19);
 
   // The board and the refilled tray are the challenge's saved progress.
   LevelData& challenge = scene.game->GetLevelChallenge();
@@ -176,7 +176,7 @@ TEST(PlayFieldEndToEndTest, DroppedBlockClearsARowAndAColumnOfTheHexagonalBoard)
     if (cell != &last) scene.Fill(kHexa, cell->x, cell->y);
   }
   ASSERT_EQ(lines.size(), 17u);
-  const int scoreBefore = scene.game->currentScore;
+  const int scoreBefore = scene.game->GetCurrentScore();
   const int goldBefore = scene.game->GetDataInGame().gold;
   const int progressBefore = scene.game->GetDataInGame().progressReward;
 
@@ -193,11 +193,11 @@ TEST(PlayFieldEndToEndTest, DroppedBlockClearsARowAndAColumnOfTheHexagonalBoard)
   }
   scene.Release(target);
   EXPECT_FLOAT_EQ(last.block->color.a, 1.0f) << "placed";
-  EXPECT_EQ(scene.game->currentScore, scoreBefore + 1);
+  EXPECT_EQ(scene.game->GetCurrentScore(), scoreBefore + 1);
 
   ASSERT_TRUE(scene.RunUntil([&] { return Shown(lines) == 0; }, 120));
   EXPECT_EQ(scene.playing->TotalLineDestroy(), 2);
-  EXPECT_EQ(scene.game->currentScore, scoreBefore + 1 + 17);
+  EXPECT_EQ(scene.game->GetCurrentScore(), scoreBefore + 1 + 17);
   for (const BlockBoard* cell : lines)
     EXPECT_EQ(scene.playing->GetGrid(cell->x, cell->y), nullptr);
   scene.StepSeconds(1.5f);  // the gold flies in

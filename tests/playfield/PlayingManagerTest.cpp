@@ -41,7 +41,7 @@ TEST(PlayingManagerTest, TotalLineDestroyRoundsHalvesToEven) {
   };
   TrayTestScene scene;
   for (const Case& c : cases) {
-    scene.game->currentSizeBoard = c.boardSize;
+    scene.game->SetCurrentSizeBoard(c.boardSize);
     scene.playing->TotalBlocksDestroy = c.cells;
     EXPECT_EQ(scene.playing->TotalLineDestroy(), c.lines) << c.cells << " / " << c.boardSize;
   }
@@ -102,7 +102,7 @@ TEST_P(DestroyLinesTest, OneCellPerFixedStepThenScoreAndGold) {
   scene.PlayLevel(played, c.mode, c.board);
   std::vector<BlockBoard*> cells = Lines(scene, c.board, c.rows, c.columns);
   const int n = static_cast<int>(cells.size());
-  const int scoreBefore = scene.game->currentScore;
+  const int scoreBefore = scene.game->GetCurrentScore();
   const int goldBefore = scene.game->GetDataInGame().gold;
 
   // As a placement does: the move is kept whole, then its lines go.
@@ -130,7 +130,7 @@ TEST_P(DestroyLinesTest, OneCellPerFixedStepThenScoreAndGold) {
       EXPECT_EQ(removed, stepsNow - steps) << "one cell per fixed step";
     }
     if (nowShown > 0) {
-      EXPECT_EQ(scene.game->currentScore, scoreBefore) << "scored at the end";
+      EXPECT_EQ(scene.game->GetCurrentScore(), scoreBefore) << "scored at the end";
     }
     steps = stepsNow;
     shown = nowShown;
@@ -140,7 +140,7 @@ TEST_P(DestroyLinesTest, OneCellPerFixedStepThenScoreAndGold) {
     EXPECT_EQ(scene.playing->GetGrid(cell->x, cell->y), nullptr);
   EXPECT_EQ(scene.playing->TotalBlocksDestroy, n);
   EXPECT_EQ(scene.playing->TotalLineDestroy(), c.lines);
-  EXPECT_EQ(scene.game->currentScore, scoreBefore + n);
+  EXPECT_EQ(scene.game->GetCurrentScore(), scoreBefore + n);
 
   scene.StepSeconds(0.05f);
   EXPECT_EQ(scene.game->GetDataInGame().gold, goldBefore + c.gold) << "paid once";
@@ -312,7 +312,7 @@ TEST(PlayingManagerTest, TapOnATrayPieceReturnsItToTheTray) {
                          std::to_string(piece->PieceIndex) + ", held " +
                          std::to_string(heldFrames) + " frames");
             const Vector3 at = piece->GetBlockObjs().front()->transform().position();
-            const int scoreBefore = game.currentScore;
+            const int scoreBefore = game.GetCurrentScore();
             scene.Frame({pointer(PlatformEvent::Type::PointerMove, at),
                          pointer(PlatformEvent::Type::PointerDown, at)});
             ASSERT_EQ(playing.selectedPiece, piece);
@@ -321,7 +321,7 @@ TEST(PlayingManagerTest, TapOnATrayPieceReturnsItToTheTray) {
             scene.StepSeconds(0.15f);
             ASSERT_TRUE(piece->gameObject().activeSelf()) << "placed";
             EXPECT_NEAR(piece->transform().localPosition().y, piece->GetRange().y, 1e-4f);
-            EXPECT_EQ(game.currentScore, scoreBefore);
+            EXPECT_EQ(game.GetCurrentScore(), scoreBefore);
             for (const BlockBoard* cell : game.GetCurrentBoard()->GetBlocks()) {
               ASSERT_TRUE(cell->CanDestroy()) << cell->x << "," << cell->y;
               ASSERT_EQ(playing.GetGrid(cell->x, cell->y), nullptr);

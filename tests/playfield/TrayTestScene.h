@@ -110,8 +110,8 @@ class TrayTestScene {
 
   // Starts the endless challenge on the 10 x 10 board with this tray, and waits for it.
   void StartChallenge(std::array<PieceData, 3> pieces) {
-    game->gameMode = GameMode::CHALLENGE;
-    game->boardType = BoardType::Classic_10x10;
+    game->SetGameMode(GameMode::CHALLENGE);
+    game->SetBoardType(BoardType::Classic_10x10);
     game->SetupGame(0);
     // The tray is filled from the level 0.3 s after the start: choose it before then.
     game->GetLevelChallenge().pieces = pieces;
@@ -122,8 +122,8 @@ class TrayTestScene {
   // Plays a level record of the test's own, without the level lists: its board is shown and
   // measured, the grid made and the random-choice list filled. The tray is left to the test.
   void PlayLevel(LevelData* level, GameMode mode, BoardType type, bool tutorial = false) {
-    game->gameMode = mode;
-    game->boardType = type;
+    game->SetGameMode(mode);
+    game->SetBoardType(type);
     game->GetDataInGame().tutorial = tutorial;
     game->SetCurrentLevelData(level);
     BoardContainer& board = Board(type);

@@ -7,7 +7,9 @@
 #include <memory>
 #include <set>
 
+#include "gameflow/GameOverPopup.h"
 #include "gameflow/GameSceneFixture.h"
+#include "gameflow/WinPopup.h"
 #include "levels/CollectTarget.h"
 #include "levels/DataGameContainer.h"
 #include "levels/ScoreTimeTarget.h"
@@ -23,8 +25,8 @@ namespace {
 
 std::set<int> ShownHeader(GameManager& game) {
   std::set<int> shown;
-  for (int i = 0; i < static_cast<int>(game.headerObjs.size()); ++i) {
-    if (game.headerObjs[static_cast<size_t>(i)]->activeSelf()) shown.insert(i);
+  for (int i = 0; i < static_cast<int>(game.GetHeaderView().headerObjs.size()); ++i) {
+    if (game.GetHeaderView().headerObjs[static_cast<size_t>(i)]->activeSelf()) shown.insert(i);
   }
   return shown;
 }
@@ -77,7 +79,7 @@ TEST(GameScreenTest, LeavingTheGameScreenEndsTheGame) {
       const int levels =
           static_cast<int>(DataGameContainer::Instance()->GetLevelsNormalData().size());
       game.GetDataInGame().lastLevel = levels - 1;
-      game.gameMode = GameMode::LEVEL;
+      game.SetGameMode(GameMode::LEVEL);
       game.PlayGameLastLevel();
     }
     if (c.leave != Leave::HomeAfterGameOver) {
@@ -90,12 +92,18 @@ TEST(GameScreenTest, LeavingTheGameScreenEndsTheGame) {
 
     if (c.leave == Leave::HomeAfterGameOver) {
       game.GameOver();
-      ASSERT_TRUE(scene.RunUntil([&] { return game.IsGameOverShown(); }, 600));
-      ScreenManager::Instance()->Show(ScreenIds::MENU);  // the game-over popup's home button
+      GameOverPopup& over = GameScene::PopupOf<GameOverPopup>("gameOver");
+      ASSERT_TRUE(scene.RunUntil([&] { return over.isShowing && !over.isPlayingAnimation; }, 600));
+      scene.Tap(*over.homeButton);
     } else {
       MeetTheGoals(game);
       ASSERT_TRUE(game.IsWinGame());
       ASSERT_TRUE(game.levelCompleteAnimation->activeSelf());
+      if (c.leave == Leave::LastLevelClaimed) {
+        WinPopup& win = GameScene::PopupOf<WinPopup>("win");
+        ASSERT_TRUE(scene.RunUntil([&] { return win.isShowing && !win.isPlayingAnimation; }, 300));
+        scene.Tap(*win.claimButton);
+      }
     }
     ASSERT_TRUE(scene.RunUntil([&] { return CurrentScreen() == c.endsOn; }, 300));
     scene.StepSeconds(0.5f);
@@ -107,14 +115,13 @@ TEST(GameScreenTest, LeavingTheGameScreenEndsTheGame) {
     EXPECT_EQ(ShownTrayPieces(), 0);
     EXPECT_FALSE(game.levelCompleteAnimation->activeSelf()) << "the level-complete banner";
     EXPECT_FALSE(game.effWin->gameObject().activeSelf());
-    EXPECT_FALSE(game.gameOverPanel->activeSelf());
     EXPECT_EQ(ShownHeader(game),
               (std::set<int>{GameManager::kHeaderGold, GameManager::kHeaderSettings,
                              GameManager::kHeaderGift}));
 
     // The next game finds its board and a fresh tray.
-    game.gameMode = GameMode::CHALLENGE;
-    game.boardType = BoardType::Classic_10x10;
+    game.SetGameMode(GameMode::CHALLENGE);
+    game.SetBoardType(BoardType::Classic_10x10);
     ScreenManager::Instance()->Show(ScreenIds::GAME);
     game.SetupGame(0);
     ASSERT_TRUE(scene.RunUntil([&] { return ShownTrayPieces() == 3; }, 120));

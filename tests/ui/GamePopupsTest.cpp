@@ -190,13 +190,13 @@ TEST_P(WinClaim, PaysOnceAndMovesOnAfterTheFirstPress) {
   WinPopup& win = PopupOf<WinPopup>(PopupIds::WIN);
   EXPECT_EQ(win.levelCompleteText->text(), "Level " + std::to_string(c.level));
   EXPECT_EQ(win.goldRewardText->text(), "5");
-  EXPECT_TRUE(game->IsWinGameAnimation);
+  EXPECT_TRUE(game->IsWinGameAnimation());
 
   Tap(*win.claimButton);
   const double claimed = engine->time();
   Wait(0.3f);
   Tap(*win.claimButton);  // pays nothing more, and does not put the next level off
-  EXPECT_FALSE(game->IsWinGameAnimation);
+  EXPECT_FALSE(game->IsWinGameAnimation());
   const LevelData* won = game->GetCurrentLevelData();
   WaitUntil(claimed + WinPopup::kNextLevelDelay - 0.05);
   EXPECT_EQ(game->GetCurrentLevelData(), won);
@@ -209,7 +209,7 @@ TEST_P(WinClaim, PaysOnceAndMovesOnAfterTheFirstPress) {
     EXPECT_EQ(ScreenManager::Instance()->CurrentScreenId(), ScreenIds::MENU);
     EXPECT_EQ(game->GetCurrentLevelData(), won);
   } else {
-    EXPECT_EQ(game->gameMode, GameMode::LEVEL);
+    EXPECT_EQ(game->GetGameMode(), GameMode::LEVEL);
     EXPECT_EQ(game->GetCurrentLevelData()->id, c.next);
     EXPECT_TRUE(IsOpen(PopupIds::TARGETS));
   }
@@ -250,13 +250,13 @@ TEST_P(OutOfMoveBuy, SpendsThePriceAndDealsATrayOnlyWhenThePlayerCanPay) {
   Tap(*offer.goldButton);
   Wait(0.1f);
   // Too little gold: the counter pulses.
-  EXPECT_EQ(game->goldContainer->transform().localScale().x > 1.01f, !c.bought);
+  EXPECT_EQ(game->GetWallet().goldContainer->transform().localScale().x > 1.01f, !c.bought);
   Wait(0.5f);
   EXPECT_EQ(Gold(), c.bought ? c.gold - 100 : c.gold);
   EXPECT_EQ(Stored()["gold"], c.bought ? c.gold - 100 : c.gold);
   EXPECT_EQ(IsOpen(PopupIds::OUT_OF_MOVE), !c.bought);
   EXPECT_EQ(CanClickPiece(), c.bought);  // the new tray gives the pieces back
-  EXPECT_EQ(game->countOutOfMove, 1);
+  EXPECT_EQ(game->GetCountOutOfMove(), 1);
   EXPECT_FALSE(game->IsGameOver());
 }
 
@@ -399,7 +399,7 @@ TEST_F(GamePopupsTest, ChallengeGameOverShowsTheScoreAndForgetsTheGame) {
   Tap(*over.replayButton);  // a fresh challenge
   EXPECT_FALSE(IsOpen(PopupIds::GAME_OVER));
   EXPECT_FALSE(game->IsGameOver());
-  EXPECT_EQ(game->currentScore, 0);
+  EXPECT_EQ(game->GetCurrentScore(), 0);
 }
 
 TEST_F(GamePopupsTest, LevelGameOverShowsWhatWasAskedAndForgetsTheSavedBoard) {
@@ -485,7 +485,7 @@ TEST_F(GamePopupsTest, CollectGoalsStartInTheTargetsPopupAndEndInTheGameOverPopu
   Wait(1.2f);  // the goals have moved to the header
   EXPECT_FALSE(IsOpen(PopupIds::TARGETS));
   for (TargetUI* display : displays)
-    EXPECT_EQ(display->transform().parent(), game->targetContainer);
+    EXPECT_EQ(display->transform().parent(), game->GetHeaderView().targetContainer);
 
   game->GameOver();
   ASSERT_TRUE(WaitFor([&] { return IsOpen(PopupIds::GAME_OVER); }, 5.0f));
