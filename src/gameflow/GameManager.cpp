@@ -276,7 +276,12 @@ bool GameManager::PrepareBoardAndHeader() {
 }
 
 void GameManager::PlayGameLastLevel() {
-  SetupGame(OutRangeLevel() ? NormalLevelCount() - 1 : record_.Data().lastLevel);
+  // lastLevel counts first wins, so it is a place in the list rather than a level's number: a
+  // level file left out leaves a gap in the numbers, and the next level is the one after it.
+  const int position = OutRangeLevel() ? NormalLevelCount() - 1 : record_.Data().lastLevel;
+  DataGameContainer* lists = DataGameContainer::InstanceIfExists();
+  const LevelData* next = lists != nullptr ? lists->GetLevelAt(GameMode::LEVEL, position) : nullptr;
+  SetupGame(next != nullptr ? next->id : position);
 }
 
 void GameManager::ShowTarget() {

@@ -42,12 +42,15 @@ class GameScene {
   // Builds the scene (a new engine on the same store, as a restart of the game makes), without
   // stepping a frame: the first frame starts the requested game.
   void Build(const std::string& start, const std::string& today = kToday) {
+    Build(start, today, QUADRILLE_TEST_RESOURCES);
+  }
+  void Build(const std::string& start, const std::string& today, const std::string& resources) {
     engine.reset();
     EngineServices services;
     services.prefs = &store;
     services.audio = &audio;
     EngineOptions options;
-    options.resourcesFolder = QUADRILLE_TEST_RESOURCES;
+    options.resourcesFolder = resources;
     options.seed = 7;
     options.today = today;
     engine = std::make_unique<Engine>(services, options);

@@ -3,6 +3,9 @@
 // a level; and the small services of the game manager (the double-tap guard, text).
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+#include <filesystem>
+#include <fstream>
 #include <set>
 
 #include "core/ConstValue.h"
@@ -237,6 +240,42 @@ TEST(GameSetupTest, UnfinishedLevelResumesAndAWonOneStartsFresh) {
       }
     }
   }
+}
+
+// The next level after a level file that is left out: the one after the gap, and after that the
+// one after it, never a number the list does not have.
+TEST(GameSetupTest, NextLevelGoesOnPastALevelFileLeftOut) {
+  namespace fs = std::filesystem;
+  const fs::path resources =
+      fs::temp_directory_path() / ("quadrille-gap-" + std::to_string(getpid()));
+  for (const auto& entry : fs::recursive_directory_iterator(QUADRILLE_TEST_RESOURCES)) {
+    const fs::path target = resources / fs::relative(entry.path(), QUADRILLE_TEST_RESOURCES);
+    if (entry.is_directory()) {
+      fs::create_directories(target);
+    } else {
+      fs::create_symlink(entry.path(), target);
+    }
+  }
+  const fs::path level2 = resources / "DataFile/Normal/level_2.json";
+  fs::remove(level2);
+  std::ofstream(level2) << "{ broken";
+
+  for (const auto& [won, next] : {std::pair{1, 2}, std::pair{2, 3}}) {
+    SCOPED_TRACE(won);
+    GameScene scene;
+    scene.StoreReturningPlayer();
+    DataInGame record;
+    ASSERT_TRUE(JsonRecord::FromJson(scene.store.GetString("DataInGame", ""), record));
+    record.lastLevel = won;  // level 1 won; then level 3 won too
+    scene.store.SetString("DataInGame", JsonRecord::ToJson(record));
+    scene.Build("", GameScene::kToday, resources.string());
+    scene.Frame();
+    scene.game().SetGameMode(GameMode::LEVEL);
+    scene.game().PlayGameLastLevel();
+    ASSERT_NE(scene.game().GetCurrentLevelData(), nullptr);
+    EXPECT_EQ(scene.game().GetCurrentLevelData()->id, next);
+  }
+  fs::remove_all(resources);
 }
 
 // The guard holds for 0.2 s after a press that got through.
