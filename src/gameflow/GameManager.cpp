@@ -183,6 +183,7 @@ void GameManager::SetupGame(int level) {
   gameOver_ = false;
   gameOverShown_ = false;
   leftGame_ = false;
+  ++gameSerial_;
   HideWinObjects();
   if (PieceManager* tray = Tray()) tray->Reset();
   isWinGame_ = false;
@@ -288,10 +289,16 @@ void GameManager::ShowTarget() {
   ShowPopup(PopupIds::TARGETS);
   CreateTargetGame();
   if (currentBoard_ != nullptr) currentBoard_->SetUpLevel();
-  // The delays are not cancelled by leaving or by the next set-up: each reads the state of the
-  // moment it runs.
-  Timer::Schedule(*this, kTargetsShowTime, [this] {
-    Timer::Schedule(*this, kPlayingDelay, [this] { playing_ = true; });
+  // A game left (or set up anew) before its start sequence has run leaves the rest of it undone:
+  // its clock would otherwise start on the menu and end in a game over there, and its closing of
+  // the targets popup would close whatever popup is open by then.
+  const int game = gameSerial_;
+  const auto stillThisGame = [this, game] { return game == gameSerial_ && !leftGame_; };
+  Timer::Schedule(*this, kTargetsShowTime, [this, stillThisGame] {
+    if (!stillThisGame()) return;
+    Timer::Schedule(*this, kPlayingDelay, [this, stillThisGame] {
+      if (stillThisGame()) playing_ = true;
+    });
     SetTargetParent(header_.targetContainer, true);
     // Closed whatever its back-key flag says.
     if (PopupManager* popups = PopupManager::InstanceIfExists()) popups->Hide(true);

@@ -306,6 +306,7 @@ class GameManager : public SingletonComponent<GameManager> {
   bool gameOver_ = false;
   bool gameOverShown_ = false;
   bool leftGame_ = false;
+  int gameSerial_ = 0;  // counts set-ups, so a delayed step knows whether its game still runs
   int movesSettled_ = 0;
   int linesCleared_ = 0;
   int keptScore_ = 0;  // points of destructions still running, already in the record

@@ -23,6 +23,10 @@
 #include "presentation/AssetManager.h"
 #include "support/SceneFixture.h"
 #include "tutorial/TutorialManager.h"
+#include "ui/PopupIds.h"
+#include "ui/PopupManager.h"
+#include "ui/ScreenIds.h"
+#include "ui/ScreenManager.h"
 
 namespace quadrille::testing {
 namespace {
@@ -276,6 +280,28 @@ TEST(GameSetupTest, NextLevelGoesOnPastALevelFileLeftOut) {
     EXPECT_EQ(scene.game().GetCurrentLevelData()->id, next);
   }
   fs::remove_all(resources);
+}
+
+// A timed level left while its goals are still shown: nothing of its start sequence follows on
+// the menu (no clock, no game over, no popup closed).
+TEST(GameSetupTest, LeavingDuringTheStartSequenceEndsIt) {
+  GameScene scene;
+  scene.StoreReturningPlayer();
+  scene.Start("level:1");
+  GameManager& game = scene.game();
+  ASSERT_EQ(game.GetCurrentLevelData()->targetType, TargetType::SCORE_TIME);
+  scene.StepSeconds(0.3f);
+  ScreenManager::Instance()->Show(ScreenIds::MENU);  // the game screen's Hide goes home
+  scene.StepSeconds(0.1f);
+  ASSERT_TRUE(game.HasLeftGame());
+  PopupManager::Instance()->Show(PopupIds::SETTING);
+  scene.StepSeconds(0.5f);
+  const bool settingsOpen = PopupManager::IsPopupOpen();
+  ASSERT_TRUE(settingsOpen);
+  scene.StepSeconds(300.0f);  // longer than any level's clock
+  EXPECT_FALSE(game.Playing());
+  EXPECT_FALSE(game.IsGameOver());
+  EXPECT_EQ(PopupManager::IsPopupOpen(), settingsOpen) << "the start sequence closed a popup";
 }
 
 // The guard holds for 0.2 s after a press that got through.
