@@ -14,6 +14,7 @@
 #include "levels/DataGameContainer.h"
 #include "playfield/BlockGroup.h"
 #include "playfield/BoardContainer.h"
+#include "playfield/PieceCatalogue.h"
 #include "presentation/AssetManager.h"
 #include "presentation/EffectManager.h"
 #include "presentation/SoundManager.h"
@@ -96,9 +97,10 @@ bool SceneBuilder::Build(Engine& engine, const SceneOptions& options, std::strin
 
   GameObject& assetObject = GameObject::Create("AssetManager");
   AssetManager& assets = assetObject.AddComponent<AssetManager>();
+  PieceCatalogue& pieces = assetObject.AddComponent<PieceCatalogue>();
   GameObject& piecesContainer = GameObject::Create("Pieces", &assetObject.transform());
   piecesContainer.SetActive(false);  // the catalogue pieces are templates, never shown
-  assets.piecesContainer = &piecesContainer.transform();
+  pieces.piecesContainer = &piecesContainer.transform();
   if (!PieceCatalogueLoader::Load(piecesContainer.transform(), error)) return false;
   EffectTemplates::Install(assets);
   GameObject::Create("EffectManager").AddComponent<EffectManager>();

@@ -32,7 +32,7 @@ TEST(CatalogueLoaderTest, ShippedBlockCatalogueHasTheKindsPlayNeeds) {
 TEST(CatalogueLoaderTest, ShippedPiecesAreDistinctRotationsOfOneShapeEach) {
   BoardTestScene scene;
   std::set<std::string> challengeOnly;
-  for (const Piece* piece : scene.assets->GetAllPieces()) {
+  for (const Piece* piece : scene.catalogue->GetAllPieces()) {
     std::set<std::set<std::pair<long, long>>> seen;
     for (const BlockRotationDataGroup& rotation : piece->blockRotationDataGroup) {
       ASSERT_EQ(rotation.blockRotationDatas.size(), piece->GetBlockObjs().size());
