@@ -5,12 +5,12 @@
 #include "FuzzTarget.h"
 #include "levels/LevelCatalogue.h"
 #include "playfield/BlockRotationDataGroup.h"
-#include "scene/PieceCatalogueLoader.h"
-#include "scene/PieceDefinition.h"
+#include "playfield/PieceCatalogueReader.h"
+#include "playfield/PieceDefinition.h"
 
 using quadrille::BlockRotationDataGroup;
 using quadrille::LevelCatalogue;
-using quadrille::PieceCatalogueLoader;
+using quadrille::PieceCatalogueReader;
 using quadrille::PieceDefinition;
 using quadrille::fuzz::Check;
 
@@ -24,7 +24,7 @@ QUADRILLE_FUZZ_TARGET(piece_catalogue) {
   }
 
   std::vector<PieceDefinition> pieces;
-  if (!PieceCatalogueLoader::Parse(text, "Pieces.json", pieces, &error)) {
+  if (!PieceCatalogueReader::Parse(text, "Pieces.json", pieces, &error)) {
     Check(!error.empty() && pieces.empty(), "a refused catalogue says why and loads nothing");
     return;
   }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "BoardTestScene.h"
+#include "playfield/PieceCatalogueReader.h"
 
 namespace quadrille::testing {
 namespace {
@@ -118,7 +119,7 @@ TEST(CatalogueLoaderTest, MalformedPieceFilesNameTheFileAndTheField) {
   for (const Case& c : cases) {
     std::vector<PieceDefinition> out;
     std::string error;
-    EXPECT_FALSE(PieceCatalogueLoader::Parse(c.text, "Scene/Pieces.json", out, &error)) << c.what;
+    EXPECT_FALSE(PieceCatalogueReader::Parse(c.text, "Scene/Pieces.json", out, &error)) << c.what;
     EXPECT_NE(error.find(c.message), std::string::npos) << c.what << ": " << error;
     EXPECT_EQ(error.rfind("Scene/Pieces.json: ", 0), 0u) << c.what << ": " << error;
     EXPECT_TRUE(out.empty()) << c.what;

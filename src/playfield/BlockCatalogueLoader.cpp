@@ -1,4 +1,4 @@
-#include "scene/BlockCatalogueLoader.h"
+#include "playfield/BlockCatalogueLoader.h"
 
 #include <cstdint>
 #include <limits>
@@ -10,7 +10,7 @@
 #include "engine/ResourceLibrary.h"
 #include "playfield/Block.h"
 #include "playfield/BlockGroup.h"
-#include "scene/CatalogueText.h"
+#include "playfield/CatalogueText.h"
 
 namespace quadrille {
 namespace {
