@@ -1,5 +1,5 @@
 // Finding the scene's implementation of an interface: none (quietly), one made after a first
-// search, the first of two, and a fresh search in every scene.
+// search, the first of two, a fresh search in every scene, and none once it is removed.
 #include "core/SceneInterface.h"
 
 #include <gtest/gtest.h>
@@ -37,6 +37,16 @@ Greeter& MakeGreeter(int id, bool active = true) {
   return greeter;
 }
 
+// Registers a component under its own type, as a one-instance manager does.
+template <class T>
+Component* SingletonOf() {
+  Engine& engine = Engine::Current();
+  if (engine.FindSingleton(typeid(T)) == nullptr) {
+    if (T* found = engine.FindObjectOfType<T>(true)) engine.RegisterSingleton(typeid(T), found);
+  }
+  return engine.FindSingleton(typeid(T));
+}
+
 TEST(SceneInterfaceTest, FindsTheFirstImplementationMadeEvenWhenItCameLateOrSleeps) {
   std::vector<std::string> lines;
   Log::SetEnabled(true);
@@ -60,6 +70,18 @@ TEST(SceneInterfaceTest, FindsTheFirstImplementationMadeEvenWhenItCameLateOrSlee
   Log::SetSink({});
   Log::SetEnabled(false);
   EXPECT_TRUE(lines.empty()) << "a scene without an implementation is no warning";
+}
+
+// A manager remembered under its own type and under an interface it implements is forgotten
+// under both once removed, so neither name leads to a removed component.
+TEST(SceneInterfaceTest, RemovedImplementationIsForgottenUnderEveryName) {
+  testing::SceneFixture scene;
+  Greeter& greeter = MakeGreeter(1);
+  ASSERT_EQ(SingletonOf<Greeter>(), &greeter);
+  ASSERT_NE(SceneInterface<IGreeter>::Find(), nullptr);
+  greeter.gameObject().RemoveComponent(greeter);
+  EXPECT_EQ(SceneInterface<IGreeter>::Find(), nullptr);
+  EXPECT_EQ(SingletonOf<Greeter>(), nullptr);
 }
 
 }  // namespace
