@@ -18,15 +18,16 @@
 #include "gameflow/BoosterManager.h"
 #include "gameflow/GameManager.h"
 #include "playfield/BlockBoard.h"
+#include "playfield/BlockCatalogueLoader.h"
 #include "playfield/BlockGroup.h"
 #include "playfield/BlockObj.h"
 #include "playfield/BoardContainer.h"
 #include "playfield/BoardGeometry.h"
 #include "playfield/Piece.h"
+#include "playfield/PieceCatalogue.h"
 #include "playfield/PlayingManager.h"
 #include "presentation/AssetManager.h"
 #include "presentation/EffectManager.h"
-#include "scene/BlockCatalogueLoader.h"
 #include "scene/BoardBuilder.h"
 #include "scene/EffectTemplates.h"
 #include "scene/PieceBuilder.h"
@@ -54,9 +55,10 @@ struct PlayfieldScene {
       if (!BlockCatalogueLoader::Load(*game->blockGroup, &error)) Fail(error);
       GameObject& assetObject = GameObject::Create("AssetManager");
       assets = &assetObject.AddComponent<AssetManager>();
+      catalogue = &assetObject.AddComponent<PieceCatalogue>();
       GameObject& container = GameObject::Create("Pieces", &assetObject.transform());
       container.SetActive(false);
-      assets->piecesContainer = &container.transform();
+      catalogue->piecesContainer = &container.transform();
       if (!PieceCatalogueLoader::Load(container.transform(), &error)) Fail(error);
       EffectTemplates::Install(*assets);
       GameObject::Create("EffectManager").AddComponent<EffectManager>();
@@ -89,7 +91,7 @@ struct PlayfieldScene {
   }
 
   Piece& MakeTrayPiece(int pieceID) {
-    const Piece& shape = *assets->GetAllPieces().at(static_cast<size_t>(pieceID));
+    const Piece& shape = *catalogue->GetAllPieces().at(static_cast<size_t>(pieceID));
     Piece& piece = *shape.Instantiate(&slot->transform());
     piece.SetLocalScale(0.45f);
     piece.Setup(true);
@@ -108,6 +110,7 @@ struct PlayfieldScene {
   Engine engine;
   GameManager* game = nullptr;
   AssetManager* assets = nullptr;
+  PieceCatalogue* catalogue = nullptr;
   BoardContainer* board = nullptr;
   PlayingManager* playing = nullptr;
   GameObject* slot = nullptr;

@@ -12,6 +12,12 @@ status=0
 while IFS= read -r file; do
   folder=${file#src/}
   folder=${folder%%/*}
+  if [ "$folder" != platform ] && [ -z "${rank[$folder]:-}" ]; then
+    # A new folder takes its place in the order above before it holds sources.
+    echo "$file: src/$folder is not in the layer order"
+    status=1
+    continue
+  fi
   while IFS=: read -r line target; do
     dep=${target%%/*}
     if [ "$folder" = platform ]; then
@@ -21,6 +27,12 @@ while IFS= read -r file; do
       [ "$folder" = app ] && continue
     elif [ -n "${rank[$dep]:-}" ] && [ -n "${rank[$folder]:-}" ]; then
       [ "${rank[$dep]}" -le "${rank[$folder]}" ] && continue
+    elif [ ! -d "src/$dep" ]; then
+      continue  # a library's header, such as nlohmann/json.hpp
+    elif [ -n "${rank[$folder]:-}" ]; then
+      echo "$file:$line: src/$dep is not in the layer order"
+      status=1
+      continue
     else
       continue
     fi

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test: the optimised build with warnings as
 # errors, and the AddressSanitizer + UndefinedBehaviorSanitizer build, then a short run of every
-# fuzz target. Also checks formatting.
+# fuzz target. Also checks formatting, and that no include reaches a later folder of src/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -18,6 +18,7 @@ if command -v ccache >/dev/null && [ -z "${CMAKE_CXX_COMPILER_LAUNCHER:-}" ]; th
 fi
 
 scripts/check-format.sh
+scripts/check-layers.sh
 
 cmake --preset release >/dev/null
 cmake --build --preset release -j "$jobs"

@@ -199,12 +199,8 @@ void Engine::RemoveComponent(Component& component) {
   component.removed_ = true;
   eventSystem_->Forget(component);
   if (component.awakeCalled_) component.OnDestroy();
-  for (auto it = singletons_.begin(); it != singletons_.end(); ++it) {
-    if (it->second == &component) {
-      singletons_.erase(it);
-      break;
-    }
-  }
+  // A component may answer under several names: its own type and the interfaces it implements.
+  std::erase_if(singletons_, [&](const auto& entry) { return entry.second == &component; });
   auto& owned = component.gameObject().components_;
   auto it = std::find_if(owned.begin(), owned.end(), [&](const std::unique_ptr<Component>& p) {
     return p.get() == &component;

@@ -4,25 +4,22 @@
 
 #include "core/BoosterType.h"
 #include "core/SingletonComponent.h"
+#include "playfield/BoosterUse.h"
 
 namespace quadrille {
 
 class Piece;
 
-class BoosterManager : public SingletonComponent<BoosterManager> {
+class BoosterManager : public SingletonComponent<BoosterManager>, public IBoosterUse {
  public:
-  BoosterType GetBoosterType() const { return boosterType; }
+  BoosterType GetBoosterType() const override { return boosterType; }
   bool IsRotationTrigger = false;
-  void UseBoosterComplete(BoosterType) { boosterType = BoosterType::NONE; }
-  void UseHammerBooster(Piece&) { boosterType = BoosterType::NONE; }
+  void UseBoosterComplete(BoosterType) override { boosterType = BoosterType::NONE; }
+  void UseHammerBooster(Piece&) override { boosterType = BoosterType::NONE; }
+  bool RotationTriggered() const override { return IsRotationTrigger; }
+  void SetRotationTriggered(bool triggered) override { IsRotationTrigger = triggered; }
 
   BoosterType boosterType = BoosterType::NONE;
 };
-
-// The booster in use; NONE when the scene has no booster manager.
-inline BoosterType ActiveBooster() {
-  const BoosterManager* boosters = BoosterManager::Instance();
-  return boosters != nullptr ? boosters->GetBoosterType() : BoosterType::NONE;
-}
 
 }  // namespace quadrille

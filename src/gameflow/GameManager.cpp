@@ -158,11 +158,6 @@ bool GameManager::TutorialMode() const {
   return record_.Data().tutorial && gameMode_ == GameMode::LEVEL;
 }
 
-bool InTutorial() {
-  const GameManager* game = GameManager::Instance();
-  return game != nullptr && game->TutorialMode();
-}
-
 LevelData* GameManager::GetPlayingLevel() {
   return gameMode_ == GameMode::CHALLENGE ? &levelChallenge_ : currentLevelData_;
 }
@@ -244,6 +239,12 @@ bool GameManager::LoadLevel(GameMode list, int level) {
   // A level that was won before always starts from its file.
   if (data->IsLevelCompleted()) data->ClearDataReplay();
   data->SetUp();
+  // Its goals are made anew by the set-up; a score goal whose clock runs out ends the game.
+  for (const std::shared_ptr<Target>& target : data->targets) {
+    if (auto* timed = dynamic_cast<ScoreTimeTarget*>(target.get())) {
+      timed->ClockOut += [this] { GameOver(); };
+    }
+  }
   return true;
 }
 
@@ -327,9 +328,11 @@ void GameManager::CreateTargetGame() {
     const auto* collect = dynamic_cast<const CollectTarget*>(target.get());
     // A goal met from the start gets no display.
     if (collect == nullptr || collect->numComplete <= 0) continue;
-    TargetUI* display = assets->RegisterTargetUI();
+    auto* display = dynamic_cast<TargetUI*>(assets->RegisterTargetUI());
     if (display == nullptr) return;
-    display->Setup(target, TargetType::COLLECT);
+    const Block* block = FindBlock(collect->collectID);
+    display->Setup(target, TargetType::COLLECT,
+                   block != nullptr ? block->GetBlockImage() : nullptr);
     if (targetPopupContainer != nullptr) {
       display->transform().SetParent(targetPopupContainer, false);
     }
@@ -342,7 +345,7 @@ void GameManager::SetTargetParent(Transform* parent, bool startGame) {
     if (parent != nullptr) display->transform().SetParent(parent, false);
     if (startGame) {
       display->transform().SetLocalScale(Vector3(0.0f, 0.0f, 1.0f));
-      display->ShowStartGame(kTargetShowDuration);
+      display->ShowStartGame(kTargetShowDuration, *this);
     } else {
       display->transform().SetLocalScale(Vector3::One());
       display->GameOver();
@@ -627,12 +630,7 @@ Routine GameManager::AnimationProgressSlider(Image* processImage, float fillAmou
 
 Routine GameManager::ScaleAnimation(RectTransform* rectTransform, float scale, float scaleOrigin,
                                     float durationScale) {
-  if (rectTransform == nullptr) co_return;
-  UIAnimation::ScaleX(*rectTransform, scale, durationScale).Play();
-  UIAnimation::ScaleY(*rectTransform, scale, durationScale).Play();
-  co_await WaitForSeconds{durationScale};
-  UIAnimation::ScaleX(*rectTransform, scaleOrigin, durationScale).Play();
-  UIAnimation::ScaleY(*rectTransform, scaleOrigin, durationScale).Play();
+  return UIAnimation::Pulse(rectTransform, scale, scaleOrigin, durationScale);
 }
 
 void GameManager::PlaceBlockTargetColor() {

@@ -23,6 +23,9 @@
 #include "gameflow/PlayerRecord.h"
 #include "gameflow/Wallet.h"
 #include "levels/LevelData.h"
+#include "playfield/PlacementObserver.h"
+#include "playfield/PlayFieldHost.h"
+#include "tutorial/TutorialHost.h"
 
 namespace quadrille {
 
@@ -37,7 +40,10 @@ class RectTransform;
 class TargetUI;
 class Transform;
 
-class GameManager : public SingletonComponent<GameManager> {
+class GameManager : public SingletonComponent<GameManager>,
+                    public IPlayFieldHost,
+                    public IPlacementObserver,
+                    public ITutorialHost {
  public:
   // The header's elements, by their index (see HeaderView).
   static constexpr int kHeaderGold = HeaderView::kHeaderGold;
@@ -252,6 +258,42 @@ class GameManager : public SingletonComponent<GameManager> {
   // infor in our rich-text colour tag: "<color=#RRGGBBAA>infor</color>".
   static std::string CreateTextColor(const std::string& infor, Color color);
 
+  // ---- what the play field and the tutorial ask and report, answered by the operations above
+  GameMode PlayedMode() const override { return gameMode_; }
+  BoardType PlayedBoardType() const override { return boardType_; }
+  LevelData* PlayedLevel() override { return GetPlayingLevel(); }
+  LevelData* ChosenLevel() const override { return GetCurrentLevelData(); }
+  BoardContainer* PlayedBoard() const override { return GetCurrentBoard(); }
+  bool PlayingTutorial() const override { return TutorialMode(); }
+  bool TutorialPending() const override { return record_.Data().tutorial; }
+  int BoardSide() const override { return currentSizeBoard_; }
+  void SetBoardSide(int side) override { currentSizeBoard_ = side; }
+  int ScorePerBlock() const override { return SCORE_ONE_BLOCK; }
+  int GoldPerBonusLine() const override { return GOLD_BONUS_DESTROY_LINE; }
+  BlockGroup* BlockCatalogue() const override { return GetBlockGroup(); }
+  Block* CatalogueBlock(int id) const override { return FindBlock(id); }
+  Block* RandomNormalBlock() const override { return GetBlockNormal(); }
+  GameEvent& GameStarted() override { return StartGame; }
+  GameEvent& GameLeft() override { return ReturnHome; }
+  void SetGameButtonsInteractable(bool interactable) override { VisibleButton(interactable); }
+  void PiecePlaced(int score) override { UpdateScore(score); }
+  void KeepLineScore(int score) override { KeepScore(score); }
+  void KeepLineGold(int gold) override { KeepRewardGold(gold); }
+  void PayLineScore(int score) override { PayKeptScore(score); }
+  void SendLineGold(int gold, Vector3 from, int coins) override {
+    EarnRewardGold(gold, from, coins, true);
+  }
+  void LinesCleared(int lines) override { UpdateProgressReward(lines); }
+  void PlacementSettled() override { PlaceBlockTargetColor(); }
+  void SaveLevel(LevelData& level) override { SaveLevelAsKept(level); }
+  void ColorTargetShown(bool correct) override { SetColorTargetAction(correct); }
+  void TrayStuck() override { ResultGame(true); }
+  void BoardFadedOut() override { ShowGameOverPopup(GetScoreTimeRequest()); }
+  void TutorialCompleted() override {
+    GetDataInGame().tutorial = false;
+    SaveData();
+  }
+
   // ---- the saved record (see PlayerRecord)
   // Reads the record (or starts a new player's), then saves it with today's login.
   void LoadData();
@@ -311,9 +353,5 @@ class GameManager : public SingletonComponent<GameManager> {
   int linesCleared_ = 0;
   int keptScore_ = 0;  // points of destructions still running, already in the record
 };
-
-// Whether the game in play is the tutorial's (see GameManager::TutorialMode); false when the
-// scene has no game manager.
-bool InTutorial();
 
 }  // namespace quadrille

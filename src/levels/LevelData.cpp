@@ -11,8 +11,8 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/Random.h"
 #include "levels/CollectTarget.h"
+#include "levels/PieceCounts.h"
 #include "levels/ScoreTimeTarget.h"
-#include "presentation/AssetManager.h"
 
 namespace quadrille {
 namespace {
@@ -288,8 +288,8 @@ bool LevelData::ReadLevelText(std::string_view text, LevelData& out, std::string
 
 void LevelData::LoadPieces() {
   if (piecesData.empty()) {
-    AssetManager* assets = AssetManager::Instance();
-    const int count = assets ? static_cast<int>(assets->GetPieces().size()) : 0;
+    const IPieceCounts* catalogue = IPieceCounts::Find();
+    const int count = catalogue != nullptr ? catalogue->DrawablePieceCount() : 0;
     for (PieceData& piece : pieces) {
       piece.pieceID = Random::Range(0, count);
       piece.currentRotationIndex = 0;
@@ -303,8 +303,8 @@ void LevelData::LoadPieces() {
       piece = {-1, 0};
     return;
   }
-  AssetManager* assets = AssetManager::Instance();
-  const int known = assets ? static_cast<int>(assets->GetAllPieces().size()) : 0;
+  const IPieceCounts* catalogue = IPieceCounts::Find();
+  const int known = catalogue != nullptr ? catalogue->KnownPieceCount() : 0;
   for (size_t i = 0; i < pieces.size(); ++i) {
     // A shape the catalogue no longer has leaves its slot empty rather than breaking the tray.
     const bool valid = saved[i].pieceID >= -1 && saved[i].pieceID < known;

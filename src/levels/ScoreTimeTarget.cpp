@@ -2,7 +2,6 @@
 
 #include "engine/Text.h"
 #include "engine/Time.h"
-#include "gameflow/GameManager.h"
 
 namespace quadrille {
 namespace {
@@ -52,7 +51,7 @@ void ScoreTimeTarget::ManualUpdate() {
   UpdateTarget(1);
   UpdateTime();
   if (timeRemain <= 0) {
-    if (GameManager* game = GameManager::Instance()) game->GameOver();
+    ClockOut.Invoke();
   }
 }
 

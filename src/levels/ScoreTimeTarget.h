@@ -1,10 +1,12 @@
 // Reach a score before the time runs out. The clock counts down once a whole second has gathered
-// from the fixed steps of play, shows the time left, and ends the game when it reaches 0.
+// from the fixed steps of play, shows the time left, and raises ClockOut when it reaches 0 (the
+// game flow listens and ends the game).
 #pragma once
 
 #include <span>
 #include <string>
 
+#include "core/GameEvent.h"
 #include "engine/JsonRecord.h"
 #include "levels/Target.h"
 
@@ -27,12 +29,14 @@ class ScoreTimeTarget : public Target {
   Text* timeText = nullptr;
   Text* scoreText = nullptr;
   Text* requestText = nullptr;
+  // Raised at every whole second the clock shows 0 or less.
+  GameEvent ClockOut;
 
   // objs: the time text, the score text and the request text, in that order. Shows the request
   // and the time left.
   void SetPlayGame(std::span<Text* const> objs) override;
-  // Gathers the fixed step; at each whole second, one second less, shown, and at 0 or below the
-  // game is over.
+  // Gathers the fixed step; at each whole second, one second less, shown, and at 0 or below
+  // ClockOut.
   void ManualUpdate() override;
   // value seconds less.
   void UpdateTarget(int value) override { timeRemain -= value; }

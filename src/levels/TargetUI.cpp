@@ -7,10 +7,9 @@
 #include "engine/Log.h"
 #include "engine/RectTransform.h"
 #include "engine/Text.h"
-#include "gameflow/GameManager.h"
 #include "levels/CollectTarget.h"
-#include "playfield/Block.h"
 #include "presentation/EffectObj.h"
+#include "ui/UIAnimation.h"
 
 namespace quadrille {
 namespace {
@@ -20,7 +19,7 @@ constexpr float kPulseScale = 1.2f;
 
 }  // namespace
 
-void TargetUI::Setup(std::shared_ptr<Target> goal, TargetType type) {
+void TargetUI::Setup(std::shared_ptr<Target> goal, TargetType type, const Sprite* blockImage) {
   if (checkMark != nullptr) checkMark->SetActive(false);
   if (numCompleteText != nullptr) numCompleteText->gameObject().SetActive(true);
   target = std::move(goal);
@@ -28,23 +27,19 @@ void TargetUI::Setup(std::shared_ptr<Target> goal, TargetType type) {
   auto* collect = dynamic_cast<CollectTarget*>(target.get());
   if (type != TargetType::COLLECT || collect == nullptr) return;
 
-  GameManager* game = GameManager::Instance();
-  const Block* block = game != nullptr ? game->FindBlock(collect->collectID) : nullptr;
-  if (block == nullptr) Log::Error("Target Not Set In Game.Please Set Target");
+  if (blockImage == nullptr) Log::Error("Target Not Set In Game.Please Set Target");
   if (icon != nullptr) {
-    icon->sprite = block != nullptr ? block->GetBlockImage() : nullptr;
+    icon->sprite = blockImage;
     // No picture: no square of plain colour either.
-    icon->SetEnabled(block != nullptr);
+    icon->SetEnabled(blockImage != nullptr);
   }
   numCompleteOrigin = collect->numComplete;
   ShowCount(collect->numComplete);
 }
 
-void TargetUI::ShowStartGame(float animDuration) {
-  // The game manager runs the pulse: it is always active, while this element may be moved or
-  // hidden meanwhile.
-  if (GameManager* game = GameManager::Instance(); game != nullptr && GetRect() != nullptr) {
-    game->StartRoutine(GameManager::ScaleAnimation(GetRect(), kPulseScale, 1.0f, animDuration));
+void TargetUI::ShowStartGame(float animDuration, Component& runner) {
+  if (GetRect() != nullptr) {
+    runner.StartRoutine(UIAnimation::Pulse(GetRect(), kPulseScale, 1.0f, animDuration));
   }
   if (eff_earnTarget != nullptr && !eff_earnTarget->gameObject().activeSelf()) {
     eff_earnTarget->gameObject().SetActive(true);

@@ -10,12 +10,14 @@
 
 namespace quadrille {
 
+class Component;
 class EffectObj;
 class GameObject;
 class Image;
 class RectTransform;
 class Target;
 class Text;
+struct Sprite;
 
 class TargetUI : public MonoHandler {
  public:
@@ -25,12 +27,13 @@ class TargetUI : public MonoHandler {
   Text* numCompleteText = nullptr;
   EffectObj* eff_earnTarget = nullptr;
 
-  // Hides the check mark, shows the count and keeps the goal. A collect goal also shows its
-  // block's picture (none, with an error, when the catalogue lacks it) and its count, which is
-  // remembered as the count at set-up.
-  void Setup(std::shared_ptr<Target> goal, TargetType type);
+  // Hides the check mark, shows the count and keeps the goal. A collect goal also shows
+  // blockImage, its block's picture (none, with an error, when the catalogue lacks it), and its
+  // count, which is remembered as the count at set-up.
+  void Setup(std::shared_ptr<Target> goal, TargetType type, const Sprite* blockImage);
   // Pulses the element up to 1.2 and back over animDuration each way, and plays the effect.
-  void ShowStartGame(float animDuration);
+  // runner runs the pulse: it stays active while this element may be moved or hidden meanwhile.
+  void ShowStartGame(float animDuration, Component& runner);
   // The end of the game: the count the goal had at set-up, no check mark.
   void GameOver();
   // The goal's id, or -1 before set-up.

@@ -7,9 +7,9 @@
 #include "engine/GameObject.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Transform.h"
-#include "gameflow/GameManager.h"
 #include "playfield/Block.h"
 #include "playfield/BlockTarget.h"
+#include "playfield/PlayFieldHost.h"
 #include "playfield/PlayingManager.h"
 #include "presentation/AssetManager.h"
 
@@ -42,13 +42,13 @@ void BlockBoard::Setup(BlockDataRef data) {
   Reset();
   blockData = std::move(data);
   if (!blockData) return;
-  GameManager* game = GameManager::Instance();
-  blockTarget = game != nullptr ? game->FindBlock(blockData->id) : nullptr;
+  const IPlayFieldHost* game = IPlayFieldHost::Find();
+  blockTarget = game != nullptr ? game->CatalogueBlock(blockData->id) : nullptr;
   // An unknown or negative id leaves the cell empty; it keeps the record so saving writes it
   // back unchanged.
   if (blockTarget == nullptr) return;
   EnterGrid();
-  SetBlockImage(ImageOf(game->GetBlockNormal()));
+  SetBlockImage(ImageOf(game->RandomNormalBlock()));
   if (block != nullptr) block->gameObject().SetActive(true);
   RegisterTargetAction();
 }
@@ -60,8 +60,8 @@ void BlockBoard::PlaceBlock(bool place, BlockDataRef data) {
     block->color = block->color.WithAlpha(kPreviewAlpha);
     return;
   }
-  GameManager* game = GameManager::Instance();
-  SetBlockImage(ImageOf(game != nullptr ? game->GetBlockNormal() : nullptr));
+  const IPlayFieldHost* game = IPlayFieldHost::Find();
+  SetBlockImage(ImageOf(game != nullptr ? game->RandomNormalBlock() : nullptr));
   RegisterTargetAction();
   block->color = Color::White();
   if (blockTargetAction != nullptr) blockTargetAction->UpdatePlaceBlock();
@@ -134,8 +134,8 @@ void BlockBoard::RegisterTargetAction() {
   FillTargetsAction();
   HideTargetsActionObj();
   if (!blockData || blockData->id < 0) return;
-  GameManager* game = GameManager::Instance();
-  const Block* kind = game != nullptr ? game->FindBlock(blockData->id) : nullptr;
+  const IPlayFieldHost* game = IPlayFieldHost::Find();
+  const Block* kind = game != nullptr ? game->CatalogueBlock(blockData->id) : nullptr;
   if (kind == nullptr) return;
 
   if (kind->blockType == BlockType::BLOCK_TARGET) {

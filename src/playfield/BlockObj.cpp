@@ -10,9 +10,10 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/Transform.h"
 #include "engine/Tweens.h"
-#include "gameflow/GameManager.h"
 #include "playfield/Block.h"
 #include "playfield/BlockTarget.h"
+#include "playfield/PlacementObserver.h"
+#include "playfield/PlayFieldHost.h"
 
 namespace quadrille {
 namespace {
@@ -31,8 +32,8 @@ void LiftIcons(Transform* container, int lift) {
 const BlockDataRef& BlockObj::GetBlockData() {
   if (blockTargetAction != nullptr && targetsAction.size() > BlockTarget::kColorSlot &&
       blockTargetAction == targetsAction[BlockTarget::kColorSlot]) {
-    if (GameManager* game = GameManager::Instance()) {
-      game->SetColorTargetAction(blockTargetAction->IsColorCorrect());
+    if (IPlacementObserver* observer = IPlacementObserver::Find()) {
+      observer->ColorTargetShown(blockTargetAction->IsColorCorrect());
     }
   }
   return blockData;
@@ -45,8 +46,8 @@ void BlockObj::Setup(BlockDataRef data, const Sprite* blockNormalImage) {
   blockData = std::move(data);
   blockTargetAction = nullptr;
   if (blockData) {
-    GameManager* game = GameManager::Instance();
-    if (game == nullptr || game->FindBlock(blockData->id) == nullptr) {
+    const IPlayFieldHost* game = IPlayFieldHost::Find();
+    if (game == nullptr || game->CatalogueBlock(blockData->id) == nullptr) {
       Log::Error("Set Target To Block Failed .Check Data  Game " + std::to_string(blockData->id));
     } else {
       RegisterTargetAction();
@@ -68,8 +69,8 @@ void BlockObj::Setup(BlockDataRef data, const Sprite* blockNormalImage) {
 void BlockObj::RegisterTargetAction() {
   FillTargetsAction();
   if (!blockData || blockData->id < 0) return;
-  GameManager* game = GameManager::Instance();
-  const Block* kind = game != nullptr ? game->FindBlock(blockData->id) : nullptr;
+  const IPlayFieldHost* game = IPlayFieldHost::Find();
+  const Block* kind = game != nullptr ? game->CatalogueBlock(blockData->id) : nullptr;
   if (kind == nullptr || kind->blockType != BlockType::BLOCK_TARGET) return;
 
   const int slot = BlockTarget::SlotOf(blockData->id);

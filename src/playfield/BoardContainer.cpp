@@ -6,8 +6,10 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"
-#include "gameflow/GameManager.h"
+#include "levels/LevelData.h"
 #include "playfield/BlockBoard.h"
+#include "playfield/PlacementObserver.h"
+#include "playfield/PlayFieldHost.h"
 
 namespace quadrille {
 namespace {
@@ -27,8 +29,8 @@ void BoardContainer::Awake() {
 }
 
 void BoardContainer::SetUpLevel() {
-  GameManager* game = GameManager::Instance();
-  LevelData* level = game != nullptr ? game->GetPlayingLevel() : nullptr;
+  IPlayFieldHost* game = IPlayFieldHost::Find();
+  LevelData* level = game != nullptr ? game->PlayedLevel() : nullptr;
   if (level == nullptr || height <= 0) {
     Log::Error("[BoardContainer] No level to lay out");
     return;
@@ -57,8 +59,8 @@ void BoardContainer::SaveCurrentBoard() {
 }
 
 void BoardContainer::SaveBoardAfterLines(const std::vector<BlockBoard*>& destroyed) {
-  GameManager* game = GameManager::Instance();
-  LevelData* level = game != nullptr ? game->GetPlayingLevel() : nullptr;
+  IPlayFieldHost* game = IPlayFieldHost::Find();
+  LevelData* level = game != nullptr ? game->PlayedLevel() : nullptr;
   if (level == nullptr) return;
   std::vector<BoardLine>& rows = level->boardGame;
   const int rowCount = static_cast<int>(rows.size());
@@ -89,7 +91,7 @@ void BoardContainer::Reset() {
 Routine BoardContainer::FadeBlockGameOver() {
   std::vector<BlockBoard*> cells = blocks;
   MyExtensions::Shuffle(cells);
-  if (GameManager* game = GameManager::Instance()) game->VisibleButton(false);
+  if (IPlayFieldHost* game = IPlayFieldHost::Find()) game->SetGameButtonsInteractable(false);
   for (BlockBoard* cell : cells) {
     if (cell == nullptr || cell->CanPlace()) continue;
     cell->VisibileFadeObj(true);
@@ -97,9 +99,7 @@ Routine BoardContainer::FadeBlockGameOver() {
   }
   co_await WaitForSeconds{kFadeStep};
   Log::Info("Show Game Over Popup ");
-  if (GameManager* game = GameManager::Instance()) {
-    game->ShowGameOverPopup(game->GetScoreTimeRequest());
-  }
+  if (IPlacementObserver* observer = IPlacementObserver::Find()) observer->BoardFadedOut();
 }
 
 Routine BoardContainer::SetBlockScale() {

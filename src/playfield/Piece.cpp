@@ -12,17 +12,19 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/Transform.h"
 #include "engine/Tweens.h"
-#include "gameflow/BoosterManager.h"
-#include "gameflow/GameManager.h"
+#include "levels/LevelData.h"
 #include "playfield/Block.h"
 #include "playfield/BlockBoard.h"
 #include "playfield/BlockGroup.h"
 #include "playfield/BlockObj.h"
 #include "playfield/BoardContainer.h"
+#include "playfield/BoosterUse.h"
 #include "playfield/PieceManager.h"
+#include "playfield/PlacementGuide.h"
+#include "playfield/PlacementObserver.h"
+#include "playfield/PlayFieldHost.h"
 #include "playfield/PlayingManager.h"
 #include "presentation/SoundManager.h"
-#include "tutorial/TutorialManager.h"
 
 namespace quadrille {
 namespace {
@@ -51,8 +53,8 @@ void HidePreviewCell(BlockBoard& cell) {
 }  // namespace
 
 int Piece::Score() const {
-  const GameManager* game = GameManager::Instance();
-  const int perBlock = game != nullptr ? game->SCORE_ONE_BLOCK : 1;
+  const IPlayFieldHost* game = IPlayFieldHost::Find();
+  const int perBlock = game != nullptr ? game->ScorePerBlock() : 1;
   return static_cast<int>(currentBlocksOnBoard.size()) * perBlock;
 }
 
@@ -84,8 +86,8 @@ void Piece::Setup(bool blockVisible, BlockDataRef data) {
   if (collider2D != nullptr) collider2D->SetEnabled(blockVisible);
 
   const int special = blockObjs.empty() ? 0 : Random::Range(0, static_cast<int>(blockObjs.size()));
-  GameManager* game = GameManager::Instance();
-  const Block* look = game != nullptr ? game->GetBlockNormal() : nullptr;
+  const IPlayFieldHost* game = IPlayFieldHost::Find();
+  const Block* look = game != nullptr ? game->RandomNormalBlock() : nullptr;
   const Sprite* image = look != nullptr ? look->block3DImage : nullptr;
 
   startPosition = {};
@@ -295,8 +297,8 @@ void Piece::CheckPieceCanPlaceBoard() {
 
 void Piece::SetSelected(bool selected) {
   if (!CanSeleted && ActiveBooster() != BoosterType::PIECE_ROTATION) return;
-  const GameManager* game = GameManager::Instance();
-  const bool largeBoard = game == nullptr || game->GetCurrentSizeBoard() == 10;
+  const IPlayFieldHost* game = IPlayFieldHost::Find();
+  const bool largeBoard = game == nullptr || game->BoardSide() == 10;
   float to = originScale;
   if (selected) {
     to = scalePercent * (largeBoard ? 1.0f : BoardGeometry::kSmallBoardHeldShare) * originScale;
@@ -390,10 +392,10 @@ void Piece::TrackBoard() {
   }
 
   // 6. The landing rule.
-  const GameManager* game = GameManager::Instance();
+  const IPlayFieldHost* game = IPlayFieldHost::Find();
   bool allowed = prevBlocksOnBoard.size() == blockObjs.size();
-  if (game != nullptr && game->TutorialMode()) {
-    const TutorialManager* tutorial = TutorialManager::Instance();
+  if (game != nullptr && game->PlayingTutorial()) {
+    const IPlacementGuide* tutorial = IPlacementGuide::Find();
     allowed = tutorial == nullptr || tutorial->CanPlacePiece(currentBlocksOnBoard);
   }
   if (!allowed) {
@@ -440,9 +442,9 @@ void Piece::FindBlockBetterPlace() {
 bool Piece::FullBlockY(BlockBoard& blockBoard, bool place) {
   (void)place;
   const PlayingManager* playing = PlayingManager::Instance();
-  const GameManager* game = GameManager::Instance();
+  const IPlayFieldHost* game = IPlayFieldHost::Find();
   if (playing == nullptr || game == nullptr) return false;
-  const int n = game->GetCurrentSizeBoard();
+  const int n = game->BoardSide();
   for (int i = 0; i < n; ++i) {
     const BlockBoard* entry = playing->GetGrid(blockBoard.x, i);
     if (entry == nullptr || entry->CanDestroy()) return false;
@@ -457,9 +459,9 @@ bool Piece::FullBlockY(BlockBoard& blockBoard, bool place) {
 bool Piece::FullBlockX(BlockBoard& blockBoard, bool place) {
   (void)place;
   const PlayingManager* playing = PlayingManager::Instance();
-  const GameManager* game = GameManager::Instance();
+  const IPlayFieldHost* game = IPlayFieldHost::Find();
   if (playing == nullptr || game == nullptr) return false;
-  const int n = game->GetCurrentSizeBoard();
+  const int n = game->BoardSide();
   for (int i = 0; i < n; ++i) {
     const BlockBoard* entry = playing->GetGrid(i, blockBoard.y);
     if (entry == nullptr || entry->CanDestroy()) return false;
@@ -477,7 +479,7 @@ void Piece::PlacePiece() {
   PlayingManager* playing = PlayingManager::Instance();
   if (playing != nullptr) playing->LastPiecePosition = transform().position();
   if (ActiveBooster() == BoosterType::PIECE_ROTATION) {
-    if (BoosterManager* boosters = BoosterManager::Instance()) {
+    if (IBoosterUse* boosters = IBoosterUse::Find()) {
       boosters->UseBoosterComplete(BoosterType::PIECE_ROTATION);
     }
   }
@@ -498,7 +500,7 @@ void Piece::PlacePiece() {
   // The move is one commit: its points, the board as it will be after its lines, the tray with
   // its next piece, and whatever its lines will pay.
   PreferencesBatch batch;
-  if (GameManager* game = GameManager::Instance()) game->UpdateScore(Score());
+  if (IPlacementObserver* game = IPlacementObserver::Find()) game->PiecePlaced(Score());
   if (pieceCheckPlaceBoard != nullptr) pieceCheckPlaceBoard->VisibleObj(false);
   VisibleObj(false);
   RotateImageObj = nullptr;
@@ -526,12 +528,12 @@ void Piece::SetLocalScale(float scale) {
 }
 
 BlockDataRef Piece::RegisterBlockNormal() {
-  GameManager* game = GameManager::Instance();
-  BlockGroup* group = game != nullptr ? game->GetBlockGroup() : nullptr;
+  const IPlayFieldHost* game = IPlayFieldHost::Find();
+  BlockGroup* group = game != nullptr ? game->BlockCatalogue() : nullptr;
   if (group == nullptr) return std::make_shared<BlockData>();
   BoardType type = BoardType::Classic_10x10;
-  if (game->GetGameMode() != GameMode::CHALLENGE && game->GetCurrentLevelData() != nullptr) {
-    type = game->GetCurrentLevelData()->boardType;
+  if (game->PlayedMode() != GameMode::CHALLENGE && game->ChosenLevel() != nullptr) {
+    type = game->ChosenLevel()->boardType;
   }
   const std::vector<Block*>& kinds = group->GetBlocksNormal(type);
   if (kinds.empty()) return std::make_shared<BlockData>();
@@ -543,8 +545,8 @@ BoardContainer* Piece::CurrentBoard() const {
   if (const PlayingManager* playing = PlayingManager::Instance()) {
     if (BoardContainer* board = playing->GetCurrentBoard()) return board;
   }
-  const GameManager* game = GameManager::Instance();
-  return game != nullptr ? game->GetCurrentBoard() : nullptr;
+  const IPlayFieldHost* game = IPlayFieldHost::Find();
+  return game != nullptr ? game->PlayedBoard() : nullptr;
 }
 
 }  // namespace quadrille

@@ -9,11 +9,12 @@
 #include "engine/Timer.h"
 #include "engine/Transform.h"
 #include "engine/Tweens.h"
-#include "gameflow/GameManager.h"
 #include "levels/CollectTarget.h"
 #include "playfield/Piece.h"
+#include "playfield/PieceCatalogue.h"
+#include "playfield/PlacementObserver.h"
+#include "playfield/PlayFieldHost.h"
 #include "playfield/PlayingManager.h"
-#include "presentation/AssetManager.h"
 
 namespace quadrille {
 namespace {
@@ -40,23 +41,23 @@ constexpr float kQueueSlideDuration = 0.1f;
 // The tray shrinks away in this time before it is hidden.
 constexpr float kHideDuration = 0.1f;
 
-GameManager* Game() {
-  return GameManager::Instance();
+IPlayFieldHost* Game() {
+  return IPlayFieldHost::Find();
 }
 
 bool IsChallenge() {
-  GameManager* game = Game();
-  return game != nullptr && game->GetGameMode() == GameMode::CHALLENGE;
+  const IPlayFieldHost* game = Game();
+  return game != nullptr && game->PlayedMode() == GameMode::CHALLENGE;
 }
 
 bool TutorialFlag() {
-  GameManager* game = Game();
-  return game != nullptr && game->GetDataInGame().tutorial;
+  const IPlayFieldHost* game = Game();
+  return game != nullptr && game->TutorialPending();
 }
 
 const std::vector<Piece*>* AllPieces() {
-  AssetManager* assets = AssetManager::Instance();
-  return assets != nullptr ? &assets->GetAllPieces() : nullptr;
+  const PieceCatalogue* catalogue = PieceCatalogue::Instance();
+  return catalogue != nullptr ? &catalogue->GetAllPieces() : nullptr;
 }
 
 }  // namespace
@@ -67,13 +68,13 @@ void PieceManager::Awake() {
   cloneContainer = &GameObject::Create("Piece Check Can Place Container");
   cloneContainer->transform().SetPosition(Vector3(0.0f, 0.0f, 0.0f));
   cloneContainer->transform().SetLocalScale(Vector3::One());
-  GameManager* game = Game();
+  IPlayFieldHost* game = Game();
   if (game == nullptr) {
     Log::Error("[PieceManager] No game manager to subscribe to");
     return;
   }
-  game->StartGame += [this] { SetupPlayGame(); };
-  game->ReturnHome += [this] { ReturnHome(); };
+  game->GameStarted() += [this] { SetupPlayGame(); };
+  game->GameLeft() += [this] { ReturnHome(); };
 }
 
 void PieceManager::SetupPlayGame() {
@@ -88,10 +89,11 @@ void PieceManager::SetupPlayGame() {
     clone->VisibleObj(false);
   const float delay = IsChallenge() ? kFirstBatchDelayChallenge : kFirstBatchDelay;
   Timer::Schedule(*this, delay, [this] {
-    if (AssetManager* assets = AssetManager::Instance()) randomPieces = assets->GetPieces();
+    if (PieceCatalogue* catalogue = PieceCatalogue::Instance())
+      randomPieces = catalogue->GetPieces();
     if (InTutorial()) return;  // the tutorial fills the tray itself
-    GameManager* game = Game();
-    LevelData* level = game != nullptr ? game->GetPlayingLevel() : nullptr;
+    IPlayFieldHost* game = Game();
+    LevelData* level = game != nullptr ? game->PlayedLevel() : nullptr;
     if (level == nullptr) {
       Log::Error("[PieceManager] No level is being played; the tray starts with a random batch");
       countPieceOnBoard = totalPieceOnBoard;
@@ -120,13 +122,13 @@ void PieceManager::Reset() {
 // ---- batches -----------------------------------------------------------------------------------
 
 BlockDataRef PieceManager::DrawCollectTargetBlock() {
-  GameManager* game = Game();
+  IPlayFieldHost* game = Game();
   createTarget = !(IsChallenge() ||
-                   (game != nullptr && game->GetGameMode() == GameMode::LEVEL && TutorialFlag()));
+                   (game != nullptr && game->PlayedMode() == GameMode::LEVEL && TutorialFlag()));
   const float r = Random::Range(0.0f, 100.0f);
   const int failedBefore = countFailedCreateTarget;
 
-  LevelData* level = game != nullptr ? game->GetPlayingLevel() : nullptr;
+  LevelData* level = game != nullptr ? game->PlayedLevel() : nullptr;
   if (!createTarget || level == nullptr || level->targetType != TargetType::COLLECT) return nullptr;
   std::vector<CollectTarget*> open;
   for (const std::shared_ptr<Target>& target : level->targets) {
@@ -316,7 +318,7 @@ void PieceManager::RunCheckOutOfMove() {
     anyPiece = true;
   }
   if (!anyPiece) return;  // a new batch is on its way
-  if (GameManager* game = Game()) game->ResultGame(true);
+  if (IPlacementObserver* observer = IPlacementObserver::Find()) observer->TrayStuck();
 }
 
 void PieceManager::OutOfMove() {

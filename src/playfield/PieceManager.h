@@ -38,7 +38,7 @@ class PieceManager : public SingletonComponent<PieceManager> {
   int countPieceOnBoard = 0;
   // Uniform local scale of a tray piece under its slot; the scene sets the value that suits it.
   float scaleDefault = 32.0f;
-  // The templates for random choice, refilled at every level start from the asset registry.
+  // The templates for random choice, refilled at every level start from the piece catalogue.
   std::vector<Piece*> randomPieces;
   // The collect-goal block rule: a batch carries a goal block 75 % of the time, never twice in
   // a row, and always after two batches without one.
@@ -50,9 +50,9 @@ class PieceManager : public SingletonComponent<PieceManager> {
 
   const std::array<Piece*, kSlots>& GetPiecesInGame() const { return piecesInGame; }
 
-  // On the game manager's StartGame: the first batch 0.3 s (challenge) or 1.5 s later.
+  // When the host starts a game: the first batch 0.3 s (challenge) or 1.5 s later.
   void SetupPlayGame();
-  // On the game manager's ReturnHome, and at every level start: hides the tray.
+  // When the host leaves play, and at every level start: hides the tray.
   void ReturnHome();
   void Reset();
   // Fills every slot anew: drawn at random, or from piecesData (one entry per slot, pieceID -1
@@ -70,7 +70,7 @@ class PieceManager : public SingletonComponent<PieceManager> {
   Routine CheckPieceCanPlaceBoard(float waitTimeBegin);
   // Starts CheckPieceCanPlaceBoard on the tray's own object.
   void StartCheckPieceCanPlaceBoard(float waitTimeBegin);
-  // 0.3 s later: when slots hold pieces and none of them fits, the game manager decides the end.
+  // 0.3 s later: when slots hold pieces and none of them fits, the tray reports itself stuck.
   void CheckOutOfMove();
   // A new tray of shapes, in rotations, that fit the board as it is now.
   using RescueBatch = std::array<PieceData, kSlots>;
@@ -84,7 +84,7 @@ class PieceManager : public SingletonComponent<PieceManager> {
   Routine VisiblePiecesInGame(bool visible, bool skipWaitTime);
 
  protected:
-  // Makes the clone container and subscribes to the game manager's events.
+  // Makes the clone container and subscribes to the play field host's events.
   void Awake() override;
 
  private:

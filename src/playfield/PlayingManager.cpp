@@ -17,19 +17,20 @@
 #include "engine/Rigidbody2D.h"
 #include "engine/Time.h"
 #include "engine/Timer.h"
-#include "gameflow/BoosterManager.h"
-#include "gameflow/GameManager.h"
 #include "levels/LevelData.h"
 #include "playfield/BlockBoard.h"
 #include "playfield/BoardContainer.h"
+#include "playfield/BoosterUse.h"
 #include "playfield/IGameMode.h"
 #include "playfield/Piece.h"
 #include "playfield/PieceManager.h"
+#include "playfield/PlacementGuide.h"
+#include "playfield/PlacementObserver.h"
+#include "playfield/PlayFieldHost.h"
 #include "presentation/AssetManager.h"
 #include "presentation/EffectManager.h"
 #include "presentation/ScoreTextEffect.h"
 #include "presentation/SoundManager.h"
-#include "tutorial/TutorialManager.h"
 #include "ui/PopupManager.h"
 
 namespace quadrille {
@@ -66,7 +67,7 @@ constexpr float kScoreTextSpin = 0.1f;
 
 // The tutorial hears every pick-up and drop; it decides itself whether a step is waiting.
 void TutorialClicked(bool click) {
-  if (TutorialManager* tutorial = TutorialManager::Instance()) tutorial->Clicked(click);
+  if (IPlacementGuide* tutorial = IPlacementGuide::Find()) tutorial->Clicked(click);
 }
 
 }  // namespace
@@ -74,20 +75,20 @@ void TutorialClicked(bool click) {
 // ---- creation and level start ------------------------------------------------------------------
 
 void PlayingManager::Awake() {
-  GameManager* game = GameManager::Instance();
+  IPlayFieldHost* game = IPlayFieldHost::Find();
   if (game == nullptr) {
     Log::Error("[PlayingManager] No game manager to subscribe to");
     return;
   }
-  game->StartGame += [this] { SetupPlayGame(); };
-  game->ReturnHome += [this] { ReturnHome(); };
+  game->GameStarted() += [this] { SetupPlayGame(); };
+  game->GameLeft() += [this] { ReturnHome(); };
 }
 
 void PlayingManager::SetupPlayGame() {
-  GameManager* game = GameManager::Instance();
+  IPlayFieldHost* game = IPlayFieldHost::Find();
   if (game == nullptr) return;
   CanClickPiece = true;
-  switch (game->GetBoardType()) {
+  switch (game->PlayedBoardType()) {
     case BoardType::Classic_8x8:
       lengthX = lengthY = ConstValue::BOARD_8X8;
       currentBoard = boardClassic8x8;
@@ -98,10 +99,10 @@ void PlayingManager::SetupPlayGame() {
       break;
     case BoardType::Hexa:
       lengthX = lengthY = ConstValue::BOARD_HEXA;
-      currentBoard = game->GetCurrentBoard();
+      currentBoard = game->PlayedBoard();
       break;
   }
-  game->SetCurrentSizeBoard(lengthX);
+  game->SetBoardSide(lengthX);
   gridInGame.assign(static_cast<size_t>(lengthX),
                     std::vector<BlockBoard*>(static_cast<size_t>(lengthY), nullptr));
   IsDrag = false;
@@ -136,8 +137,8 @@ void PlayingManager::SetGrid(int x, int y, BlockBoard* cell) {
 }
 
 int PlayingManager::TotalLineDestroy() const {
-  GameManager* game = GameManager::Instance();
-  return LinesForCells(TotalBlocksDestroy, game != nullptr ? game->GetCurrentSizeBoard() : 0);
+  const IPlayFieldHost* game = IPlayFieldHost::Find();
+  return LinesForCells(TotalBlocksDestroy, game != nullptr ? game->BoardSide() : 0);
 }
 
 int PlayingManager::LinesForCells(int cells, int n) {
@@ -186,7 +187,7 @@ void PlayingManager::SelectedAndDragPiece() {
     if (hitPiece != nullptr) {
       selectedPiece = hitPiece;
       if (booster == BoosterType::HAMMER) {
-        if (BoosterManager* boosters = BoosterManager::Instance()) {
+        if (IBoosterUse* boosters = IBoosterUse::Find()) {
           boosters->UseHammerBooster(*selectedPiece);
         }
         selectedPiece = nullptr;
@@ -248,19 +249,19 @@ void PlayingManager::HoldPiece(Vector3 pointer) {
     piece.SetSelectPosition(pointer);
     return;
   }
-  BoosterManager* boosters = BoosterManager::Instance();
+  IBoosterUse* boosters = IBoosterUse::Find();
   if (boosters == nullptr) return;
   const float distance = Vector3::Distance(originPosition, pointer);
   const bool becomesDrag =
       distance > kRotationDragDistance || Time::time() - timeClickBlock >= kRotationHoldTime;
-  if (becomesDrag && !boosters->IsRotationTrigger) {
+  if (becomesDrag && !boosters->RotationTriggered()) {
     if (piece.CanSeleted) {
-      boosters->IsRotationTrigger = true;
+      boosters->SetRotationTriggered(true);
       piece.SetSelected(true);
     } else {
       selectedPiece = nullptr;
     }
-  } else if (boosters->IsRotationTrigger) {
+  } else if (boosters->RotationTriggered()) {
     piece.transform().SetPosition(pointer);
     piece.SetSelectPosition(pointer);
   }
@@ -268,14 +269,14 @@ void PlayingManager::HoldPiece(Vector3 pointer) {
 
 void PlayingManager::ReleasePiece() {
   Piece& piece = *selectedPiece;
-  BoosterManager* boosters = BoosterManager::Instance();
+  IBoosterUse* boosters = IBoosterUse::Find();
   // Without a drag the landing place the lift alone found is not the player's choice.
   if (!IsDragged) piece.WithdrawPreview();
   if (ActiveBooster() != BoosterType::PIECE_ROTATION || boosters == nullptr) {
     TutorialClicked(false);
     piece.SetSelected(false);
-  } else if (boosters->IsRotationTrigger) {
-    boosters->IsRotationTrigger = false;
+  } else if (boosters->RotationTriggered()) {
+    boosters->SetRotationTriggered(false);
     piece.SetSelected(false);
   } else {
     piece.ChangePieceRotation();  // a tap
@@ -295,8 +296,9 @@ Routine PlayingManager::DestroyBlockWaitTime(std::vector<BlockBoard*> blocksDest
                                              bool updateAction) {
   (void)updateAction;
   co_await WaitForSeconds{kDestroyStartDelay};
-  GameManager* game = GameManager::Instance();
-  if (game == nullptr) co_return;
+  IPlayFieldHost* game = IPlayFieldHost::Find();
+  IPlacementObserver* observer = IPlacementObserver::Find();
+  if (game == nullptr || observer == nullptr) co_return;
 
   TotalBlocksDestroy = static_cast<int>(blocksDestroy.size());
   const int score = ScoreOf(blocksDestroy);
@@ -311,40 +313,39 @@ Routine PlayingManager::DestroyBlockWaitTime(std::vector<BlockBoard*> blocksDest
   }
   // Everything the end of the destruction writes goes to the store as one commit.
   PreferencesBatch batch;
-  game->PlaceBlockTargetColor();
+  observer->PlacementSettled();
 
   if (!blocksDestroy.empty()) {
     const int lines = TotalLineDestroy();
-    if (game->GetGameMode() == GameMode::CHALLENGE) {
+    if (game->PlayedMode() == GameMode::CHALLENGE) {
       LaunchScoreText(score, lines);
     } else if (lines > 1) {
       // The gold was kept with the move when it was placed; now it flies to the counter.
-      const int gold = game->GOLD_BONUS_DESTROY_LINE * lines;
+      const int gold = game->GoldPerBonusLine() * lines;
       const Vector3 from = LastPiecePosition;
       Timer::Schedule(*this, kLineGoldDelay, [gold, from] {
-        if (GameManager* g = GameManager::Instance()) {
-          g->EarnRewardGold(gold, from, kLineGoldCoins, true);
-        }
+        if (IPlacementObserver* o = IPlacementObserver::Find())
+          o->SendLineGold(gold, from, kLineGoldCoins);
       });
     }
-    game->PayKeptScore(score);
+    observer->PayLineScore(score);
     if (PieceManager* tray = PieceManager::Instance()) {
       tray->StartCheckPieceCanPlaceBoard(kMoveCheckDelay);
     }
     PlaySound("destroy_square");
   }
 
-  const bool tutorial = game->TutorialMode();
+  const bool tutorial = game->PlayingTutorial();
   if (tutorial) {
-    if (TutorialManager* guide = TutorialManager::Instance()) guide->EndStep();
+    if (IPlacementGuide* guide = IPlacementGuide::Find()) guide->EndStep();
   }
   // The move was kept whole when it was placed; this writes the same state once more, from the
   // cells themselves, so what is kept is what is shown.
   SaveProgress(tutorial);
-  if (game->GetGameMode() == GameMode::LEVEL) game->UpdateProgressReward(TotalLineDestroy());
+  if (game->PlayedMode() == GameMode::LEVEL) observer->LinesCleared(TotalLineDestroy());
   Timer::Schedule(*this, kTutorialNextDelay, [] {
     if (!InTutorial()) return;
-    if (TutorialManager* guide = TutorialManager::Instance()) guide->ActiveTutorialClassic();
+    if (IPlacementGuide* guide = IPlacementGuide::Find()) guide->ActiveTutorialClassic();
   });
 }
 
@@ -376,33 +377,34 @@ int PlayingManager::ScoreOf(const std::vector<BlockBoard*>& blocksDestroy) {
 }
 
 void PlayingManager::SaveMove(const std::vector<BlockBoard*>& blocksDestroy) {
-  GameManager* game = GameManager::Instance();
-  if (game == nullptr) return;
+  IPlayFieldHost* game = IPlayFieldHost::Find();
+  IPlacementObserver* observer = IPlacementObserver::Find();
+  if (game == nullptr || observer == nullptr) return;
   PreferencesBatch batch;
   pendingDestroy_.insert(pendingDestroy_.end(), blocksDestroy.begin(), blocksDestroy.end());
   if (!blocksDestroy.empty()) {
     // What the destruction will pay, kept now: its points, and in a level its line gold.
-    game->KeepScore(ScoreOf(blocksDestroy));
-    const int lines =
-        LinesForCells(static_cast<int>(blocksDestroy.size()), game->GetCurrentSizeBoard());
-    if (game->GetGameMode() != GameMode::CHALLENGE && lines > 1) {
-      game->KeepRewardGold(game->GOLD_BONUS_DESTROY_LINE * lines);
+    observer->KeepLineScore(ScoreOf(blocksDestroy));
+    const int lines = LinesForCells(static_cast<int>(blocksDestroy.size()), game->BoardSide());
+    if (game->PlayedMode() != GameMode::CHALLENGE && lines > 1) {
+      observer->KeepLineGold(game->GoldPerBonusLine() * lines);
     }
   }
-  if (game->TutorialMode()) return;
-  LevelData* level = game->GetPlayingLevel();
+  if (game->PlayingTutorial()) return;
+  LevelData* level = game->PlayedLevel();
   if (level == nullptr) return;
-  if (BoardContainer* board = game->GetCurrentBoard()) board->SaveBoardAfterLines(pendingDestroy_);
+  if (BoardContainer* board = game->PlayedBoard()) board->SaveBoardAfterLines(pendingDestroy_);
   CopyTray(*level);
-  game->SaveLevelAsKept(*level);
+  observer->SaveLevel(*level);
 }
 
 void PlayingManager::SaveTray() {
-  GameManager* game = GameManager::Instance();
-  LevelData* level = game != nullptr ? game->GetPlayingLevel() : nullptr;
+  IPlayFieldHost* game = IPlayFieldHost::Find();
+  IPlacementObserver* observer = IPlacementObserver::Find();
+  LevelData* level = game != nullptr ? game->PlayedLevel() : nullptr;
   if (level == nullptr) return;
   CopyTray(*level);
-  if (!game->TutorialMode()) game->SaveLevelAsKept(*level);
+  if (!game->PlayingTutorial() && observer != nullptr) observer->SaveLevel(*level);
 }
 
 void PlayingManager::CopyTray(LevelData& level) const {
@@ -416,16 +418,17 @@ void PlayingManager::CopyTray(LevelData& level) const {
 }
 
 void PlayingManager::SaveProgress(bool tutorial) {
-  GameManager* game = GameManager::Instance();
-  LevelData* level = game->GetPlayingLevel();
+  IPlayFieldHost* game = IPlayFieldHost::Find();
+  IPlacementObserver* observer = IPlacementObserver::Find();
+  if (game == nullptr) return;
+  LevelData* level = game->PlayedLevel();
   if (!tutorial) {
     // Another move's destruction may still be running: its cells are saved as they will be.
-    if (BoardContainer* board = game->GetCurrentBoard())
-      board->SaveBoardAfterLines(pendingDestroy_);
+    if (BoardContainer* board = game->PlayedBoard()) board->SaveBoardAfterLines(pendingDestroy_);
   }
   if (level == nullptr) return;
   CopyTray(*level);
-  if (!tutorial) game->SaveLevelAsKept(*level);
+  if (!tutorial && observer != nullptr) observer->SaveLevel(*level);
 }
 
 }  // namespace quadrille

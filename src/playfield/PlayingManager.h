@@ -64,9 +64,9 @@ class PlayingManager : public SingletonComponent<PlayingManager> {
   BlockBoard* GetGrid(int x, int y) const;
   void SetGrid(int x, int y, BlockBoard* cell);
 
-  // On the game manager's StartGame: picks the board, makes the empty grid, opens input.
+  // When the host starts a game: picks the board, makes the empty grid, opens input.
   void SetupPlayGame();
-  // On the game manager's ReturnHome.
+  // When the host leaves play.
   void ReturnHome();
   // The pointer's work for one frame; called from Update unless a popup is open.
   void SelectedAndDragPiece();
@@ -86,7 +86,7 @@ class PlayingManager : public SingletonComponent<PlayingManager> {
   const std::vector<BlockBoard*>& PendingDestroy() const { return pendingDestroy_; }
 
  protected:
-  // Subscribes to the game manager's events once the whole scene exists.
+  // Subscribes to the play field host's events once the whole scene exists.
   void Awake() override;
   // Reads the pointer, unless a popup is open.
   void Update() override;

@@ -5,9 +5,6 @@
 #include "engine/GameObject.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Transform.h"
-#include "gameflow/GameManager.h"
-#include "levels/TargetUI.h"
-#include "playfield/Piece.h"
 #include "presentation/EffectManager.h"
 #include "presentation/EffectObj.h"
 #include "presentation/ResourcesMoveEffect.h"
@@ -20,33 +17,11 @@ constexpr float kEffectZ = -2.0f;
 
 }  // namespace
 
-void AssetManager::Awake() {
-  RegisterPieces();
-}
-
-void AssetManager::RegisterPieces() {
-  allPieces.clear();
-  piecesNormal.clear();
-  if (piecesContainer == nullptr) return;
-  for (Transform* child : piecesContainer->children()) {
-    Piece* piece = child->gameObject().GetComponent<Piece>();
-    if (piece == nullptr) continue;
-    child->SetLocalScale({scalePiece, scalePiece, scalePiece});
-    if (!piece->IsChallengeMode()) piecesNormal.push_back(piece);
-    allPieces.push_back(piece);
-  }
-}
-
-const std::vector<Piece*>& AssetManager::GetPieces() const {
-  const GameManager* game = GameManager::Instance();
-  return game != nullptr && game->GetGameMode() == GameMode::CHALLENGE ? allPieces : piecesNormal;
-}
-
-TargetUI* AssetManager::RegisterTargetUI() {
+MonoHandler* AssetManager::RegisterTargetUI() {
   targetUIs_.builder = targetUIPrefab;
   targetUIs_.parent = &transform();
   bool made = false;
-  TargetUI* element = targetUIs_.Request(&made);
+  MonoHandler* element = targetUIs_.Request(&made);
   if (made) targetsUI.push_back(&element->gameObject());
   return element;
 }

@@ -1,6 +1,7 @@
 // The one place where the game finds its templates, pictures and pooled screen objects: the
-// piece catalogue, the effect templates, the combo-text pictures, and the pools of goal
-// elements and flying coins.
+// effect templates, the combo-text pictures, and the pools of goal elements and flying coins.
+// The goal elements are held as the scene components they are; the game flow, which knows them,
+// casts what it requests.
 #pragma once
 
 #include <vector>
@@ -13,11 +14,9 @@ namespace quadrille {
 
 class EffectObj;
 class GameObject;
-class Piece;
 class ResourcesMoveEffect;
 class ScoreTextEffect;
 class SpriteRenderer;
-class TargetUI;
 class Transform;
 struct Sprite;
 
@@ -31,7 +30,7 @@ class AssetManager : public SingletonComponent<AssetManager> {
 
   // Goal elements shown in the header; the pool fills with the goals. targetsUI holds every
   // element made so far, by its object.
-  TemplatePool<TargetUI>::Builder targetUIPrefab;
+  TemplatePool<MonoHandler>::Builder targetUIPrefab;
   std::vector<GameObject*> targetsUI;
 
   // The flying coins: their template, and the layer they fly in (the pool's parent).
@@ -43,23 +42,9 @@ class AssetManager : public SingletonComponent<AssetManager> {
   // Combo pictures, indexed by lines cleared at once minus one.
   std::vector<const Sprite*> textEffects;
 
-  // Holds one child per catalogue piece, in catalogue order.
-  Transform* piecesContainer = nullptr;
-  // Scale given to every catalogue piece.
-  float scalePiece = 0.6f;
-  std::vector<Piece*> allPieces;
-  std::vector<Piece*> piecesNormal;  // the pieces not reserved for the challenge
-
-  // Every piece in the challenge, the others elsewhere.
-  const std::vector<Piece*>& GetPieces() const;
-  // The full catalogue; a PieceData's pieceID indexes it.
-  const std::vector<Piece*>& GetAllPieces() const { return allPieces; }
-  // Rebuilds allPieces and piecesNormal from piecesContainer's children (done when created).
-  void RegisterPieces();
-
   // A goal element from the pool (made under this object when all are in use); null, logged,
   // without a template.
-  TargetUI* RegisterTargetUI();
+  MonoHandler* RegisterTargetUI();
   // Hides every goal element (at every game set-up).
   void ResetTargetObj();
   // A coin from the pool (made under effectContainer when all are in flight); null, logged,
@@ -75,11 +60,8 @@ class AssetManager : public SingletonComponent<AssetManager> {
   // that place the picture themselves.
   void ShowTextEffect(SpriteRenderer& image, int index, Vector3 position);
 
- protected:
-  void Awake() override;
-
  private:
-  TemplatePool<TargetUI> targetUIs_;
+  TemplatePool<MonoHandler> targetUIs_;
   TemplatePool<ResourcesMoveEffect> goldMoveEffects_;
 };
 

@@ -3,7 +3,7 @@
 // shade, shadow, line overlay and special-block icons.
 #pragma once
 
-#include "scene/PieceDefinition.h"
+#include "playfield/PieceDefinition.h"
 
 namespace quadrille {
 

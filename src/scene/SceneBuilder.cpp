@@ -13,12 +13,13 @@
 #include "gameflow/BoosterManager.h"
 #include "gameflow/GameManager.h"
 #include "levels/DataGameContainer.h"
+#include "playfield/BlockCatalogueLoader.h"
 #include "playfield/BlockGroup.h"
 #include "playfield/BoardContainer.h"
+#include "playfield/PieceCatalogue.h"
 #include "presentation/AssetManager.h"
 #include "presentation/EffectManager.h"
 #include "presentation/SoundManager.h"
-#include "scene/BlockCatalogueLoader.h"
 #include "scene/BoardBuilder.h"
 #include "scene/EffectTemplates.h"
 #include "scene/GameStarter.h"
@@ -99,9 +100,10 @@ bool SceneBuilder::Build(Engine& engine, const SceneOptions& options, std::strin
 
   GameObject& assetObject = GameObject::Create("AssetManager");
   AssetManager& assets = assetObject.AddComponent<AssetManager>();
+  PieceCatalogue& pieces = assetObject.AddComponent<PieceCatalogue>();
   GameObject& piecesContainer = GameObject::Create("Pieces", &assetObject.transform());
   piecesContainer.SetActive(false);  // the catalogue pieces are templates, never shown
-  assets.piecesContainer = &piecesContainer.transform();
+  pieces.piecesContainer = &piecesContainer.transform();
   if (!PieceCatalogueLoader::Load(piecesContainer.transform(), error)) return false;
   EffectTemplates::Install(assets);
   GameObject::Create("EffectManager").AddComponent<EffectManager>();

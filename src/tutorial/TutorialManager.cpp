@@ -3,8 +3,9 @@
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/Timer.h"
-#include "gameflow/GameManager.h"
 #include "playfield/PieceManager.h"
+#include "playfield/PlayFieldHost.h"
+#include "tutorial/TutorialHost.h"
 #include "ui/Popup.h"
 #include "ui/PopupIds.h"
 #include "ui/PopupManager.h"
@@ -42,11 +43,7 @@ void TutorialManager::ActiveTutorialClassic() {
 
 void TutorialManager::Finish() {
   if (popupCanvas != nullptr) popupCanvas->sortingOrder = layerPopupFinished;
-  GameManager* game = GameManager::Instance();
-  if (game != nullptr) {
-    game->GetDataInGame().tutorial = false;
-    game->SaveData();
-  }
+  if (ITutorialHost* host = ITutorialHost::Find()) host->TutorialCompleted();
   PieceManager* tray = PieceManager::Instance();
   if (tray != nullptr) tray->StartRoutine(tray->VisiblePiecesInGame(false, false));
   if (handObject != nullptr) handObject->SetActive(false);
@@ -59,7 +56,7 @@ void TutorialManager::Finish() {
     if (stepsPlayed) {
       if (PieceManager* pieces = PieceManager::Instance()) pieces->CreateNewPieces(true, {}, false);
     }
-    if (GameManager* manager = GameManager::Instance()) manager->VisibleButton(true);
+    if (IPlayFieldHost* game = IPlayFieldHost::Find()) game->SetGameButtonsInteractable(true);
   });
   FinishTutorial.Invoke();
 }

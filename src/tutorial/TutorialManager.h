@@ -8,6 +8,7 @@
 
 #include "core/GameEvent.h"
 #include "core/SingletonComponent.h"
+#include "playfield/PlacementGuide.h"
 
 namespace quadrille {
 
@@ -16,7 +17,7 @@ class Canvas;
 class GameObject;
 class Popup;
 
-class TutorialManager : public SingletonComponent<TutorialManager> {
+class TutorialManager : public SingletonComponent<TutorialManager>, public IPlacementGuide {
  public:
   // Set with the scene; each may be missing.
   GameObject* handObject = nullptr;
@@ -42,12 +43,12 @@ class TutorialManager : public SingletonComponent<TutorialManager> {
   void Setup();
   // Starts the next step, or, with every step done, finishes the tutorial: the flag is cleared
   // and saved, the tray and the hand go, the buttons come back and FinishTutorial is raised.
-  void ActiveTutorialClassic();
+  void ActiveTutorialClassic() override;
   // The hooks of the play field; with no steps they do nothing.
-  void Clicked(bool) {}
-  void EndStep() {}
+  void Clicked(bool) override {}
+  void EndStep() override {}
   // Whether the tutorial step allows a landing on these cells.
-  bool CanPlacePiece(const std::vector<BlockBoard*>&) const { return true; }
+  bool CanPlacePiece(const std::vector<BlockBoard*>&) const override { return true; }
 
  private:
   void Finish();

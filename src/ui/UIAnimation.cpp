@@ -359,4 +359,13 @@ void UIAnimation::DestroyAnimation() {
   object.RemoveComponent(*this);
 }
 
+Routine UIAnimation::Pulse(RectTransform* rect, float scale, float scaleOrigin, float duration) {
+  if (rect == nullptr) co_return;
+  ScaleX(*rect, scale, duration).Play();
+  ScaleY(*rect, scale, duration).Play();
+  co_await WaitForSeconds{duration};
+  ScaleX(*rect, scaleOrigin, duration).Play();
+  ScaleY(*rect, scaleOrigin, duration).Play();
+}
+
 }  // namespace quadrille

@@ -11,6 +11,7 @@
 #include "core/MonoHandler.h"
 #include "engine/AnimationCurve.h"
 #include "engine/Color.h"
+#include "engine/Routine.h"
 
 namespace quadrille {
 
@@ -81,6 +82,10 @@ class UIAnimation : public MonoHandler {
   static UIAnimation& Alpha(GameObject& object, float from, float to, float duration);
   static UIAnimation& Color(Graphic& graphic, quadrille::Color from, quadrille::Color to,
                             float duration);
+
+  // A routine to start on a component that stays active: rect grows to scale and back to
+  // scaleOrigin, duration seconds each way, in both x and y.
+  static Routine Pulse(RectTransform* rect, float scale, float scaleOrigin, float duration);
 
   void Play();
   // Stops where it stands; the property keeps its current value.

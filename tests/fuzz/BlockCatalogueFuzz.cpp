@@ -7,7 +7,7 @@
 #include "core/BlockType.h"
 #include "levels/CatalogueReader.h"
 #include "playfield/Block.h"
-#include "scene/BlockCatalogueLoader.h"
+#include "playfield/BlockCatalogueLoader.h"
 
 using quadrille::Block;
 using quadrille::BlockCatalogueLoader;

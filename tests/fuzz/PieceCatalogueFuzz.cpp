@@ -8,14 +8,14 @@
 #include "FuzzTarget.h"
 #include "levels/CatalogueReader.h"
 #include "playfield/BlockRotationDataGroup.h"
-#include "scene/PieceCatalogueLoader.h"
-#include "scene/PieceDefinition.h"
+#include "playfield/PieceCatalogueReader.h"
+#include "playfield/PieceDefinition.h"
 
 using quadrille::BlockRotationData;
 using quadrille::BlockRotationDataGroup;
 using quadrille::CataloguePiece;
 using quadrille::CatalogueReader;
-using quadrille::PieceCatalogueLoader;
+using quadrille::PieceCatalogueReader;
 using quadrille::PieceDefinition;
 using quadrille::fuzz::Check;
 
@@ -29,7 +29,7 @@ QUADRILLE_FUZZ_TARGET(piece_catalogue) {
   // the same words.
   std::string sceneError;
   std::vector<PieceDefinition> definitions;
-  const bool loaded = PieceCatalogueLoader::Parse(text, "Pieces.json", definitions, &sceneError);
+  const bool loaded = PieceCatalogueReader::Parse(text, "Pieces.json", definitions, &sceneError);
   Check(loaded == read && sceneError == error, "the scene refuses what the reader refuses");
   if (!read) {
     Check(error.rfind("Pieces.json: ", 0) == 0 && file.pieces.empty() && definitions.empty(),

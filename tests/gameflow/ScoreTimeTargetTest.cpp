@@ -76,13 +76,35 @@ TEST_F(ScoreTimeTargetTest, MetWhenTheScoreIsInAndTheTimeNotPast) {
   }
 }
 
-// A clock at 0 ends the game at its first full second.
-TEST_F(ScoreTimeTargetTest, ClockAtZeroEndsTheGameAtTheFirstSecond) {
+// A clock at 0 runs out at its first full second, and at every one after; the goal only tells
+// (the game that listens ends itself), so a goal nobody listens to ends nothing.
+TEST_F(ScoreTimeTargetTest, ClockAtZeroRunsOutAtEveryFullSecond) {
   ScoreTimeTarget goal(100, 0);
+  int clockOuts = 0;
+  goal.ClockOut += [&] { ++clockOuts; };
   Steps(goal, 50);
-  EXPECT_FALSE(game->IsGameOver());
+  EXPECT_EQ(clockOuts, 0);
   Steps(goal, 1);
-  EXPECT_TRUE(game->IsGameOver());
+  EXPECT_EQ(clockOuts, 1);
+  Steps(goal, 51);
+  EXPECT_EQ(clockOuts, 2);
+  EXPECT_FALSE(game->IsGameOver());
+}
+
+// The game listens to the clock of the level it sets up: once it runs out, the game is over.
+TEST(ScoreTimeClockTest, RunningOutEndsTheGame) {
+  GameScene scene;
+  scene.StoreReturningPlayer();
+  scene.Build("level:1");
+  scene.Frame();
+  GameManager& game = scene.game();
+  ASSERT_TRUE(scene.RunUntil([&] { return game.Playing(); }, 200));
+  auto& goal = dynamic_cast<ScoreTimeTarget&>(*game.GetCurrentLevelData()->targets.at(0));
+  goal.timeRemain = 1;
+  scene.StepSeconds(0.9f);
+  EXPECT_FALSE(game.IsGameOver());
+  scene.StepSeconds(0.2f);
+  EXPECT_TRUE(game.IsGameOver());
 }
 
 // In the game the clock runs while the level is played: not while a popup is open, not during

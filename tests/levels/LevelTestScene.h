@@ -1,6 +1,6 @@
 // A headless scene for the level tests: a resources folder of its own (written by the test,
-// removed afterwards, with the shipped piece catalogue so saved trays can be checked), a fresh
-// in-memory store, the level lists, and level texts made by the game's own record code.
+// removed afterwards), the piece counts of the shipped catalogue so saved trays can be checked,
+// a fresh in-memory store, the level lists, and level texts made by the game's own record code.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,12 +9,14 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "core/BlockData.h"
 #include "core/GameMode.h"
+#include "core/MonoHandler.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/JsonRecord.h"
@@ -22,9 +24,8 @@
 #include "levels/CollectTarget.h"
 #include "levels/DataGameContainer.h"
 #include "levels/LevelData.h"
+#include "levels/PieceCounts.h"
 #include "levels/ScoreTimeTarget.h"
-#include "presentation/AssetManager.h"
-#include "scene/PieceCatalogueLoader.h"
 #include "support/SceneFixture.h"
 
 namespace quadrille::testing {
@@ -86,6 +87,15 @@ inline int AskedScore(const LevelData& level) {
   return goal != nullptr ? goal->scoreRequest : -1;
 }
 
+// The piece catalogue as a level record sees it: how many pieces there are.
+class PieceCountsStub : public MonoHandler, public IPieceCounts {
+ public:
+  int drawable = 0;
+  int known = 0;
+  int DrawablePieceCount() const override { return drawable; }
+  int KnownPieceCount() const override { return known; }
+};
+
 class LevelTestScene {
  public:
   LevelTestScene() : folder(MakeFolder()), fixture(EngineServices{}, Options(folder)) {
@@ -106,20 +116,18 @@ class LevelTestScene {
     std::ofstream(file, std::ios::binary) << text;
   }
 
-  // The asset registry with the shipped piece catalogue: saved trays are checked against it.
+  // The counts of the shipped piece catalogue: saved trays are checked against them, and a
+  // fresh tray draws from the pieces not reserved for the challenge.
   void InstallPieceCatalogue() {
-    const fs::path scene = fs::path(folder) / "Scene";
-    fs::create_directories(scene);
-    fs::copy_file(fs::path(QUADRILLE_TEST_SOURCE_DIR) / "resources/Scene/Pieces.json",
-                  scene / "Pieces.json", fs::copy_options::overwrite_existing);
+    std::ifstream file(fs::path(QUADRILLE_TEST_SOURCE_DIR) / "resources/Scene/Pieces.json");
+    const nlohmann::json catalogue = nlohmann::json::parse(file, nullptr, false);
+    ASSERT_TRUE(catalogue.contains("pieces") && catalogue["pieces"].is_array());
     Engine::ConstructionScope scope(fixture.engine);
-    GameObject& object = GameObject::Create("AssetManager");
-    assets = &object.AddComponent<AssetManager>();
-    GameObject& pieces = GameObject::Create("Pieces", &object.transform());
-    pieces.SetActive(false);
-    assets->piecesContainer = &pieces.transform();
-    std::string error;
-    EXPECT_TRUE(PieceCatalogueLoader::Load(pieces.transform(), &error)) << error;
+    counts = &GameObject::Create("PieceCatalogue").AddComponent<PieceCountsStub>();
+    for (const nlohmann::json& piece : catalogue["pieces"]) {
+      ++counts->known;
+      if (!piece.value("challengeMode", false)) ++counts->drawable;
+    }
   }
 
   // Loads files as a numbered-level folder listing would give them.
@@ -131,7 +139,7 @@ class LevelTestScene {
   std::string folder;
   SceneFixture fixture;
   DataGameContainer* container = nullptr;
-  AssetManager* assets = nullptr;
+  PieceCountsStub* counts = nullptr;
   std::vector<LevelData> levels;
   std::vector<TextAsset> levelAssets;
 

@@ -19,15 +19,16 @@
 #include "gameflow/GameManager.h"
 #include "playfield/Block.h"
 #include "playfield/BlockBoard.h"
+#include "playfield/BlockCatalogueLoader.h"
 #include "playfield/BlockGroup.h"
 #include "playfield/BlockObj.h"
 #include "playfield/BoardContainer.h"
 #include "playfield/BoardGeometry.h"
 #include "playfield/Piece.h"
+#include "playfield/PieceCatalogue.h"
 #include "playfield/PlayingManager.h"
 #include "presentation/AssetManager.h"
 #include "presentation/EffectManager.h"
-#include "scene/BlockCatalogueLoader.h"
 #include "scene/BoardBuilder.h"
 #include "scene/EffectTemplates.h"
 #include "scene/PieceBuilder.h"
@@ -79,7 +80,7 @@ class BoardTestScene {
 
   // A tray piece of the catalogue shape with its clone, set up the way the tray does it.
   Piece& MakeTrayPiece(int pieceID, int rotation = 0) {
-    return MakeTrayPiece(*assets->GetAllPieces().at(static_cast<size_t>(pieceID)), rotation);
+    return MakeTrayPiece(*catalogue->GetAllPieces().at(static_cast<size_t>(pieceID)), rotation);
   }
   Piece& MakeTrayPiece(const Piece& pieceTemplate, int rotation = 0) {
     Piece& piece = *pieceTemplate.Instantiate(&slot->transform());
@@ -132,6 +133,7 @@ class BoardTestScene {
   GameManager* game = nullptr;
   BlockGroup* blocks = nullptr;
   AssetManager* assets = nullptr;
+  PieceCatalogue* catalogue = nullptr;
   EffectManager* effects = nullptr;
   BoardContainer* board = nullptr;
   PlayingManager* playing = nullptr;
@@ -149,9 +151,10 @@ class BoardTestScene {
 
     GameObject& assetObject = GameObject::Create("AssetManager");
     assets = &assetObject.AddComponent<AssetManager>();
+    catalogue = &assetObject.AddComponent<PieceCatalogue>();
     GameObject& container = GameObject::Create("Pieces", &assetObject.transform());
     container.SetActive(false);
-    assets->piecesContainer = &container.transform();
+    catalogue->piecesContainer = &container.transform();
     EXPECT_TRUE(PieceCatalogueLoader::Load(container.transform(), &error)) << error;
     EffectTemplates::Install(*assets);
     effects = &GameObject::Create("EffectManager").AddComponent<EffectManager>();

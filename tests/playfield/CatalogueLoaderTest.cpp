@@ -5,6 +5,7 @@
 #include <string>
 
 #include "BoardTestScene.h"
+#include "playfield/PieceCatalogueReader.h"
 
 namespace quadrille::testing {
 namespace {
@@ -32,7 +33,7 @@ TEST(CatalogueLoaderTest, ShippedBlockCatalogueHasTheKindsPlayNeeds) {
 TEST(CatalogueLoaderTest, ShippedPiecesAreDistinctRotationsOfOneShapeEach) {
   BoardTestScene scene;
   std::set<std::string> challengeOnly;
-  for (const Piece* piece : scene.assets->GetAllPieces()) {
+  for (const Piece* piece : scene.catalogue->GetAllPieces()) {
     std::set<std::set<std::pair<long, long>>> seen;
     for (const BlockRotationDataGroup& rotation : piece->blockRotationDataGroup) {
       ASSERT_EQ(rotation.blockRotationDatas.size(), piece->GetBlockObjs().size());
@@ -70,7 +71,7 @@ TEST(CatalogueLoaderTest, PieceShapesAreScaledIntoPieceUnits) {
                                             "hasShadow": false}, {"cell": [0, 0]}]}]}]})";
   std::vector<PieceDefinition> out;
   std::string error;
-  ASSERT_TRUE(PieceCatalogueLoader::Parse(text, "Scene/Pieces.json", out, &error)) << error;
+  ASSERT_TRUE(PieceCatalogueReader::Parse(text, "Scene/Pieces.json", out, &error)) << error;
   ASSERT_EQ(out.size(), 1u);
   EXPECT_EQ(out[0].name, "L");
   EXPECT_EQ(out[0].blockCount, 2);
@@ -144,7 +145,7 @@ TEST(CatalogueLoaderTest, MalformedPieceFilesNameTheFileAndTheField) {
   for (const Case& c : cases) {
     std::vector<PieceDefinition> out;
     std::string error;
-    EXPECT_FALSE(PieceCatalogueLoader::Parse(c.text, "Scene/Pieces.json", out, &error)) << c.what;
+    EXPECT_FALSE(PieceCatalogueReader::Parse(c.text, "Scene/Pieces.json", out, &error)) << c.what;
     EXPECT_NE(error.find(c.message), std::string::npos) << c.what << ": " << error;
     EXPECT_EQ(error.rfind("Scene/Pieces.json: ", 0), 0u) << c.what << ": " << error;
     EXPECT_TRUE(out.empty()) << c.what;

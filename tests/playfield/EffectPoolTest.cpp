@@ -52,20 +52,20 @@ TEST(EffectPoolTest, APoolWithoutATemplateReportsNothingToMake) {
 
 TEST(EffectPoolTest, PiecesForTheModeComeFromTheSameLists) {
   BoardTestScene scene;
-  AssetManager& assets = *scene.assets;
-  ASSERT_FALSE(assets.GetAllPieces().empty());
-  for (size_t i = 0; i < assets.GetAllPieces().size(); ++i) {
-    const Piece& piece = *assets.GetAllPieces()[i];
+  PieceCatalogue& catalogue = *scene.catalogue;
+  ASSERT_FALSE(catalogue.GetAllPieces().empty());
+  for (size_t i = 0; i < catalogue.GetAllPieces().size(); ++i) {
+    const Piece& piece = *catalogue.GetAllPieces()[i];
     EXPECT_EQ(piece.GetPieceID(), static_cast<int>(i));
-    EXPECT_FLOAT_EQ(piece.transform().localScale().x, assets.scalePiece);
+    EXPECT_FLOAT_EQ(piece.transform().localScale().x, catalogue.scalePiece);
   }
   scene.game->SetGameMode(GameMode::CHALLENGE);
-  const std::vector<Piece*>* challenge = &assets.GetPieces();
+  const std::vector<Piece*>* challenge = &catalogue.GetPieces();
   scene.game->SetGameMode(GameMode::LEVEL);
-  const std::vector<Piece*>* level = &assets.GetPieces();
+  const std::vector<Piece*>* level = &catalogue.GetPieces();
   scene.game->SetGameMode(GameMode::CHALLENGE);
-  EXPECT_EQ(&assets.GetPieces(), challenge) << "switching modes does not rebuild the lists";
-  EXPECT_EQ(challenge, &assets.GetAllPieces());
+  EXPECT_EQ(&catalogue.GetPieces(), challenge) << "switching modes does not rebuild the lists";
+  EXPECT_EQ(challenge, &catalogue.GetAllPieces());
   EXPECT_LT(level->size(), challenge->size());
   for (const Piece* piece : *level)
     EXPECT_FALSE(piece->IsChallengeMode());

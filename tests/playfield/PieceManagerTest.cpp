@@ -307,7 +307,7 @@ TEST(PieceManagerTest, AnyHiddenPooledPieceOfAShapeIsReused) {
   LevelData level = CollectLevel(0);
   scene.PlayLevel(&level, GameMode::LEVEL, BoardType::Classic_8x8);
   PieceManager& tray = *scene.tray;
-  Piece& line = *scene.assets->GetAllPieces()[1];
+  Piece& line = *scene.catalogue->GetAllPieces()[1];
   Transform* slot = tray.pointsPlaceBlock[0];
 
   // The tray shows each piece it registers.

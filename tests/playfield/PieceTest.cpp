@@ -52,7 +52,7 @@ TEST(PieceTest, AnchorFollowsTheLastBlockOfRowZero) {
 
 TEST(PieceTest, RotationWrapsAndTheCloneFollows) {
   BoardTestScene scene;
-  for (const Piece* shape : scene.assets->GetAllPieces()) {
+  for (const Piece* shape : scene.catalogue->GetAllPieces()) {
     Piece& piece = scene.MakeTrayPiece(*shape);
     const int total = piece.TotalPieceCanRotation();
     ASSERT_GE(total, 1);
@@ -133,7 +133,7 @@ TEST(PieceTest, FitTestAgreesWithAPlainSearchOnCrowdedBoards) {
     BoardTestScene scene(type);
     const int n = BoardBuilder::GridSize(type);
     std::vector<Piece*> pieces;
-    for (const Piece* shape : scene.assets->GetAllPieces()) {
+    for (const Piece* shape : scene.catalogue->GetAllPieces()) {
       pieces.push_back(&scene.MakeTrayPiece(*shape));
     }
     // The catalogue anchors every rotation on its origin block; these anchor one cell to the

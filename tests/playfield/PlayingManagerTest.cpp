@@ -299,7 +299,7 @@ TEST(PlayingManagerTest, TapOnATrayPieceReturnsItToTheTray) {
       return PlatformEvent{type, screen.x,
                            static_cast<float>(scene.engine->screenHeight()) - screen.y};
     };
-    for (const Piece* shape : AssetManager::Instance()->GetAllPieces()) {
+    for (const Piece* shape : PieceCatalogue::Instance()->GetAllPieces()) {
       for (int rotation = 0; rotation < std::max(1, shape->TotalPieceCanRotation()); ++rotation) {
         const PieceData data{shape->GetPieceID(), rotation};
         tray.CreateNewPieces(false, std::array<PieceData, 3>{{data, data, data}}, true);

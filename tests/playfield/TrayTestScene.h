@@ -22,15 +22,16 @@
 #include "gameflow/GameManager.h"
 #include "levels/LevelData.h"
 #include "playfield/BlockBoard.h"
+#include "playfield/BlockCatalogueLoader.h"
 #include "playfield/BlockGroup.h"
 #include "playfield/BlockObj.h"
 #include "playfield/BoardContainer.h"
 #include "playfield/Piece.h"
+#include "playfield/PieceCatalogue.h"
 #include "playfield/PieceManager.h"
 #include "playfield/PlayingManager.h"
 #include "presentation/AssetManager.h"
 #include "presentation/EffectManager.h"
-#include "scene/BlockCatalogueLoader.h"
 #include "scene/BoardBuilder.h"
 #include "scene/EffectTemplates.h"
 #include "scene/PieceCatalogueLoader.h"
@@ -68,9 +69,10 @@ class TrayTestScene {
 
     GameObject& assetObject = GameObject::Create("AssetManager");
     assets = &assetObject.AddComponent<AssetManager>();
+    catalogue = &assetObject.AddComponent<PieceCatalogue>();
     GameObject& container = GameObject::Create("Pieces", &assetObject.transform());
     container.SetActive(false);
-    assets->piecesContainer = &container.transform();
+    catalogue->piecesContainer = &container.transform();
     EXPECT_TRUE(PieceCatalogueLoader::Load(container.transform(), &error)) << error;
     EffectTemplates::Install(*assets);
     effects = &GameObject::Create("EffectManager").AddComponent<EffectManager>();
@@ -99,7 +101,7 @@ class TrayTestScene {
 
   // The first catalogue piece with this many blocks and, when given, this many rotations.
   int PieceIdWithBlocks(size_t blockCount, int rotations = -1) const {
-    for (const Piece* piece : assets->GetAllPieces()) {
+    for (const Piece* piece : catalogue->GetAllPieces()) {
       if (piece->GetBlockObjs().size() != blockCount) continue;
       if (rotations >= 0 && piece->TotalPieceCanRotation() != rotations) continue;
       return piece->GetPieceID();
@@ -133,7 +135,7 @@ class TrayTestScene {
     // The playing manager takes the hexagonal board from the game manager, which chooses its
     // board only in SetupGame: here it is handed the board directly.
     playing->currentBoard = &board;
-    tray->randomPieces = assets->GetPieces();
+    tray->randomPieces = catalogue->GetPieces();
     StepSeconds(0.1f);  // the board measures its block scale
   }
 
@@ -189,6 +191,7 @@ class TrayTestScene {
   BlockGroup* blocks = nullptr;
   Camera* camera = nullptr;
   AssetManager* assets = nullptr;
+  PieceCatalogue* catalogue = nullptr;
   EffectManager* effects = nullptr;
   PieceManager* tray = nullptr;
   PlayingManager* playing = nullptr;

@@ -1,4 +1,4 @@
-#include "scene/BlockCatalogueLoader.h"
+#include "playfield/BlockCatalogueLoader.h"
 
 #include <optional>
 #include <utility>

@@ -1,0 +1,11 @@
+#include "tutorial/TutorialHost.h"
+
+#include "core/SceneInterface.h"
+
+namespace quadrille {
+
+ITutorialHost* ITutorialHost::Find() {
+  return SceneInterface<ITutorialHost>::Find();
+}
+
+}  // namespace quadrille
