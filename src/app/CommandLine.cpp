@@ -5,9 +5,10 @@
 #include <charconv>
 #include <cstdio>
 #include <ctime>
-#include <filesystem>
 #include <limits>
 #include <string_view>
+
+#include "platform/os/FileSystem.h"
 
 namespace quadrille {
 namespace {
@@ -183,10 +184,8 @@ CommandLineResult CommandLine::Parse(int argc, const char* const* argv, std::ost
     return fail("--data-dir \"\": expected a folder name");
   }
   if (app.count("--resources") > 0) {
-    std::error_code ec;
     if (o.resources.empty()) return fail("--resources \"\": expected a folder name");
-    if (std::filesystem::exists(o.resources, ec) &&
-        !std::filesystem::is_directory(o.resources, ec)) {
+    if (FileSystem::Exists(o.resources) && !FileSystem::IsFolder(o.resources)) {
       return fail("--resources " + o.resources + ": not a folder");
     }
   }

@@ -1,12 +1,9 @@
 #include "app/GameApp.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
 #include <chrono>
 #include <cmath>
-#include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -14,7 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
+#include <utility>
 
 #include "app/AutoPlayer.h"
 #include "app/GameReport.h"
@@ -26,13 +23,15 @@
 #include "gameflow/GameManager.h"
 #include "gameflow/WinPopup.h"
 #include "levels/DataGameContainer.h"
+#include "platform/os/DataFolder.h"
+#include "platform/os/FileSystem.h"
+#include "platform/os/Process.h"
 #include "platform/sdl/SdlAudioBackend.h"
 #include "platform/sdl/SdlEventPump.h"
 #include "platform/sdl/SdlPlatformShell.h"
 #include "platform/sdl/SdlRenderBackend.h"
 #include "platform/sdl/SdlTextRasterizer.h"
 #include "platform/soft/SoftwareRenderBackend.h"
-#include "platform/store/DataFolder.h"
 #include "platform/store/SqlitePreferencesStore.h"
 #include "playfield/Piece.h"
 #include "playfield/PieceManager.h"
@@ -50,15 +49,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr float kFixedFrameTime = 1.0f / 60.0f;
-
-std::string ExecutableFolder(const std::string& argv0) {
-  std::error_code ec;
-  fs::path self = fs::read_symlink("/proc/self/exe", ec);
-  if (ec) self = fs::absolute(argv0, ec);
-  return self.parent_path().string();
-}
-
 // A headless autoplay run ends with its game, or once the asked-for placements have settled.
 // Frames a game's end is given to show itself before an autoplay run stops (half a second).
 constexpr int kSettleFrames = 30;
@@ -74,60 +64,6 @@ bool WinClaimed() {
   PopupManager* popups = PopupManager::Exists() ? PopupManager::Instance() : nullptr;
   auto* win = popups ? dynamic_cast<WinPopup*>(popups->GetPopupById(PopupIds::WIN)) : nullptr;
   return win == nullptr || win->claim;
-}
-
-// Hooks for the process tests that kill the game mid-play, read from the environment so the
-// command line stays the player's: QUADRILLE_TEST_KILL_AFTER_FRAME=N kills the process with
-// SIGKILL right after frame N (counted from 0), as a crash would; QUADRILLE_TEST_STATE_DUMPS=DIR
-// writes the state dump to DIR/<n>.json (n = 0, 1, ...) after every frame that changed the
-// settled moves, the gold or the tray, giving a run's timeline to compare a resumed game with.
-struct TestHooks {
-  std::optional<int64_t> killAfterFrame;
-  std::string stateDumps;
-
-  static TestHooks FromEnvironment() {
-    TestHooks hooks;
-    if (const char* kill = std::getenv("QUADRILLE_TEST_KILL_AFTER_FRAME")) {
-      char* end = nullptr;
-      const long long value = std::strtoll(kill, &end, 10);
-      if (end != kill && *end == '\0' && value >= 0) hooks.killAfterFrame = value;
-    }
-    if (const char* dumps = std::getenv("QUADRILLE_TEST_STATE_DUMPS")) hooks.stateDumps = dumps;
-    return hooks;
-  }
-};
-
-// What the state dumps hook watches: a dump is written when it changes.
-struct WatchedState {
-  int moves = -1;
-  int gold = 0;
-  std::array<int, PieceManager::kSlots * 2> tray{};
-  int dumps = 0;
-
-  bool Update() {
-    WatchedState now;
-    GameManager* game = GameManager::Instance();
-    PieceManager* pieces = PieceManager::Instance();
-    now.moves = game != nullptr ? game->GetMovesSettled() : 0;
-    now.gold = game != nullptr ? game->GetDataInGame().gold : 0;
-    for (int i = 0; i < PieceManager::kSlots; ++i) {
-      const Piece* piece = pieces != nullptr ? pieces->GetPiecesInGame()[i] : nullptr;
-      now.tray[2 * i] = piece != nullptr ? piece->GetPieceID() : -1;
-      now.tray[2 * i + 1] = piece != nullptr ? piece->GetCurrentRotation() : 0;
-    }
-    if (now.moves == moves && now.gold == gold && now.tray == tray) return false;
-    moves = now.moves;
-    gold = now.gold;
-    tray = now.tray;
-    return true;
-  }
-};
-
-void DumpChangedState(Engine& engine, const std::string& folder, WatchedState& watched) {
-  if (!watched.Update()) return;
-  std::ofstream dump(folder + "/" + std::to_string(watched.dumps++) + ".json",
-                     std::ios::binary | std::ios::trunc);
-  dump << GameReport::StateDump(engine) << "\n";
 }
 
 bool RunIsOver(const CommandLineOptions& options) {
@@ -178,24 +114,80 @@ std::string CheckStartRequest(const std::string& start) {
 
 }  // namespace
 
+// Hooks for the process tests that kill the game mid-play, read from the environment so the
+// command line stays the player's: QUADRILLE_TEST_KILL_AFTER_FRAME=N kills the process with
+// SIGKILL right after frame N (counted from 0), as a crash would; QUADRILLE_TEST_STATE_DUMPS=DIR
+// writes the state dump to DIR/<n>.json (n = 0, 1, ...) after every frame that changed the
+// settled moves, the gold or the tray, giving a run's timeline to compare a resumed game with.
+struct GameApp::TestHooks {
+  std::optional<int64_t> killAfterFrame;
+  std::string stateDumps;
+
+  static TestHooks FromEnvironment() {
+    TestHooks hooks;
+    if (const std::optional<std::string> kill =
+            Process::Environment("QUADRILLE_TEST_KILL_AFTER_FRAME")) {
+      char* end = nullptr;
+      const long long value = std::strtoll(kill->c_str(), &end, 10);
+      if (end != kill->c_str() && *end == '\0' && value >= 0) hooks.killAfterFrame = value;
+    }
+    if (const std::optional<std::string> dumps =
+            Process::Environment("QUADRILLE_TEST_STATE_DUMPS")) {
+      hooks.stateDumps = *dumps;
+    }
+    return hooks;
+  }
+};
+
+// What the state dumps hook watches: a dump is written when it changes.
+struct GameApp::WatchedState {
+  int moves = -1;
+  int gold = 0;
+  std::array<int, PieceManager::kSlots * 2> tray{};
+  int dumps = 0;
+
+  bool Update() {
+    WatchedState now;
+    GameManager* game = GameManager::Instance();
+    PieceManager* pieces = PieceManager::Instance();
+    now.moves = game != nullptr ? game->GetMovesSettled() : 0;
+    now.gold = game != nullptr ? game->GetDataInGame().gold : 0;
+    for (int i = 0; i < PieceManager::kSlots; ++i) {
+      const Piece* piece = pieces != nullptr ? pieces->GetPiecesInGame()[i] : nullptr;
+      now.tray[2 * i] = piece != nullptr ? piece->GetPieceID() : -1;
+      now.tray[2 * i + 1] = piece != nullptr ? piece->GetCurrentRotation() : 0;
+    }
+    if (now.moves == moves && now.gold == gold && now.tray == tray) return false;
+    moves = now.moves;
+    gold = now.gold;
+    tray = now.tray;
+    return true;
+  }
+
+  void DumpIfChanged(Engine& engine, const std::string& folder) {
+    if (!Update()) return;
+    std::ofstream dump(folder + "/" + std::to_string(dumps++) + ".json",
+                       std::ios::binary | std::ios::trunc);
+    dump << GameReport::StateDump(engine) << "\n";
+  }
+};
+
 std::string GameApp::FindResources(const std::string& given, const std::string& argv0) {
   if (!given.empty()) return given;
-  std::error_code ec;
-  const fs::path beside = fs::path(ExecutableFolder(argv0)) / "resources";
-  if (fs::is_directory(beside, ec)) return beside.string();
+  const fs::path beside = fs::path(Process::ExecutableFolder(argv0)) / "resources";
+  if (FileSystem::IsFolder(beside.string())) return beside.string();
   const std::string built = QUADRILLE_BUILD_RESOURCES;
-  if (!built.empty() && fs::is_directory(built, ec)) return built;
+  if (!built.empty() && FileSystem::IsFolder(built)) return built;
   return beside.string();  // named in the message that it is missing
 }
 
 std::string GameApp::CheckResources(const std::string& folder) {
-  std::error_code ec;
-  if (!fs::is_directory(folder, ec)) return "the resources folder " + folder + " does not exist";
-  if (access(folder.c_str(), R_OK | X_OK) != 0) {
+  if (!FileSystem::IsFolder(folder)) return "the resources folder " + folder + " does not exist";
+  if (!FileSystem::CanReadFolder(folder)) {
     return "the resources folder " + folder + " cannot be read";
   }
   for (const char* manifest : {"Sprites/manifest.json", "Sounds/manifest.json"}) {
-    if (access((fs::path(folder) / manifest).c_str(), R_OK) != 0) {
+    if (!FileSystem::CanReadFile((fs::path(folder) / manifest).string())) {
       return "the resources folder " + folder + " lacks " + manifest +
              " (is it a Quadrille resources folder?)";
     }
@@ -203,169 +195,208 @@ std::string GameApp::CheckResources(const std::string& folder) {
   return {};
 }
 
-int GameApp::Run(const CommandLineOptions& options, const std::string& argv0, std::ostream& out,
-                 std::ostream& err) {
-  const auto started = std::chrono::steady_clock::now();
-  Log::SetEnabled(options.log);
+GameApp::GameApp(CommandLineOptions options, std::string argv0, std::ostream& out,
+                 std::ostream& err)
+    : options_(std::move(options)),
+      argv0_(std::move(argv0)),
+      out_(out),
+      err_(err),
+      started_(std::chrono::steady_clock::now()) {}
 
-  const std::string resources = FindResources(options.resources, argv0);
+GameApp::~GameApp() = default;
+
+bool GameApp::Init() {
+  if (initialized_ || finished_) return false;
+  Log::SetEnabled(options_.log);
+
+  const std::string resources = FindResources(options_.resources, argv0_);
   if (std::string problem = CheckResources(resources); !problem.empty()) {
-    err << "quadrille: " << problem << "\n";
-    return 1;
+    err_ << "quadrille: " << problem << "\n";
+    status_ = 1;
+    return false;
   }
 
   // The store. Without one the game still plays, but the player must know nothing is kept.
-  const std::string dataDir = options.dataDir.empty() ? DefaultDataFolder() : options.dataDir;
-  std::unique_ptr<IPreferencesStore> store = SqlitePreferencesStore::Open(dataDir);
-  if (!store) {
-    err << "quadrille: cannot keep progress in " << dataDir
-        << "; playing on, but nothing will be saved\n";
-    store = std::make_unique<MemoryPreferencesStore>("the data folder cannot be used");
+  const std::string dataDir = options_.dataDir.empty() ? DefaultDataFolder() : options_.dataDir;
+  store_ = SqlitePreferencesStore::Open(dataDir);
+  if (!store_) {
+    err_ << "quadrille: cannot keep progress in " << dataDir
+         << "; playing on, but nothing will be saved\n";
+    store_ = std::make_unique<MemoryPreferencesStore>("the data folder cannot be used");
   }
 
   // Drawing, text, sound and the shell.
-  std::unique_ptr<IRenderBackend> renderer;
-  std::unique_ptr<SdlAudioBackend> audio;
-  std::unique_ptr<SdlEventPump> pump;
   std::string error;
-  if (options.headless) {
-    if (!options.screenshot.empty()) {
+  if (options_.headless) {
+    if (!options_.screenshot.empty()) {
       // Our own software renderer: several times faster than SDL's, and needs no display.
-      renderer = SoftwareRenderBackend::Create(options.windowWidth, options.windowHeight, &error);
-      if (!renderer) {
-        err << "quadrille: cannot draw off screen: " << error << "\n";
-        return 1;
+      renderer_ =
+          SoftwareRenderBackend::Create(options_.windowWidth, options_.windowHeight, &error);
+      if (!renderer_) {
+        err_ << "quadrille: cannot draw off screen: " << error << "\n";
+        status_ = 1;
+        return false;
       }
     }
   } else {
     std::unique_ptr<SdlRenderBackend> window = SdlRenderBackend::CreateWindowed(
-        "Quadrille", options.windowWidth, options.windowHeight, &error);
+        "Quadrille", options_.windowWidth, options_.windowHeight, &error);
     if (!window) {
-      err << "quadrille: cannot open a window (" << error
-          << "); use --headless to run without a display\n";
-      return 1;
+      err_ << "quadrille: cannot open a window (" << error
+           << "); use --headless to run without a display\n";
+      status_ = 1;
+      return false;
     }
-    pump = std::make_unique<SdlEventPump>(window->Window());
-    renderer = std::move(window);
+    pump_ = std::make_unique<SdlEventPump>(window->Window());
+    renderer_ = std::move(window);
     // The audio device opens once the first frame is on screen: probing it can take a tenth
     // of a second, and the window should not stay blank meanwhile.
   }
-  std::unique_ptr<SdlTextRasterizer> text;
-  if (renderer) text = std::make_unique<SdlTextRasterizer>();
-  SdlPlatformShell shell;
+  if (renderer_) text_ = std::make_unique<SdlTextRasterizer>();
+  shell_ = std::make_unique<SdlPlatformShell>();
 
   EngineServices services;
-  services.renderer = renderer.get();
-  services.text = text.get();
-  services.audio = audio.get();
-  services.prefs = store.get();
-  services.shell = &shell;
+  services.renderer = renderer_.get();
+  services.text = text_.get();
+  services.audio = audio_.get();
+  services.prefs = store_.get();
+  services.shell = shell_.get();
   EngineOptions engineOptions;
   engineOptions.resourcesFolder = resources;
-  engineOptions.seed = options.seed;
-  engineOptions.screenWidth = options.windowWidth;
-  engineOptions.screenHeight = options.windowHeight;
-  engineOptions.today = options.today;
-  engineOptions.keepLog = options.log;
+  engineOptions.seed = options_.seed;
+  engineOptions.screenWidth = options_.windowWidth;
+  engineOptions.screenHeight = options_.windowHeight;
+  engineOptions.today = options_.today;
+  engineOptions.keepLog = options_.log;
+  engine_ = std::make_unique<Engine>(services, engineOptions);
 
-  int status = 0;
-  {
-    Engine engine(services, engineOptions);
-    // A broken manifest would give a game without pictures or sounds that still says all is
-    // well; it is refused before anything is built.
-    if (const std::vector<std::string> problems = engine.resources().LoadManifests();
-        !problems.empty()) {
-      err << "quadrille: broken resources: " << problems.front();
-      if (problems.size() > 1) err << " (and " << problems.size() - 1 << " more)";
-      err << "\n";
-      return 1;
-    }
-    std::string sceneError;
-    if (!SceneBuilder::Build(engine, SceneOptions{options.start, options.ads}, &sceneError)) {
-      err << "quadrille: broken scene data: " << sceneError << "\n";
-      return 1;
-    }
-    if (std::string problem = CheckStartRequest(options.start); !problem.empty()) {
-      err << "quadrille: " << problem << "\n";
-      return 2;
-    }
-    std::unique_ptr<AutoPlayer> player;
-    if (options.autoplay) player = std::make_unique<AutoPlayer>(engine);
+  // A broken manifest would give a game without pictures or sounds that still says all is
+  // well; it is refused before anything is built.
+  if (const std::vector<std::string> problems = engine_->resources().LoadManifests();
+      !problems.empty()) {
+    err_ << "quadrille: broken resources: " << problems.front();
+    if (problems.size() > 1) err_ << " (and " << problems.size() - 1 << " more)";
+    err_ << "\n";
+    status_ = 1;
+    return false;
+  }
+  std::string sceneError;
+  if (!SceneBuilder::Build(*engine_, SceneOptions{options_.start, options_.ads}, &sceneError)) {
+    err_ << "quadrille: broken scene data: " << sceneError << "\n";
+    status_ = 1;
+    return false;
+  }
+  if (std::string problem = CheckStartRequest(options_.start); !problem.empty()) {
+    err_ << "quadrille: " << problem << "\n";
+    status_ = 2;
+    return false;
+  }
+  if (options_.autoplay) player_ = std::make_unique<AutoPlayer>(*engine_);
+  hooks_ = std::make_unique<TestHooks>(TestHooks::FromEnvironment());
+  watched_ = std::make_unique<WatchedState>();
 
-    const TestHooks hooks = TestHooks::FromEnvironment();
-    WatchedState watched;
+  initialized_ = true;
+  running_ = TakesNextFrame();
+  return true;
+}
 
-    using Clock = std::chrono::steady_clock;
-    auto last = Clock::now();
-    // A window shows every frame; a headless run draws only the picture it is asked for.
-    const bool drawEveryFrame = !options.headless;
-    // Once a game has ended, a few more frames let its popup finish opening, so the last frame
-    // (and a screenshot of it) shows what the player would see; nobody plays meanwhile.
-    int settleFrames = -1;
-    for (int64_t frame = 0;
-         !engine.quitRequested && (!options.frames || frame < *options.frames) && settleFrames != 0;
-         ++frame) {
-      if (settleFrames > 0) {
-        --settleFrames;
-      } else if (RunIsOver(options)) {
-        settleFrames = GameEnded() ? kSettleFrames : 0;
-        if (settleFrames == 0) break;
-        --settleFrames;
-      }
-      PlatformEvents events = pump ? pump->Poll() : PlatformEvents{};
-      if (player && settleFrames < 0) {
-        for (const PlatformEvent& e : player->NextEvents())
-          events.push_back(e);
-      }
-      const auto now = Clock::now();
-      float dt = kFixedFrameTime;
-      if (!options.fixedDt) dt = std::chrono::duration<float>(now - last).count();
-      last = now;
-      const bool draw = renderer && drawEveryFrame;
-      engine.Frame(dt, events, draw);
-      if (frame == 0 && !options.headless) {
-        const auto shown = std::chrono::duration<double, std::milli>(Clock::now() - started);
-        Log::Info("First frame presented after " + std::to_string(std::lround(shown.count())) +
-                  " ms");
-        audio = SdlAudioBackend::Open(&error);
-        if (audio) {
-          engine.AttachAudio(audio.get());
-        } else {
-          Log::Warning("Playing without sound: " + error);
-        }
-      }
-      if (!hooks.stateDumps.empty()) DumpChangedState(engine, hooks.stateDumps, watched);
-      if (hooks.killAfterFrame && frame >= *hooks.killAfterFrame) raise(SIGKILL);
-      if (!options.headless && engine.targetFrameRate > 0) {
-        // Vsync paces most windows; this keeps a software-rendered one from spinning.
-        const auto next = now + std::chrono::duration_cast<Clock::duration>(
-                                    std::chrono::duration<double>(1.0 / engine.targetFrameRate));
-        std::this_thread::sleep_until(next);
-      }
-    }
-    if (options.headless && renderer) {
+bool GameApp::TakesNextFrame() {
+  if (engine_->quitRequested || (options_.frames && frame_ >= *options_.frames) ||
+      settleFrames_ == 0) {
+    return false;
+  }
+  // Once a game has ended, a few more frames let its popup finish opening, so the last frame
+  // (and a screenshot of it) shows what the player would see; nobody plays meanwhile.
+  if (settleFrames_ > 0) {
+    --settleFrames_;
+  } else if (RunIsOver(options_)) {
+    settleFrames_ = GameEnded() ? kSettleFrames : 0;
+    if (settleFrames_ == 0) return false;
+    --settleFrames_;
+  }
+  return true;
+}
+
+bool GameApp::Step(float deltaSeconds, const PlatformEvents& events) {
+  if (!running_) return false;
+  const PlatformEvents* frameEvents = &events;
+  PlatformEvents withPlayer;
+  if (player_ && settleFrames_ < 0) {
+    withPlayer = events;
+    for (const PlatformEvent& e : player_->NextEvents())
+      withPlayer.push_back(e);
+    frameEvents = &withPlayer;
+  }
+  // A window shows every frame; a headless run draws only the picture it is asked for.
+  const bool draw = renderer_ && !options_.headless;
+  engine_->Frame(deltaSeconds, *frameEvents, draw);
+  if (frame_ == 0 && !options_.headless) AfterFirstFrame();
+  if (!hooks_->stateDumps.empty()) watched_->DumpIfChanged(*engine_, hooks_->stateDumps);
+  if (hooks_->killAfterFrame && frame_ >= *hooks_->killAfterFrame) Process::KillNow();
+  ++frame_;
+  running_ = TakesNextFrame();
+  return running_;
+}
+
+void GameApp::AfterFirstFrame() {
+  const auto shown =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started_);
+  Log::Info("First frame presented after " + std::to_string(std::lround(shown.count())) + " ms");
+  std::string error;
+  audio_ = SdlAudioBackend::Open(&error);
+  if (audio_) {
+    engine_->AttachAudio(audio_.get());
+  } else {
+    Log::Warning("Playing without sound: " + error);
+  }
+}
+
+int GameApp::Finish() {
+  if (finished_) return status_;
+  finished_ = true;
+  running_ = false;
+  if (initialized_) {
+    if (options_.headless && renderer_) {
       // The last frame as it stands, without stepping the scene again.
-      renderer->Render(engine.BuildDrawList());
+      renderer_->Render(engine_->BuildDrawList());
     }
-    if (!options.screenshot.empty() && !engine.SaveScreenshot(options.screenshot)) {
-      err << "quadrille: cannot write the screenshot " << options.screenshot << "\n";
-      status = 1;
+    if (!options_.screenshot.empty() && !engine_->SaveScreenshot(options_.screenshot)) {
+      err_ << "quadrille: cannot write the screenshot " << options_.screenshot << "\n";
+      status_ = 1;
     }
-    if (const std::string& problem = store->SaveProblem(); !problem.empty()) {
+    if (const std::string& problem = store_->SaveProblem(); !problem.empty()) {
       // The player saw the notice; a script sees this.
-      err << "quadrille: progress could not be saved: " << problem << "\n";
+      err_ << "quadrille: progress could not be saved: " << problem << "\n";
     }
-    if (options.summary) out << GameReport::Summary(engine) << "\n";
-    if (!options.dumpState.empty()) {
-      std::ofstream dump(options.dumpState, std::ios::binary | std::ios::trunc);
-      dump << GameReport::StateDump(engine) << "\n";
+    if (options_.summary) out_ << GameReport::Summary(*engine_) << "\n";
+    if (!options_.dumpState.empty()) {
+      std::ofstream dump(options_.dumpState, std::ios::binary | std::ios::trunc);
+      dump << GameReport::StateDump(*engine_) << "\n";
       if (!dump) {
-        err << "quadrille: cannot write the state dump " << options.dumpState << "\n";
-        status = 1;
+        err_ << "quadrille: cannot write the state dump " << options_.dumpState << "\n";
+        status_ = 1;
       }
     }
   }
-  return status;
+  // The scene goes before what it was built on.
+  player_.reset();
+  engine_.reset();
+  shell_.reset();
+  text_.reset();
+  pump_.reset();
+  audio_.reset();
+  renderer_.reset();
+  store_.reset();
+  return status_;
+}
+
+PlatformEvents GameApp::PollEvents() {
+  return pump_ ? pump_->Poll() : PlatformEvents{};
+}
+
+int GameApp::PacedFrameRate() const {
+  if (options_.headless || !engine_) return 0;
+  return std::max(0, engine_->targetFrameRate);
 }
 
 }  // namespace quadrille

@@ -1,26 +1,105 @@
-// Runs the game as the command line asks: finds the resources, opens the store, the window (or
-// none), builds the scene and drives the frame loop until the game quits or the frame count is
-// reached.
+// The application as the command line asks for it: Init finds the resources, opens the store,
+// the window (or none) and builds the scene; each Step runs one frame; Finish writes what the run
+// was asked to leave behind (screenshot, summary, state dump) and closes everything. A loop
+// outside drives Step — the desktop loop in main, or a browser's frame callback — so Step never
+// waits, and everything a run keeps lives in this object.
 #pragma once
 
+#include <chrono>
+#include <cstdint>
+#include <memory>
 #include <ostream>
 #include <string>
 
 #include "app/CommandLineOptions.h"
+#include "engine/PlatformEvent.h"
 
 namespace quadrille {
 
+class AutoPlayer;
+class Engine;
+class IPreferencesStore;
+class IRenderBackend;
+class SdlAudioBackend;
+class SdlEventPump;
+class SdlPlatformShell;
+class SdlTextRasterizer;
+
 class GameApp {
  public:
-  // argv0 helps find the resources beside the binary. Returns the process exit status.
-  static int Run(const CommandLineOptions& options, const std::string& argv0, std::ostream& out,
-                 std::ostream& err);
+  // How long a frame lasts with --fixed-dt (and always when headless).
+  static constexpr float kFixedFrameTime = 1.0f / 60.0f;
+
+  // argv0 helps find the resources beside the binary; out takes the summary, err the problems.
+  GameApp(CommandLineOptions options, std::string argv0, std::ostream& out, std::ostream& err);
+  ~GameApp();
+  GameApp(const GameApp&) = delete;
+  GameApp& operator=(const GameApp&) = delete;
+
+  // Called once, before any Step. True when the game is ready to step; false when it cannot run
+  // (the reason is written to err, and Finish returns the exit status).
+  bool Init();
+  // Called once per frame with the frame's length in seconds and the events the platform
+  // gathered since the last one. Runs exactly one frame and returns whether the run goes on;
+  // once it has returned false, further calls do nothing and return false.
+  bool Step(float deltaSeconds, const PlatformEvents& events);
+  // Called once, after the last Step (or after a failed Init). Writes the screenshot, the
+  // summary and the state dump that were asked for, closes the game and returns the process
+  // exit status.
+  int Finish();
+
+  // The window's events since the last call; none when headless.
+  PlatformEvents PollEvents();
+  // Whether every frame lasts kFixedFrameTime rather than the time that really passed.
+  bool FixedFrameTime() const { return options_.fixedDt; }
+  // The frames per second a window should be held to (vsync aside); 0 when frames are not
+  // paced, as in a headless run that goes as fast as it can.
+  int PacedFrameRate() const;
+  // Whether the next Step runs a frame: Init succeeded and the run has not ended.
+  bool Running() const { return running_; }
+  // Frames stepped so far.
+  int64_t FramesStepped() const { return frame_; }
 
   // The resources folder to use: the given one, else "resources" beside the binary, else the
   // build tree's. Empty when none is found.
   static std::string FindResources(const std::string& given, const std::string& argv0);
   // Empty when the folder can serve as the game's resources, else what is wrong with it.
   static std::string CheckResources(const std::string& folder);
+
+ private:
+  struct TestHooks;
+  struct WatchedState;
+
+  // Decides, before a frame, whether the run takes it: the frame count, a quit, a decided
+  // autoplay game given its settling frames.
+  bool TakesNextFrame();
+  void AfterFirstFrame();
+
+  CommandLineOptions options_;
+  std::string argv0_;
+  std::ostream& out_;
+  std::ostream& err_;
+  std::chrono::steady_clock::time_point started_;
+
+  // Declared before the engine, so the engine, which uses them, goes first.
+  std::unique_ptr<IPreferencesStore> store_;
+  std::unique_ptr<IRenderBackend> renderer_;
+  std::unique_ptr<SdlAudioBackend> audio_;
+  std::unique_ptr<SdlEventPump> pump_;
+  std::unique_ptr<SdlTextRasterizer> text_;
+  std::unique_ptr<SdlPlatformShell> shell_;
+  std::unique_ptr<Engine> engine_;
+  std::unique_ptr<AutoPlayer> player_;
+  std::unique_ptr<TestHooks> hooks_;
+  std::unique_ptr<WatchedState> watched_;
+
+  int status_ = 0;            // the exit status so far
+  bool initialized_ = false;  // Init succeeded
+  bool running_ = false;      // another Step runs a frame
+  bool finished_ = false;
+  int64_t frame_ = 0;
+  // Frames left for a decided game to show its end before the run stops; -1 while undecided.
+  int settleFrames_ = -1;
 };
 
 }  // namespace quadrille

@@ -203,8 +203,8 @@ std::vector<TextAsset> ResourceLibrary::LoadAllText(const std::string& folderPat
   return out;
 }
 
-void ResourceLibrary::ReportEntry(const fs::path& manifest, const std::string& message) {
-  const std::string line = manifest.string() + ": " + message;
+void ResourceLibrary::ReportEntry(const std::string& manifest, const std::string& message) {
+  const std::string line = manifest + ": " + message;
   Log::Error("Resource manifest entry left out: " + line);
   manifestProblems_.push_back(line);
 }
@@ -224,7 +224,7 @@ void ResourceLibrary::LoadSpriteManifest() {
       sprites_.push_back(std::move(s));
       spritesByName_[sprites_.back().name] = &sprites_.back();
     } catch (const ManifestFault& fault) {
-      ReportEntry(manifest, fault.message);
+      ReportEntry(manifest.string(), fault.message);
     }
   }
 }
@@ -263,7 +263,7 @@ void ResourceLibrary::LoadSoundManifest() {
       clips_.push_back(std::move(clip));
       clipsByName_[clips_.back().name] = &clips_.back();
     } catch (const ManifestFault& fault) {
-      ReportEntry(manifest, fault.message);
+      ReportEntry(manifest.string(), fault.message);
     }
   }
   if (auto music = json->find("music"); music != json->end()) {
@@ -271,7 +271,7 @@ void ResourceLibrary::LoadSoundManifest() {
       clips_.push_back({"music", (dir / music->get<std::string>()).string()});
       music_ = &clips_.back();
     } else {
-      ReportEntry(manifest, "music: expected a file name");
+      ReportEntry(manifest.string(), "music: expected a file name");
     }
   }
 }

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <deque>
-#include <filesystem>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
@@ -59,7 +58,7 @@ class ResourceLibrary {
  private:
   void LoadSpriteManifest();
   void LoadSoundManifest();
-  void ReportEntry(const std::filesystem::path& manifest, const std::string& message);
+  void ReportEntry(const std::string& manifest, const std::string& message);
 
   std::string folder_;
   IRenderBackend* renderer_;

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "app/CommandLine.h"
+#include "app/DesktopLoop.h"
 #include "app/GameApp.h"
 
 namespace quadrille::testing {
@@ -87,7 +88,8 @@ class GameRunTest : public ::testing::Test {
     if (!parsed.options) {
       run.status = parsed.exitCode;
     } else {
-      run.status = GameApp::Run(*parsed.options, "quadrille", out, err);
+      GameApp app(*parsed.options, "quadrille", out, err);
+      run.status = DesktopLoop::Run(app);
     }
     run.out = out.str();
     run.err = err.str();

@@ -2,8 +2,6 @@
 
 #include "platform/sdl/SdlRenderBackend.h"
 
-#include <cstdlib>
-
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -48,7 +46,7 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateWindowed(const std::st
   // window, unless they were asked for by name (as tests do).
   if (const char* driver = SDL_GetCurrentVideoDriver(); driver != nullptr) {
     const std::string name = driver;
-    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
     if ((name == "offscreen" || name == "dummy") && (asked == nullptr || name != asked)) {
       SDL_QuitSubSystem(SDL_INIT_VIDEO);
       SetError(error, "no display to open a window on");

@@ -30,7 +30,6 @@
 //   a string stays TEXT even when it looks like a number.
 #include "platform/store/SqlitePreferencesStore.h"
 
-#include <fcntl.h>
 #include <sqlite3.h>
 #include <strings.h>
 
@@ -42,11 +41,11 @@
 #include <ctime>
 #include <filesystem>
 #include <optional>
-#include <system_error>
 #include <utility>
 #include <vector>
 
 #include "engine/Log.h"
+#include "platform/os/FileSystem.h"
 #include "platform/store/StoreSyncer.h"
 
 namespace quadrille {
@@ -163,22 +162,6 @@ std::string UriFor(const std::string& path, const char* query) {
   return uri + "?" + query;
 }
 
-bool PathExists(const std::string& path) {
-  std::error_code error;
-  return fs::exists(fs::symlink_status(path, error));
-}
-
-// Renames without ever replacing an existing file. Returns 0 or an errno value.
-int RenameNoReplace(const std::string& from, const std::string& to) {
-  if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
-  const int error = errno;
-  if (error != EINVAL && error != ENOSYS && error != ENOTSUP) return error;
-  // This file system cannot refuse a replacing rename; checking first is the best left to us,
-  // and the names carry the time, so another process racing for the same one is unlikely.
-  if (PathExists(to)) return EEXIST;
-  return std::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
-}
-
 // Moves the database and its companions to prefs.sqlite3.corrupt-<unix time>[-n] and returns the
 // new name of the database, or nothing (with `error` set) when it could not be moved.
 std::optional<std::string> MoveAside(const std::string& path, std::string& error) {
@@ -186,20 +169,20 @@ std::optional<std::string> MoveAside(const std::string& path, std::string& error
   for (int attempt = 0; attempt < 10000; ++attempt) {
     const std::string target = attempt == 0 ? stamp : stamp + "-" + std::to_string(attempt);
     // All names must be free, so a moved-aside file keeps its own companions beside it.
-    bool taken = PathExists(target);
+    bool taken = FileSystem::NameTaken(target);
     for (const char* suffix : kCompanionSuffixes)
-      taken = taken || PathExists(target + suffix);
+      taken = taken || FileSystem::NameTaken(target + suffix);
     if (taken) continue;
     // The database itself may be missing when only its companions were left behind.
-    const int result = PathExists(path) ? RenameNoReplace(path, target) : 0;
+    const int result = FileSystem::NameTaken(path) ? FileSystem::RenameNoReplace(path, target) : 0;
     if (result == EEXIST) continue;
     if (result != 0) {
       error = std::strerror(result);
       return std::nullopt;
     }
     for (const char* suffix : kCompanionSuffixes) {
-      if (!PathExists(path + suffix)) continue;
-      const int companionResult = RenameNoReplace(path + suffix, target + suffix);
+      if (!FileSystem::NameTaken(path + suffix)) continue;
+      const int companionResult = FileSystem::RenameNoReplace(path + suffix, target + suffix);
       if (companionResult != 0) {
         // A stale companion left in place would be replayed into the fresh store: refuse.
         error = "moved " + path + " to " + target + " but not its companion " + path + suffix +
@@ -250,11 +233,11 @@ struct SqlitePreferencesStore::Impl {
   // connection never checkpoints, never rewrites the WAL and never deletes it on close, so a
   // file found unreadable is moved aside exactly as it was found.
   OpenStatus Inspect() {
-    if (!PathExists(path)) {
+    if (!FileSystem::NameTaken(path)) {
       // SQLite would delete (or replay) a journal whose database is gone; keep it for whoever
       // wants it. A lone -shm is only an index that SQLite rebuilds, so it does not count.
       for (const char* suffix : {"-wal", "-journal"}) {
-        if (PathExists(path + suffix)) {
+        if (FileSystem::NameTaken(path + suffix)) {
           return {OpenOutcome::Unreadable, std::string("found ") + suffix + " but no database"};
         }
       }
@@ -381,7 +364,7 @@ struct SqlitePreferencesStore::Impl {
   // The file the connection writes to must still be the one at `path`; a deleted data folder
   // leaves the connection writing into a file that is gone.
   bool StillInPlace() {
-    if (PathExists(path)) return true;
+    if (FileSystem::NameTaken(path)) return true;
     if (WriteBackCopy()) return true;
     Failed("the file is gone from its folder; nothing set now can be found again",
            "the data folder is gone");
@@ -392,8 +375,7 @@ struct SqlitePreferencesStore::Impl {
   // value, writes a whole copy of the store where it belongs and carries on there. A folder that
   // is still gone is not made anew: the player may have removed it on purpose.
   bool WriteBackCopy() {
-    std::error_code error;
-    if (!fs::is_directory(fs::path(path).parent_path(), error)) return false;
+    if (!FileSystem::IsFolder(fs::path(path).parent_path().string())) return false;
     sqlite3_stmt* statement = nullptr;
     int rc = sqlite3_prepare_v2(db, "VACUUM INTO ?1", -1, &statement, nullptr);
     if (rc == SQLITE_OK) {
@@ -514,11 +496,8 @@ struct SqlitePreferencesStore::Impl {
 
 std::unique_ptr<SqlitePreferencesStore> SqlitePreferencesStore::Open(
     const std::string& folder, std::chrono::milliseconds busyTimeout) {
-  std::error_code error;
-  fs::create_directories(folder, error);
-  if (error || !fs::is_directory(folder, error)) {
-    Log::Error("cannot create the data folder " + folder + ": " +
-               (error ? error.message() : std::string("it is not a folder")));
+  if (const std::string problem = FileSystem::CreateFolders(folder); !problem.empty()) {
+    Log::Error("cannot create the data folder " + folder + ": " + problem);
     return nullptr;
   }
 
@@ -543,7 +522,7 @@ std::unique_ptr<SqlitePreferencesStore> SqlitePreferencesStore::Open(
     impl->Close();
     status = impl->Connect();
   }
-  if (status.outcome == OpenOutcome::Failed && PathExists(impl->path)) {
+  if (status.outcome == OpenOutcome::Failed && FileSystem::NameTaken(impl->path)) {
     // The progress in the file is still the player's: show it, and say it cannot be saved.
     impl->Close();
     const OpenStatus reading = impl->ConnectReadOnly();

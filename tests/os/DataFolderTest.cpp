@@ -1,5 +1,5 @@
 // Where the data folder goes by default, for each shape of environment a player might have.
-#include "platform/store/DataFolder.h"
+#include "platform/os/DataFolder.h"
 
 #include <gtest/gtest.h>
 

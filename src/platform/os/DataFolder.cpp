@@ -1,23 +1,15 @@
 // The default data folder; what it implements and what not: DataFolder.h.
 
-#include "platform/store/DataFolder.h"
+#include "platform/os/DataFolder.h"
 
-#include <cstdlib>
 #include <filesystem>
 
+#include "platform/os/Process.h"
+
 namespace quadrille {
-namespace {
-
-std::optional<std::string> Environment(const char* name) {
-  const char* value = std::getenv(name);
-  if (value == nullptr) return std::nullopt;
-  return std::string(value);
-}
-
-}  // namespace
 
 std::string DefaultDataFolder() {
-  return DefaultDataFolder(Environment("XDG_DATA_HOME"), Environment("HOME"));
+  return DefaultDataFolder(Process::Environment("XDG_DATA_HOME"), Process::Environment("HOME"));
 }
 
 std::string DefaultDataFolder(const std::optional<std::string>& xdgDataHome,
