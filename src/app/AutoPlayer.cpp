@@ -37,6 +37,9 @@ constexpr int kQuietFrames = 12;
 // first goes this far up and then comes down onto its cells.
 constexpr float kShortDrag = 2.0f * PlayingManager::kTapDistance;
 constexpr float kDetourLift = 1.5f;
+// A drag that went less far than this from where it was pressed is made again with the detour
+// before the release: comfortably past the tap distance, and within what the detour reaches.
+constexpr float kEnoughDrag = 1.5f * PlayingManager::kTapDistance;
 // Consecutive releases that did not place before the player gives up on the game.
 constexpr int kMaxFailedTries = 6;
 // A popup is read for this many frames (it zooms in and its buttons wake) before a tap.
@@ -204,6 +207,10 @@ bool AutoPlayer::ReadyForMove() const {
   return any;
 }
 
+bool AutoPlayer::GaveUp() const {
+  return failedTries_ >= kMaxFailedTries;
+}
+
 Vector3 AutoPlayer::PointerTarget() const {
   // Where the pointer must be for the first block to sit on its cell: the held piece floats
   // above the pointer, and its blocks keep their offsets from the piece.
@@ -286,6 +293,10 @@ PlatformEvents AutoPlayer::NextEvents() {
       pointer_.z = 0;
       events.push_back(PointerAt(PlatformEvent::Type::PointerMove, pointer_));
       events.push_back(PointerAt(PlatformEvent::Type::PointerDown, pointer_));
+      pressedAt_ = pointer_;
+      farthest_ = 0;
+      shortDrag_ = false;
+      redragged_ = false;
       phase_ = Phase::Dragging;
       phaseFrames_ = 0;
       break;
@@ -293,11 +304,14 @@ PlatformEvents AutoPlayer::NextEvents() {
     case Phase::Dragging: {
       ++phaseFrames_;
       Vector3 target = PointerTarget();
-      if (phaseFrames_ == 1) shortDrag_ = Vector3::Distance(pointer_, target) < kShortDrag;
+      if (phaseFrames_ == 1) {
+        shortDrag_ = shortDrag_ || Vector3::Distance(pointer_, target) < kShortDrag;
+      }
       if (shortDrag_ && phaseFrames_ <= kDragFrames / 2)
         target = target + Vector3(0, kDetourLift, 0);
       const float remaining = static_cast<float>(kDragFrames - phaseFrames_ + 1);
       pointer_ = pointer_ + (target - pointer_) * (1.0f / std::max(remaining, 1.0f));
+      farthest_ = std::max(farthest_, Vector3::Distance(pressedAt_, pointer_));
       events.push_back(PointerAt(PlatformEvent::Type::PointerMove, pointer_));
       if (phaseFrames_ >= kDragFrames) {
         phase_ = Phase::Holding;
@@ -309,7 +323,14 @@ PlatformEvents AutoPlayer::NextEvents() {
       ++phaseFrames_;
       pointer_ = PointerTarget();
       events.push_back(PointerAt(PlatformEvent::Type::PointerMove, pointer_));
-      if (phaseFrames_ >= kHoldFrames) {
+      if (phaseFrames_ >= kHoldFrames && farthest_ < kEnoughDrag && !redragged_) {
+        // The piece grew as it was picked up and its cells came closer than they looked: the
+        // drag was too short to count as one. Go up and come down again before letting go.
+        shortDrag_ = true;
+        redragged_ = true;
+        phase_ = Phase::Dragging;
+        phaseFrames_ = 0;
+      } else if (phaseFrames_ >= kHoldFrames) {
         events.push_back(PointerAt(PlatformEvent::Type::PointerUp, pointer_));
         phase_ = Phase::Released;
         phaseFrames_ = 0;

@@ -26,6 +26,8 @@ class AutoPlayer {
   PlatformEvents NextEvents();
   // Releases that the game turned into placements.
   int placements() const { return placements_; }
+  // Releases in a row that placed nothing have made the player give up: it plays no more.
+  bool GaveUp() const;
 
   // A placement of one tray piece: its slot and the cell each of its blocks lands on.
   struct Plan {
@@ -54,6 +56,9 @@ class AutoPlayer {
   Vector3 pointer_;
   int phaseFrames_ = 0;
   bool shortDrag_ = false;  // the drag makes a detour, so it is not taken for a tap
+  Vector3 pressedAt_;       // where the pointer went down on the piece
+  float farthest_ = 0;      // how far the drag has taken the pointer from there
+  bool redragged_ = false;  // this move's drag has been made again once already
   int quietFrames_ = 0;
   int placements_ = 0;
   int failedTries_ = 0;

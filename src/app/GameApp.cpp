@@ -309,6 +309,11 @@ bool GameApp::TakesNextFrame() {
   // (and a screenshot of it) shows what the player would see; nobody plays meanwhile.
   if (settleFrames_ > 0) {
     --settleFrames_;
+  } else if (player_ && player_->GaveUp() && !GameEnded()) {
+    // Nobody plays on, so the game would never be decided: the run ends here, as a failure.
+    err_ << "quadrille: the built-in player found no release that places a piece; stopping\n";
+    status_ = 1;
+    return false;
   } else if (RunIsOver(options_)) {
     settleFrames_ = GameEnded() ? kSettleFrames : 0;
     if (settleFrames_ == 0) return false;

@@ -154,6 +154,16 @@ TEST_F(GameProcess, SeededAutoplayRepeatsExactlyAndReportsItsMoves) {
   EXPECT_EQ(first.out, second.out);
 }
 
+// A long game of the built-in player reaches the placements asked, with no frame cap to hide a
+// stall: with seed 7 its drags onto cells right under the lifted piece once came out shorter
+// than a drag and put the piece back, until the player stopped playing at move 568.
+TEST_F(GameProcess, LongAutoplayedChallengeReachesItsMoves) {
+  GameRun run = RunGame(Headless(
+      {"--start", "challenge", "--autoplay", "--moves", "600", "--summary", "--seed", "7"}));
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(Summary(run)["moves"], 600) << run.out;
+}
+
 TEST_F(GameProcess, ChallengeResumesItsBoardTrayAndScoreAfterARestart) {
   const fs::path before = dataDir / "before.json";
   const fs::path after = dataDir / "after.json";
