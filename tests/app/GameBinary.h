@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
@@ -36,10 +37,31 @@ inline std::string ReadWholeFile(const std::filesystem::path& path) {
 // A run still going after this long is hung: it is killed, and its status says so (128 + 9).
 constexpr std::chrono::seconds kHungAfter{120};
 
-// Runs QUADRILLE_GAME_BINARY with args, its output gathered in files under scratch.
+// This process's environment with the changes made: an entry NAME= unsets NAME, NAME=value sets
+// it.
+inline std::vector<std::string> ChangedEnvironment(const std::vector<std::string>& changes) {
+  std::vector<std::string> environment;
+  for (char** e = environ; *e != nullptr; ++e)
+    environment.emplace_back(*e);
+  for (const std::string& change : changes) {
+    const std::string name = change.substr(0, change.find('=') + 1);
+    std::erase_if(environment, [&](const std::string& e) { return e.rfind(name, 0) == 0; });
+    if (change.size() > name.size()) environment.push_back(change);
+  }
+  return environment;
+}
+
+// Runs QUADRILLE_GAME_BINARY with args and the environment changes of env (see
+// ChangedEnvironment), its output gathered in files under scratch.
 inline GameBinaryRun RunGameBinary(const std::vector<std::string>& args,
-                                   const std::filesystem::path& scratch) {
+                                   const std::filesystem::path& scratch,
+                                   const std::vector<std::string>& env = {}) {
   std::filesystem::create_directories(scratch);
+  std::vector<std::string> environment = ChangedEnvironment(env);
+  std::vector<char*> envp;
+  for (std::string& e : environment)
+    envp.push_back(e.data());
+  envp.push_back(nullptr);
   std::string binary = QUADRILLE_GAME_BINARY;
   std::vector<std::string> argsCopy = args;
   std::vector<char*> argv{binary.data()};
@@ -56,7 +78,7 @@ inline GameBinaryRun RunGameBinary(const std::vector<std::string>& args,
                                    0644);
   GameBinaryRun run;
   pid_t pid = 0;
-  if (posix_spawn(&pid, binary.c_str(), &actions, nullptr, argv.data(), environ) == 0) {
+  if (posix_spawn(&pid, binary.c_str(), &actions, nullptr, argv.data(), envp.data()) == 0) {
     int status = 0;
     const auto giveUp = std::chrono::steady_clock::now() + kHungAfter;
     while (waitpid(pid, &status, WNOHANG) == 0) {

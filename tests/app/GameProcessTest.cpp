@@ -1,9 +1,6 @@
 // The game binary as a player or a script runs it: exit statuses, messages, and whole headless
 // games played by the built-in player.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
@@ -15,25 +12,14 @@
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "app/GameBinary.h"
 
 namespace quadrille {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct GameRun {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-std::string ReadAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using GameRun = testing::GameBinaryRun;
 
 // Runs the game with args; env entries of the form NAME= unset NAME, NAME=value set it.
 GameRun RunGame(const std::vector<std::string>& args, const std::vector<std::string>& env = {}) {
@@ -41,44 +27,7 @@ GameRun RunGame(const std::vector<std::string>& args, const std::vector<std::str
   const fs::path dir =
       fs::temp_directory_path() /
       ("quadrille-process-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
-  fs::create_directories(dir);
-  std::vector<std::string> environment;
-  for (char** e = environ; *e != nullptr; ++e)
-    environment.emplace_back(*e);
-  for (const std::string& change : env) {
-    const std::string name = change.substr(0, change.find('=') + 1);
-    std::erase_if(environment, [&](const std::string& e) { return e.rfind(name, 0) == 0; });
-    if (change.size() > name.size()) environment.push_back(change);
-  }
-  std::vector<char*> envp;
-  for (std::string& e : environment)
-    envp.push_back(e.data());
-  envp.push_back(nullptr);
-  std::string binary = QUADRILLE_GAME_BINARY;
-  std::vector<std::string> argsCopy = args;
-  std::vector<char*> argv{binary.data()};
-  for (std::string& a : argsCopy)
-    argv.push_back(a.data());
-  argv.push_back(nullptr);
-
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  const std::string outPath = (dir / "out").string();
-  const std::string errPath = (dir / "err").string();
-  posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                   0644);
-  posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                   0644);
-  pid_t pid = 0;
-  GameRun run;
-  if (posix_spawn(&pid, binary.c_str(), &actions, nullptr, argv.data(), envp.data()) == 0) {
-    int status = 0;
-    waitpid(pid, &status, 0);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  }
-  posix_spawn_file_actions_destroy(&actions);
-  run.out = ReadAll(outPath);
-  run.err = ReadAll(errPath);
+  GameRun run = testing::RunGameBinary(args, dir, env);
   fs::remove_all(dir);
   return run;
 }
@@ -127,7 +76,7 @@ TEST_F(GameProcess, ScreenshotIsWrittenWithoutADisplay) {
   GameRun run = RunGame(Headless({"--frames", "30", "--screenshot", picture.string()}),
                         {"DISPLAY=", "SDL_VIDEODRIVER="});
   EXPECT_EQ(run.status, 0) << run.err;
-  const std::string png = ReadAll(picture);
+  const std::string png = testing::ReadWholeFile(picture);
   ASSERT_GT(png.size(), 8u);
   EXPECT_EQ(png.substr(1, 3), "PNG");
 }
@@ -174,8 +123,8 @@ TEST_F(GameProcess, ChallengeResumesItsBoardTrayAndScoreAfterARestart) {
   GameRun resume = RunGame(Headless({"--start", "challenge", "--frames", "120", "--seed", "99",
                                      "--dump-state", after.string(), "--summary"}));
   ASSERT_EQ(resume.status, 0) << resume.err;
-  const auto a = nlohmann::json::parse(ReadAll(before));
-  const auto b = nlohmann::json::parse(ReadAll(after));
+  const auto a = nlohmann::json::parse(testing::ReadWholeFile(before));
+  const auto b = nlohmann::json::parse(testing::ReadWholeFile(after));
   EXPECT_EQ(a["grid"], b["grid"]);
   EXPECT_EQ(a["score"], b["score"]);
   for (int slot = 0; slot < 3; ++slot) {
@@ -220,7 +169,7 @@ TEST_F(GameProcess, AutoplayOfADailyGameEndsWithItsGame) {
     EXPECT_EQ(summary["mode"], "DAILY");
     EXPECT_LT(summary["frames"].get<int>(), kSafetyFrames) << "the run did not end by itself";
     EXPECT_NE(summary["result"], "running");
-    const auto state = nlohmann::json::parse(ReadAll(dump), nullptr, false);
+    const auto state = nlohmann::json::parse(testing::ReadWholeFile(dump), nullptr, false);
     ASSERT_FALSE(state.is_discarded());
     if (summary["result"] == "win") {
       EXPECT_EQ(state["screen"], "calendar");

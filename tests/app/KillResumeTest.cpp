@@ -3,14 +3,12 @@
 // did not get. The built-in player plays a seeded challenge; a reference run records every state
 // the game went through, and runs killed at chosen frames (inside line clears, right after the
 // out-of-moves purchase, between moves) are resumed and compared with it.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
 #include <sqlite3.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -21,7 +19,7 @@
 #include <utility>
 #include <vector>
 
-extern char** environ;
+#include "app/GameBinary.h"
 
 namespace quadrille {
 namespace {
@@ -35,35 +33,15 @@ constexpr int kReferenceMoves = 102;
 // Frames a resumed game needs to lay out its board and tray.
 constexpr const char* kResumeFrames = "20";
 
-// Runs the game, output discarded, and returns its exit status (128 + signal when killed).
+// Runs the game and returns its exit status (128 + signal when killed).
 int RunGame(const std::vector<std::string>& args, const std::vector<std::string>& extraEnv) {
-  std::vector<std::string> environment;
-  for (char** e = environ; *e != nullptr; ++e)
-    environment.emplace_back(*e);
-  environment.insert(environment.end(), extraEnv.begin(), extraEnv.end());
-  std::vector<char*> envp;
-  for (std::string& e : environment)
-    envp.push_back(e.data());
-  envp.push_back(nullptr);
-  std::string binary = QUADRILLE_GAME_BINARY;
-  std::vector<std::string> argsCopy = args;
-  std::vector<char*> argv{binary.data()};
-  for (std::string& a : argsCopy)
-    argv.push_back(a.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-  pid_t pid = 0;
-  int result = -1;
-  if (posix_spawn(&pid, binary.c_str(), &actions, nullptr, argv.data(), envp.data()) == 0) {
-    int status = 0;
-    waitpid(pid, &status, 0);
-    result = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  }
-  posix_spawn_file_actions_destroy(&actions);
-  return result;
+  static std::atomic<int> counter = 0;  // the runs go two at a time
+  const fs::path scratch =
+      fs::temp_directory_path() /
+      ("quadrille-kill-run-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
+  const int status = testing::RunGameBinary(args, scratch, extraEnv).status;
+  fs::remove_all(scratch);
+  return status;
 }
 
 Json ReadJson(const fs::path& file) {
