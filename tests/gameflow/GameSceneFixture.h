@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "engine/AudioClip.h"
@@ -29,6 +30,15 @@
 #include "ui/PopupManager.h"
 
 namespace quadrille::testing {
+
+// The header elements shown, by their index.
+inline std::set<int> ShownHeader(GameManager& game) {
+  std::set<int> shown;
+  for (int i = 0; i < static_cast<int>(game.GetHeaderView().headerObjs.size()); ++i) {
+    if (game.GetHeaderView().headerObjs[static_cast<size_t>(i)]->activeSelf()) shown.insert(i);
+  }
+  return shown;
+}
 
 class GameScene {
  public:

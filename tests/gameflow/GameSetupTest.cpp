@@ -31,14 +31,6 @@
 namespace quadrille::testing {
 namespace {
 
-std::set<int> ShownHeader(GameManager& game) {
-  std::set<int> shown;
-  for (int i = 0; i < static_cast<int>(game.GetHeaderView().headerObjs.size()); ++i) {
-    if (game.GetHeaderView().headerObjs[static_cast<size_t>(i)]->activeSelf()) shown.insert(i);
-  }
-  return shown;
-}
-
 // Level `index` of the numbered list becomes a collect level with these goals, written the way
 // the game writes level files.
 void MakeCollectLevel(int index, const std::vector<CollectTarget>& goals) {

@@ -23,14 +23,6 @@
 namespace quadrille::testing {
 namespace {
 
-std::set<int> ShownHeader(GameManager& game) {
-  std::set<int> shown;
-  for (int i = 0; i < static_cast<int>(game.GetHeaderView().headerObjs.size()); ++i) {
-    if (game.GetHeaderView().headerObjs[static_cast<size_t>(i)]->activeSelf()) shown.insert(i);
-  }
-  return shown;
-}
-
 std::string CurrentScreen() {
   return ScreenManager::Instance()->CurrentScreenId();
 }
