@@ -22,6 +22,28 @@
 
 namespace {
 
+// A challenge record with a busy 10 x 10 board: every other cell holds a block.
+quadrille::LevelData BusyChallenge() {
+  quadrille::LevelData level(quadrille::BoardType::Classic_10x10);
+  level.gameMode = 2;
+  int k = 0;
+  for (auto& line : level.boardGame) {
+    for (auto& cell : line) {
+      if (k++ % 2 == 0) cell->id = k % 7;
+    }
+  }
+  return level;
+}
+
+// The median, the 99th percentile and the longest of the samples, in microseconds.
+void ReportPercentiles(benchmark::State& state, std::vector<double>& micros) {
+  if (micros.empty()) return;
+  std::sort(micros.begin(), micros.end());
+  state.counters["p50_us"] = micros[micros.size() / 2];
+  state.counters["p99_us"] = micros[micros.size() * 99 / 100];
+  state.counters["max_us"] = micros.back();
+}
+
 void BM_MoveSave(benchmark::State& state) {
   const std::filesystem::path folder =
       std::filesystem::temp_directory_path() / ("quadrille-save-bench-" + std::to_string(getpid()));
@@ -36,15 +58,7 @@ void BM_MoveSave(benchmark::State& state) {
   options.seed = 1;
   quadrille::Engine engine(services, options);
 
-  // A challenge record with a busy 10 x 10 board: every other cell holds a block.
-  quadrille::LevelData level(quadrille::BoardType::Classic_10x10);
-  level.gameMode = 2;
-  int k = 0;
-  for (auto& line : level.boardGame) {
-    for (auto& cell : line) {
-      if (k++ % 2 == 0) cell->id = k % 7;
-    }
-  }
+  quadrille::LevelData level = BusyChallenge();
   level.pieces = {quadrille::PieceData{3, 1}, quadrille::PieceData{7, 0},
                   quadrille::PieceData{-1, 0}};
 
@@ -58,9 +72,7 @@ void BM_MoveSave(benchmark::State& state) {
     micros.push_back(us);
     state.SetIterationTime(us / 1e6);
   }
-  std::sort(micros.begin(), micros.end());
-  state.counters["p50_us"] = micros[micros.size() / 2];
-  state.counters["p99_us"] = micros[micros.size() * 99 / 100];
+  ReportPercentiles(state, micros);
   state.counters["text_bytes"] =
       static_cast<double>(store->GetString("LevelProgress_0_2", "").size());
   store.reset();
@@ -82,14 +94,8 @@ void BM_MoveCommit(benchmark::State& state) {
   options.seed = 1;
   quadrille::Engine engine(services, options);
 
-  quadrille::LevelData level(quadrille::BoardType::Classic_10x10);
-  level.gameMode = 2;
-  int k = 0;
-  for (auto& line : level.boardGame) {
-    for (auto& cell : line) {
-      if (k++ % 2 == 0) cell->id = k % 7;
-    }
-  }
+  quadrille::LevelData level = BusyChallenge();
+  int k = 100;  // the cell the next move changes
   level.pieces = {quadrille::PieceData{3, 1}, quadrille::PieceData{7, 0},
                   quadrille::PieceData{5, 2}};
   quadrille::DataInGame record;
@@ -118,12 +124,7 @@ void BM_MoveCommit(benchmark::State& state) {
     micros.push_back(us);
     state.SetIterationTime(us / 1e6);
   }
-  if (!micros.empty()) {
-    std::sort(micros.begin(), micros.end());
-    state.counters["p50_us"] = micros[micros.size() / 2];
-    state.counters["p99_us"] = micros[micros.size() * 99 / 100];
-    state.counters["max_us"] = micros.back();
-  }
+  ReportPercentiles(state, micros);
   store.reset();
   std::filesystem::remove_all(folder);
 }
