@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "Percentiles.h"
 #include "engine/Engine.h"
 #include "engine/JsonRecord.h"
 #include "engine/PreferencesBatch.h"
@@ -33,15 +34,6 @@ quadrille::LevelData BusyChallenge() {
     }
   }
   return level;
-}
-
-// The median, the 99th percentile and the longest of the samples, in microseconds.
-void ReportPercentiles(benchmark::State& state, std::vector<double>& micros) {
-  if (micros.empty()) return;
-  std::sort(micros.begin(), micros.end());
-  state.counters["p50_us"] = micros[micros.size() / 2];
-  state.counters["p99_us"] = micros[micros.size() * 99 / 100];
-  state.counters["max_us"] = micros.back();
 }
 
 void BM_MoveSave(benchmark::State& state) {
@@ -72,7 +64,7 @@ void BM_MoveSave(benchmark::State& state) {
     micros.push_back(us);
     state.SetIterationTime(us / 1e6);
   }
-  ReportPercentiles(state, micros);
+  quadrille::bench::ReportPercentiles(state, micros);
   state.counters["text_bytes"] =
       static_cast<double>(store->GetString("LevelProgress_0_2", "").size());
   store.reset();
@@ -124,7 +116,7 @@ void BM_MoveCommit(benchmark::State& state) {
     micros.push_back(us);
     state.SetIterationTime(us / 1e6);
   }
-  ReportPercentiles(state, micros);
+  quadrille::bench::ReportPercentiles(state, micros);
   store.reset();
   std::filesystem::remove_all(folder);
 }

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "Percentiles.h"
 #include "platform/store/SqlitePreferencesStore.h"
 
 namespace {
@@ -56,16 +57,7 @@ void BM_SetSavedGame(benchmark::State& state) {
         state.SetIterationTime(seconds);
         micros.push_back(seconds * 1e6);
       }
-      if (!micros.empty()) {
-        std::sort(micros.begin(), micros.end());
-        auto at = [&](double fraction) {
-          const auto rank = static_cast<std::size_t>(std::ceil(fraction * micros.size()));
-          return micros[std::clamp<std::size_t>(rank, 1, micros.size()) - 1];
-        };
-        state.counters["p50_us"] = at(0.50);
-        state.counters["p99_us"] = at(0.99);
-        state.counters["max_us"] = micros.back();
-      }
+      quadrille::bench::ReportPercentiles(state, micros);
     }
   }
   std::error_code error;
@@ -108,16 +100,7 @@ void BM_BatchOfAMove(benchmark::State& state) {
         state.SetIterationTime(seconds);
         micros.push_back(seconds * 1e6);
       }
-      if (!micros.empty()) {
-        std::sort(micros.begin(), micros.end());
-        auto at = [&](double fraction) {
-          const auto rank = static_cast<std::size_t>(std::ceil(fraction * micros.size()));
-          return micros[std::clamp<std::size_t>(rank, 1, micros.size()) - 1];
-        };
-        state.counters["p50_us"] = at(0.50);
-        state.counters["p99_us"] = at(0.99);
-        state.counters["max_us"] = micros.back();
-      }
+      quadrille::bench::ReportPercentiles(state, micros);
     }
   }
   std::error_code error;
