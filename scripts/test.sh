@@ -25,7 +25,9 @@ cmake --build --preset release -j "$jobs"
 ctest --preset release -j "$jobs"
 scripts/unprivileged-tests.sh build/release
 
-cmake --preset asan >/dev/null
+# The sanitized build copies the sprites and sounds the optimised build has just made, rather than
+# building the drawing and sound tools a second time.
+cmake --preset asan -DQUADRILLE_PREBUILT_ASSETS="$PWD/build/release/resources" >/dev/null
 cmake --build --preset asan -j "$jobs"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --preset asan -j "$jobs"

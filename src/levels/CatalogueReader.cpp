@@ -44,8 +44,8 @@ const Json& Require(const Json& object, const std::string& key, const std::strin
   return *value;
 }
 
-std::string Text(const Json& object, const std::string& key, const std::string& path, bool required,
-                 std::string fallback = {}) {
+std::string TextField(const Json& object, const std::string& key, const std::string& path,
+                      bool required, std::string fallback = {}) {
   const Json* value = Find(object, key);
   if (value == nullptr) {
     if (required) throw Failure{At(path, key) + ": missing"};
@@ -99,16 +99,16 @@ Enum Member(const Json& value, const std::string& path, std::initializer_list<co
 CatalogueBlock ReadBlock(const Json& json, const std::string& path) {
   if (!json.is_object()) throw Failure{path + ": expected an object"};
   CatalogueBlock block;
-  block.name = Text(json, "name", path, true);
+  block.name = TextField(json, "name", path, true);
   block.id = Index(json, "id", path, true);
-  block.blockStatusInfor = Text(json, "blockStatusInfor", path, false);
+  block.blockStatusInfor = TextField(json, "blockStatusInfor", path, false);
   block.setBlockTarget = Flag(json, "setBlockTarget", path, false);
   block.blockType = Member<BlockType>(Require(json, "blockType", path), At(path, "blockType"),
                                       {"BLOCK_NORMAL", "BLOCK_TARGET", "BLOCK_OBSTAIN"});
   block.blockBrokenIndex = Index(json, "blockBrokenIndex", path, false);
-  block.blockImage = Text(json, "blockImage", path, true);
-  block.block3DImage = Text(json, "block3DImage", path, true);
-  block.blockHexImage = Text(json, "blockHexImage", path, false);
+  block.blockImage = TextField(json, "blockImage", path, true);
+  block.block3DImage = TextField(json, "block3DImage", path, true);
+  block.blockHexImage = TextField(json, "blockHexImage", path, false);
   if (const Json* statuses = Find(json, "blocksStatus")) {
     if (!statuses->is_array()) throw Failure{At(path, "blocksStatus") + ": expected a list"};
     for (size_t i = 0; i < statuses->size(); ++i) {
@@ -116,7 +116,7 @@ CatalogueBlock ReadBlock(const Json& json, const std::string& path) {
       const Json& entry = (*statuses)[i];
       if (!entry.is_object()) throw Failure{statusPath + ": expected an object"};
       CatalogueBlock::Status status;
-      status.nameStatus = Text(entry, "nameStatus", statusPath, false);
+      status.nameStatus = TextField(entry, "nameStatus", statusPath, false);
       if (const Json* value = Find(entry, "blockStatus")) {
         status.blockStatus = Member<BlockStatusType>(*value, At(statusPath, "blockStatus"),
                                                      {"NORMAL", "HALF_FREEZE", "FULL_FREEZE"});
@@ -155,7 +155,7 @@ std::pair<float, float> NumberPair(const Json& value, const std::string& path, i
 CataloguePiece::Rotation ReadRotation(const Json& json, const std::string& path, size_t index) {
   if (!json.is_object()) throw Failure{path + ": expected an object"};
   CataloguePiece::Rotation rotation;
-  rotation.name = Text(json, "name", path, false, std::to_string(index));
+  rotation.name = TextField(json, "name", path, false, std::to_string(index));
   if (const Json* range = Find(json, "rangeCells")) {
     std::tie(rotation.rangeX, rotation.rangeY) =
         NumberPair(*range, At(path, "rangeCells"), kFarthestCell);

@@ -23,9 +23,8 @@ namespace {
 // longer where the goals are shown first.
 constexpr float kFirstBatchDelayChallenge = 0.3f;
 constexpr float kFirstBatchDelay = 1.5f;
-// Fit tests: the first waits this long after a placement or a level start, and each piece's
-// test is followed by this pause, so a full tray is never tested in one frame.
-constexpr float kMoveCheckDelay = 0.06f;
+// Fit tests: each piece's test is followed by this pause, so a full tray is never tested in one
+// frame.
 constexpr float kMoveCheckStep = 0.02f;
 // Running out of moves is declared this long after the last fit test.
 constexpr float kOutOfMoveDelay = 0.3f;

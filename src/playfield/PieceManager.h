@@ -70,6 +70,8 @@ class PieceManager : public SingletonComponent<PieceManager> {
   Routine CheckPieceCanPlaceBoard(float waitTimeBegin);
   // Starts CheckPieceCanPlaceBoard on the tray's own object.
   void StartCheckPieceCanPlaceBoard(float waitTimeBegin);
+  // The usual wait before the first fit test: after a placement, a level start or a line clear.
+  static constexpr float kMoveCheckDelay = 0.06f;
   // 0.3 s later: when slots hold pieces and none of them fits, the tray reports itself stuck.
   void CheckOutOfMove();
   // A new tray of shapes, in rotations, that fit the board as it is now.

@@ -50,8 +50,6 @@ constexpr float kRotationHoldTime = 0.2f;
 // its last cell.
 constexpr float kDestroyStartDelay = 0.02f;
 constexpr float kLineGoldDelay = 0.04f;
-// The tray looks for moves again this long after the last cell went.
-constexpr float kMoveCheckDelay = 0.06f;
 // The line gold flies as this many coins.
 constexpr int kLineGoldCoins = 3;
 // The tutorial moves on this long after a destruction.
@@ -330,7 +328,7 @@ Routine PlayingManager::DestroyBlockWaitTime(std::vector<BlockBoard*> blocksDest
     }
     observer->PayLineScore(score);
     if (PieceManager* tray = PieceManager::Instance()) {
-      tray->StartCheckPieceCanPlaceBoard(kMoveCheckDelay);
+      tray->StartCheckPieceCanPlaceBoard(PieceManager::kMoveCheckDelay);
     }
     PlaySound("destroy_square");
   }

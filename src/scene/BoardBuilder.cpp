@@ -34,7 +34,7 @@ namespace {
 constexpr int kEmptyOrder = 4;
 constexpr int kBlockOrder = 8;
 constexpr int kHighlightOrder = 9;
-constexpr int kIconOrder = 9;
+constexpr int kBoardIconOrder = 9;
 constexpr int kIceOrder = 10;
 constexpr int kFadeOrder = 11;
 // The hexagonal pictures are taller than wide (128 x 148); squeezed to the row pitch their
@@ -104,7 +104,7 @@ BlockBoard& BuildCell(Transform& board, int k, int n, bool hexagonal) {
   const char* slots[] = {"StarAction", "MagnetAction", "ColorAction"};
   for (int slot = 0; slot < 3; ++slot) {
     cell.targetsActionObj.push_back(
-        &AddSprite(slots[slot], point.transform(), icons[slot], kIconOrder, false, false)
+        &AddSprite(slots[slot], point.transform(), icons[slot], kBoardIconOrder, false, false)
              .gameObject());
   }
   GameObject& status = GameObject::Create("StatusAction", &point.transform());

@@ -17,6 +17,7 @@
 #include "gameflow/TargetPopup.h"
 #include "gameflow/WinPopup.h"
 #include "levels/TargetRow.h"
+#include "scene/Anchors.h"
 #include "scene/PopupTemplates.h"
 #include "scene/UiFactory.h"
 #include "ui/PopupIds.h"
@@ -24,14 +25,11 @@
 namespace quadrille {
 namespace {
 
-constexpr Vector2 kCentre{0.5f, 0.5f};
-constexpr Vector2 kTop{0.5f, 1};
-constexpr Vector2 kLeft{0, 0.5f};
-constexpr Vector2 kRight{1, 0.5f};
+using namespace anchor;
 
 // Text on the light panel is the frame's strong colour, or this softer one for captions; the
 // amounts on buttons are white.
-const Color kSoftText = Color::FromHex(0x6A76B8);
+const Color kPanelSoftText = Color::FromHex(0x6A76B8);
 const Color kButtonText = Color::White();
 
 constexpr float kPanelWidth = 880;
@@ -109,7 +107,7 @@ TargetPopup& GamePopupBuilder::BuildTargetPopup(Transform& parent) {
   Transform& panel = frame.panel->transform();
   popup.fadeGroup = &panel.gameObject().AddComponent<CanvasGroup>();
   popup.titleText = frame.title;
-  MakeLabel("Caption", panel, "Goal", 50, {0, -200}, 70, kSoftText);
+  MakeLabel("Caption", panel, "Goal", 50, {0, -200}, 70, kPanelSoftText);
   Image& well = UiFactory::MakeWell("Goal Well", panel, kTop, {0, -370}, kGoalWell);
 
   // The score asked and the time, for a score-and-time level.
@@ -156,9 +154,9 @@ WinPopup& GamePopupBuilder::BuildWinPopup(Transform& parent) {
 
   popup.levelCompleteText =
       &MakeLabel("Level", panel, "", 88, {0, -440}, 120, PopupTemplates::kPanelText);
-  MakeLabel("Completed", panel, "Completed!", 54, {0, -525}, 70, kSoftText);
+  MakeLabel("Completed", panel, "Completed!", 54, {0, -525}, 70, kPanelSoftText);
 
-  MakeLabel("Reward Caption", panel, "Reward", 46, {0, -625}, 60, kSoftText, false);
+  MakeLabel("Reward Caption", panel, "Reward", 46, {0, -625}, 60, kPanelSoftText, false);
   Image& plate = UiFactory::MakeWell("Reward", panel, kTop, {0, -715}, {360, 120});
   Image& coin =
       UiFactory::MakePicture("Coin", plate.transform(), "coin", kLeft, {70, 0}, {104, 104});
@@ -193,14 +191,15 @@ OutOfMovePopup& GamePopupBuilder::BuildOutOfMovePopup(Transform& parent) {
   popup.watchButton = &UiFactory::MakeButton("Watch", panel, "button_blue", "Watch", kTop,
                                              {kPairApart / 2, -790}, kPairButton);
   popup.watchButton->gameObject().AddComponent<ButtonWatchAds>();
-  MakeLabel("Buy Caption", panel, "New tray", 38, {-kPairApart / 2, -900}, 50, kSoftText, false)
+  MakeLabel("Buy Caption", panel, "New tray", 38, {-kPairApart / 2, -900}, 50, kPanelSoftText,
+            false)
       .rectTransform()
       ->SetSizeDelta({kPairButton.x, 50});
-  MakeLabel("Watch Caption", panel, "Free", 38, {kPairApart / 2, -900}, 50, kSoftText, false)
+  MakeLabel("Watch Caption", panel, "Free", 38, {kPairApart / 2, -900}, 50, kPanelSoftText, false)
       .rectTransform()
       ->SetSizeDelta({kPairButton.x, 50});
 
-  Text& refuse = MakeLabel("No Thanks", panel, "No thanks", 46, {0, -1000}, 90, kSoftText);
+  Text& refuse = MakeLabel("No Thanks", panel, "No thanks", 46, {0, -1000}, 90, kPanelSoftText);
   refuse.rectTransform()->SetSizeDelta({400, 90});
   refuse.raycastTarget = true;
   popup.refuseButton = &refuse.gameObject().AddComponent<Button>();
@@ -218,7 +217,7 @@ GameOverPopup& GamePopupBuilder::BuildGameOverPopup(Transform& parent) {
   Transform& panel = frame.panel->transform();
   // The challenge: the final score, large, and the best one below it.
   GameObject& challenge = UiFactory::MakeStretched("Challenge", panel).gameObject();
-  MakeLabel("Score Caption", challenge.transform(), "Score", 50, {0, -235}, 70, kSoftText);
+  MakeLabel("Score Caption", challenge.transform(), "Score", 50, {0, -235}, 70, kPanelSoftText);
   popup.scoreText = &MakeLabel("Score", challenge.transform(), "0", 180, {0, -385}, 220,
                                PopupTemplates::kPanelText);
   Image& best = UiFactory::MakeWell("Best", challenge.transform(), kTop, {0, -590}, {660, 110});
@@ -233,7 +232,7 @@ GameOverPopup& GamePopupBuilder::BuildGameOverPopup(Transform& parent) {
   GameObject& target = UiFactory::MakeStretched("Target", panel).gameObject();
   popup.levelText =
       &MakeLabel("Level", target.transform(), "", 72, {0, -240}, 100, PopupTemplates::kPanelText);
-  MakeLabel("Goal Caption", target.transform(), "Goal", 46, {0, -330}, 60, kSoftText, false);
+  MakeLabel("Goal Caption", target.transform(), "Goal", 46, {0, -330}, 60, kPanelSoftText, false);
   Image& well = UiFactory::MakeWell("Goal Well", target.transform(), kTop, {0, -510}, kGoalWell);
   popup.targetContainer = &MakeGoalRow("Goals", well.transform()).transform();
   GameObject& scoreTime = UiFactory::MakeStretched("Score Time", well.transform()).gameObject();

@@ -20,6 +20,7 @@
 #include "presentation/BoxGift.h"
 #include "presentation/EffectObj.h"
 #include "presentation/LevelCompleteBanner.h"
+#include "scene/Anchors.h"
 #include "scene/ScreenBuilder.h"
 #include "scene/UiFactory.h"
 #include "ui/PopupIds.h"
@@ -31,15 +32,10 @@
 namespace quadrille {
 namespace {
 
+using namespace anchor;
+
 // The layout is 1080 units wide; its height follows the screen (1920 on a 9:16 screen). The
 // board's top lies about 350 units below the top edge there, so the header keeps above that.
-constexpr Vector2 kTopLeft{0, 1};
-constexpr Vector2 kTop{0.5f, 1};
-constexpr Vector2 kTopRight{1, 1};
-constexpr Vector2 kBottom{0.5f, 0};
-constexpr Vector2 kCentre{0.5f, 0.5f};
-constexpr Vector2 kLeft{0, 0.5f};
-constexpr Vector2 kRight{1, 0.5f};
 // The header's two rows and the request line, below the top edge.
 constexpr float kRowOneY = -82;
 constexpr float kRowTwoY = -218;
@@ -65,7 +61,7 @@ constexpr Vector3 kWinEffectPosition{0, 1.2f, 0};
 
 const Color kScoreColour = Color::White();
 const Color kBestColour = Color::FromHex(0xFFD45A);
-const Color kSoftText = Color::FromHex(0xC8D2FF);
+const Color kHudSoftText = Color::FromHex(0xC8D2FF);
 const Color kGoldFill = Color::FromHex(0xFFC83D);
 const Color kCheckColour = Color::FromHex(0x5BE37D);
 const Color kPanelText = Color::FromHex(0x27306B);
@@ -184,7 +180,7 @@ void BuildScoreTime(GameManager& game, Transform& root) {
                            {520, 160}, TextAnchor::MiddleCenter, true, kScoreColour);
   game.GetHeaderView().scoreTimeRequestText =
       &UiFactory::MakeText("Request", header.transform(), "", 40, kTop, {0, kRequestY}, {900, 60},
-                           TextAnchor::MiddleCenter, true, kSoftText);
+                           TextAnchor::MiddleCenter, true, kHudSoftText);
   game.GetHeaderView().timeHeaderObj = &header;
   game.GetHeaderView().headerObjs[GameManager::kHeaderScoreTime] = &element;
 }

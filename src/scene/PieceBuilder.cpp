@@ -21,7 +21,7 @@ namespace quadrille {
 namespace {
 
 constexpr int kShadowOrder = 15;
-constexpr int kIconOrder = 30;
+constexpr int kPieceIconOrder = 30;
 // The shadow falls a little to the lower right, in piece units.
 constexpr Vector3 kShadowOffset{0.1f, -0.14f, 0.0f};
 constexpr Color kShadowColor{0.0f, 0.0f, 0.05f, 0.35f};
@@ -70,7 +70,8 @@ BlockObj& PieceBuilder::BuildBlock(Transform& piece, int index) {
   const char* slots[] = {"StarAction", "MagnetAction", "ColorAction"};
   for (int slot = 0; slot < 3; ++slot) {
     block.targetsActionObj.push_back(&AddLook(slots[slot], container.transform(),
-                                              Resources::GetSprite(icons[slot]), kIconOrder, false)
+                                              Resources::GetSprite(icons[slot]), kPieceIconOrder,
+                                              false)
                                           .gameObject());
   }
   return block;

@@ -10,14 +10,15 @@
 #include "engine/Resources.h"
 #include "engine/Text.h"
 #include "gameflow/RewardBreakPopup.h"
+#include "scene/Anchors.h"
 #include "scene/UiFactory.h"
 #include "ui/MessagePopup.h"
 
 namespace quadrille {
 namespace {
 
-constexpr Vector2 kCentre{0.5f, 0.5f};
-constexpr Vector2 kTopRight{1, 1};
+using namespace anchor;
+
 constexpr Vector2 kCloseSize{120, 120};
 // The close button sits on the panel's corner, half outside it, where a thumb finds it.
 constexpr Vector2 kCloseInset{-30, -30};

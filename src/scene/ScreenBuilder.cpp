@@ -16,6 +16,7 @@
 #include "gameflow/NoAdvertising.h"
 #include "gameflow/OfflineAdvertising.h"
 #include "gameflow/RewardBreakPopup.h"
+#include "scene/Anchors.h"
 #include "scene/GamePopupBuilder.h"
 #include "scene/PopupTemplates.h"
 #include "scene/UiFactory.h"
@@ -32,7 +33,8 @@
 namespace quadrille {
 namespace {
 
-constexpr Vector2 kCentre{0.5f, 0.5f};
+using namespace anchor;
+
 const Color kLightText = Color::White();
 const Color kBannerText = Color::FromHex(0xE8ECFF);
 

@@ -111,16 +111,16 @@ TEST_F(GameAppTest, StepSaysWhetherTheRunGoesOn) {
 // A run that cannot start says why, steps nothing, writes no summary, and Finish gives the exit
 // status the command line promises.
 TEST_F(GameAppTest, InitThatCannotStartLeavesTheExitStatusToFinish) {
-  struct Case {
+  struct InitCase {
     std::vector<std::string> args;
     int status;
     const char* message;
   };
-  const Case cases[] = {
+  const InitCase cases[] = {
       {{"--frames", "5", "--resources", "/nonexistent/quadrille"}, 1, "does not exist"},
       {{"--start", "level:999", "--autoplay"}, 2, "there is no level 999"},
   };
-  for (const Case& c : cases) {
+  for (const InitCase& c : cases) {
     SCOPED_TRACE(c.message);
     out.str("");
     err.str("");

@@ -34,7 +34,7 @@ constexpr int kReferenceMoves = 102;
 constexpr const char* kResumeFrames = "20";
 
 // Runs the game and returns its exit status (128 + signal when killed).
-int RunGame(const std::vector<std::string>& args, const std::vector<std::string>& extraEnv) {
+int RunGameStatus(const std::vector<std::string>& args, const std::vector<std::string>& extraEnv) {
   static std::atomic<int> counter = 0;  // the runs go two at a time
   const fs::path scratch =
       fs::temp_directory_path() /
@@ -153,12 +153,13 @@ KillResult KillAndResume(const fs::path& root, int frame) {
                                          kSeed,        "--data-dir", data.string()};
   std::vector<std::string> play = game;
   play.push_back("--autoplay");
-  result.killStatus = RunGame(play, {"QUADRILLE_TEST_KILL_AFTER_FRAME=" + std::to_string(frame)});
+  result.killStatus =
+      RunGameStatus(play, {"QUADRILLE_TEST_KILL_AFTER_FRAME=" + std::to_string(frame)});
   result.integrity = IntegrityOf(data / "prefs.sqlite3");
   std::vector<std::string> resume = game;
   const fs::path dump = data / "resumed.json";
   resume.insert(resume.end(), {"--frames", kResumeFrames, "--dump-state", dump.string()});
-  result.resumeStatus = RunGame(resume, {});
+  result.resumeStatus = RunGameStatus(resume, {});
   result.resumed = ReadJson(dump);
   return result;
 }
@@ -167,10 +168,11 @@ TEST(KillResumeTest, KilledChallengeResumesAtAWholeMoveOrPurchase) {
   const fs::path root = fs::temp_directory_path() / ("quadrille-kill-" + std::to_string(getpid()));
   fs::remove_all(root);
   fs::create_directories(root / "timeline");
-  ASSERT_EQ(RunGame({"--headless", "--start", "challenge", "--autoplay", "--seed", kSeed, "--moves",
+  ASSERT_EQ(
+      RunGameStatus({"--headless", "--start", "challenge", "--autoplay", "--seed", kSeed, "--moves",
                      std::to_string(kReferenceMoves), "--data-dir", (root / "reference").string()},
                     {"QUADRILLE_TEST_STATE_DUMPS=" + (root / "timeline").string()}),
-            0);
+      0);
   const Timeline timeline = Timeline::Load(root / "timeline");
   ASSERT_GE(timeline.clears.size(), 6u);
   ASSERT_TRUE(timeline.purchaseFrame && timeline.purchaseShownFrame)

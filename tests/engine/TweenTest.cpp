@@ -10,16 +10,13 @@
 #include "engine/GameObject.h"
 #include "engine/TweenManager.h"
 #include "engine/Tweens.h"
+#include "support/ExpectNear.h"
 #include "support/SceneFixture.h"
 
 namespace quadrille {
 namespace {
 
-void ExpectNear(Vector3 actual, Vector3 expected) {
-  EXPECT_NEAR(actual.x, expected.x, 1e-4f);
-  EXPECT_NEAR(actual.y, expected.y, 1e-4f);
-  EXPECT_NEAR(actual.z, expected.z, 1e-4f);
-}
+using testing::ExpectNear;
 
 class TweenTest : public ::testing::Test, public testing::SceneFixture {
  protected:

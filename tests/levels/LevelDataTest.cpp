@@ -10,6 +10,7 @@
 #include "core/JsonArray.h"
 #include "core/LogCapture.h"
 #include "engine/PlayerPrefs.h"
+#include "levels/CollectGoal.h"
 #include "levels/LevelTestScene.h"
 
 namespace quadrille::testing {
@@ -19,13 +20,6 @@ using Tray = std::array<PieceData, 3>;
 
 ScoreTimeTarget& ScoreGoal(LevelData& level) {
   return dynamic_cast<ScoreTimeTarget&>(*level.targets.at(0));
-}
-
-std::shared_ptr<CollectTarget> Collect(int id, int numComplete) {
-  auto goal = std::make_shared<CollectTarget>();
-  goal->collectID = id;
-  goal->numComplete = numComplete;
-  return goal;
 }
 
 TEST(LevelDataTest, WinGameWhenEveryGoalIsComplete) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "levels/CollectGoal.h"
 #include "levels/LevelCatalogue.h"
 #include "levels/LevelTestScene.h"
 
@@ -50,14 +51,6 @@ std::string Changed(const std::function<void(LevelData&)>& change) {
 std::string Edited(std::string text, const std::string& from, const std::string& to) {
   text.replace(text.find(from), from.size(), to);
   return text;
-}
-
-std::shared_ptr<CollectTarget> Collect(int id, int numComplete, int onPiece = 0) {
-  auto goal = std::make_shared<CollectTarget>();
-  goal->collectID = id;
-  goal->numComplete = numComplete;
-  goal->numCollectOnPiece = onPiece;
-  return goal;
 }
 
 void CollectLevel(LevelData& level, std::vector<std::shared_ptr<CollectTarget>> goals) {

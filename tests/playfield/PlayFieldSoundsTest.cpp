@@ -15,7 +15,7 @@
 namespace quadrille::testing {
 namespace {
 
-constexpr BoardType kBoard = BoardType::Classic_10x10;
+constexpr BoardType kSoundsBoard = BoardType::Classic_10x10;
 
 class PlayFieldSoundsTest : public ::testing::Test {
  protected:
@@ -52,7 +52,7 @@ TEST_F(PlayFieldSoundsTest, PickUpMissPlaceAndLineClear) {
   scene.StartChallenge({{{single, 0}, {single, 0}, {single, 0}}});
   // Row 0 is full but for its last cell.
   for (int y = 0; y < 9; ++y)
-    scene.Fill(kBoard, 0, y);
+    scene.Fill(kSoundsBoard, 0, y);
   Piece& piece = *scene.tray->GetPiecesInGame()[0];
   const Vector3 grab = piece.GetBlockObjs()[0]->transform().position();
   const Vector3 lift = Vector3(0.0f, 3.0f, 0.0f);
@@ -70,10 +70,10 @@ TEST_F(PlayFieldSoundsTest, PickUpMissPlaceAndLineClear) {
   audio.calls.clear();
   scene.Press(grab);
   scene.StepFrames(5);
-  const Vector3 target = scene.Cell(kBoard, 0, 9).transform().position() - lift;
+  const Vector3 target = scene.Cell(kSoundsBoard, 0, 9).transform().position() - lift;
   scene.Drag(grab, target, 12);
   scene.Release(target);
-  ASSERT_TRUE(scene.RunUntil([&] { return scene.Cell(kBoard, 0, 0).CanDestroy(); }, 300))
+  ASSERT_TRUE(scene.RunUntil([&] { return scene.Cell(kSoundsBoard, 0, 0).CanDestroy(); }, 300))
       << "row 0 is destroyed";
   scene.StepSeconds(0.5f);
   EXPECT_EQ(Played(),

@@ -12,7 +12,7 @@ namespace {
 
 using Key = ScaledCopyCache::Key;
 
-class ScaledCopyCacheTest : public testing::Test {
+class ScaledCopyCacheTest : public ::testing::Test {
  protected:
   // Asks for key as a frame would, counting the copies made.
   const TextureLevel* Ask(ScaledCopyCache& cache, Key key) {

@@ -40,7 +40,7 @@ void WriteTone(const fs::path& path, float seconds) {
   }
 }
 
-class SdlAudioBackendTest : public testing::Test {
+class SdlAudioBackendTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);  // tests never make a sound

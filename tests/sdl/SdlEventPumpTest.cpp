@@ -26,7 +26,7 @@ MATCHER_P3(Event, type, x, y, "") {
 }
 
 // A high-DPI window: 270 x 480 window units over 540 x 960 pixels.
-class SdlEventPumpTest : public testing::Test {
+class SdlEventPumpTest : public ::testing::Test {
  protected:
   SdlEventPumpTest() : pump_([] { return SdlEventPump::Metrics{270, 480, 540, 960}; }) {}
 

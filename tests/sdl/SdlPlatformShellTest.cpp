@@ -9,7 +9,7 @@
 namespace quadrille {
 namespace {
 
-class SdlPlatformShellTest : public testing::Test {
+class SdlPlatformShellTest : public ::testing::Test {
  protected:
   SdlPlatformShell shell_{[this](const std::string& url) {
     opened_.push_back(url);

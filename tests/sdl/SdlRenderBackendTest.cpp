@@ -13,34 +13,19 @@
 #include <string>
 #include <vector>
 
+#include "support/DrawListBuilder.h"
+
 namespace quadrille {
 namespace {
 
 namespace fs = std::filesystem;
 
-using Rgba = std::array<int, 4>;
+using testing::AddQuad;
+using testing::NearColor;
+using testing::Rgba;
 
-// A quad from (x0, y0) to (x1, y1) in one vertex colour, the whole texture stretched over it,
-// drawn as one command.
-void AddQuad(DrawList& list, float x0, float y0, float x1, float y1, Rgba color,
-             TextureId texture = kNoTexture) {
-  const auto base = static_cast<int>(list.vertices.size());
-  auto vertex = [&](float x, float y, float u, float v) {
-    list.vertices.push_back({x, y, static_cast<uint8_t>(color[0]), static_cast<uint8_t>(color[1]),
-                             static_cast<uint8_t>(color[2]), static_cast<uint8_t>(color[3]), u, v});
-  };
-  vertex(x0, y0, 0, 0);
-  vertex(x1, y0, 1, 0);
-  vertex(x1, y1, 1, 1);
-  vertex(x0, y1, 0, 1);
-  DrawCommand command;
-  command.texture = texture;
-  command.firstIndex = static_cast<uint32_t>(list.indices.size());
-  command.indexCount = 6;
-  for (int i : {0, 1, 2, 0, 2, 3})
-    list.indices.push_back(base + i);
-  list.commands.push_back(command);
-}
+// SDL's renderer rounds its blending a little differently from ours.
+constexpr int kShownColorTolerance = 3;
 
 std::vector<uint8_t> Solid(int width, int height, Rgba color) {
   std::vector<uint8_t> pixels;
@@ -76,19 +61,12 @@ class Png {
   SDL_Surface* surface_ = nullptr;
 };
 
-MATCHER_P(NearColor, expected, "") {
-  for (int c = 0; c < 4; ++c) {
-    if (std::abs(arg[c] - expected[c]) > 3) return false;
-  }
-  return true;
-}
-
-class SdlRenderBackendTest : public testing::Test {
+class SdlRenderBackendTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ =
-        fs::temp_directory_path() / ("quadrille_render_" + std::to_string(::getpid()) + "_" +
-                                     testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir_ = fs::temp_directory_path() /
+           ("quadrille_render_" + std::to_string(::getpid()) + "_" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::create_directories(dir_);
   }
   void TearDown() override { fs::remove_all(dir_); }
@@ -117,14 +95,21 @@ void ExpectTestScene(const Png& shot) {
   ASSERT_TRUE(shot.Loaded());
   EXPECT_EQ(shot.Width(), 64);
   EXPECT_EQ(shot.Height(), 64);
-  EXPECT_THAT(shot.At(8, 8), NearColor(Rgba{255, 0, 0, 255})) << "plain red";
-  EXPECT_THAT(shot.At(24, 8), NearColor(Rgba{128, 128, 0, 255})) << "half green over red";
-  EXPECT_THAT(shot.At(40, 8), NearColor(Rgba{0, 128, 128, 255})) << "half green over blue";
-  EXPECT_THAT(shot.At(56, 8), NearColor(Rgba{0, 0, 255, 255})) << "background";
-  EXPECT_THAT(shot.At(12, 48), NearColor(Rgba{255, 255, 255, 255})) << "inside the clip";
-  EXPECT_THAT(shot.At(4, 48), NearColor(Rgba{0, 0, 255, 255})) << "left of the clip";
-  EXPECT_THAT(shot.At(40, 48), NearColor(Rgba{0, 0, 255, 255})) << "right of the clip";
-  EXPECT_THAT(shot.At(12, 60), NearColor(Rgba{0, 0, 255, 255})) << "below the clip";
+  EXPECT_THAT(shot.At(8, 8), NearColor(Rgba{255, 0, 0, 255}, kShownColorTolerance)) << "plain red";
+  EXPECT_THAT(shot.At(24, 8), NearColor(Rgba{128, 128, 0, 255}, kShownColorTolerance))
+      << "half green over red";
+  EXPECT_THAT(shot.At(40, 8), NearColor(Rgba{0, 128, 128, 255}, kShownColorTolerance))
+      << "half green over blue";
+  EXPECT_THAT(shot.At(56, 8), NearColor(Rgba{0, 0, 255, 255}, kShownColorTolerance))
+      << "background";
+  EXPECT_THAT(shot.At(12, 48), NearColor(Rgba{255, 255, 255, 255}, kShownColorTolerance))
+      << "inside the clip";
+  EXPECT_THAT(shot.At(4, 48), NearColor(Rgba{0, 0, 255, 255}, kShownColorTolerance))
+      << "left of the clip";
+  EXPECT_THAT(shot.At(40, 48), NearColor(Rgba{0, 0, 255, 255}, kShownColorTolerance))
+      << "right of the clip";
+  EXPECT_THAT(shot.At(12, 60), NearColor(Rgba{0, 0, 255, 255}, kShownColorTolerance))
+      << "below the clip";
 }
 
 TEST_F(SdlRenderBackendTest, OffscreenFrameNeedsNoDisplay) {
@@ -176,7 +161,8 @@ TEST_F(SdlRenderBackendTest, VertexColourTintsALoadedPng) {
   AddQuad(list, 0, 0, 16, 16, {255, 255, 0, 255}, texture);
   backend->Render(list);
   ASSERT_TRUE(backend->SaveScreenshot(dir_ / "shot.png"));
-  EXPECT_THAT(Png(dir_ / "shot.png").At(8, 8), NearColor(Rgba{255, 255, 0, 255}));
+  EXPECT_THAT(Png(dir_ / "shot.png").At(8, 8),
+              NearColor(Rgba{255, 255, 0, 255}, kShownColorTolerance));
 }
 
 // Bad input from the engine is skipped, and what is fine in the same list is still drawn.
@@ -199,8 +185,8 @@ TEST_F(SdlRenderBackendTest, BadCommandsAreSkippedAndTheRestDrawn) {
   backend->Render(list);
   ASSERT_TRUE(backend->SaveScreenshot(dir_ / "shot.png"));
   const Png shot(dir_ / "shot.png");
-  EXPECT_THAT(shot.At(4, 8), NearColor(Rgba{0, 255, 0, 255}));
-  EXPECT_THAT(shot.At(12, 8), NearColor(Rgba{0, 0, 0, 255}));
+  EXPECT_THAT(shot.At(4, 8), NearColor(Rgba{0, 255, 0, 255}, kShownColorTolerance));
+  EXPECT_THAT(shot.At(12, 8), NearColor(Rgba{0, 0, 0, 255}, kShownColorTolerance));
 }
 
 TEST_F(SdlRenderBackendTest, FailuresAreReportedNotThrown) {

@@ -35,7 +35,7 @@ Ink InkIn(const TextImage& image, int top, int bottom) {
   return ink;
 }
 
-class SdlTextRasterizerTest : public testing::Test {
+class SdlTextRasterizerTest : public ::testing::Test {
  protected:
   SdlTextRasterizer text_;
 };

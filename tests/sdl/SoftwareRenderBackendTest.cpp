@@ -24,49 +24,21 @@
 #include <string>
 #include <vector>
 
+#include "support/DrawListBuilder.h"
+
 namespace quadrille {
 namespace {
 
 namespace fs = std::filesystem;
 
-using Rgba = std::array<int, 4>;
+using testing::AddQuad;
+using testing::AddTriangles;
+using testing::NearColor;
+using testing::Rgba;
+using testing::Vertex;
 
-DrawVertex Vertex(float x, float y, Rgba c, float u = 0, float v = 0) {
-  return {x,
-          y,
-          static_cast<uint8_t>(c[0]),
-          static_cast<uint8_t>(c[1]),
-          static_cast<uint8_t>(c[2]),
-          static_cast<uint8_t>(c[3]),
-          u,
-          v};
-}
-
-// Appends triangles over the given vertices as one command of its own.
-DrawCommand& AddTriangles(DrawList& list, const std::vector<DrawVertex>& vertices,
-                          const std::vector<int>& indices, TextureId texture = kNoTexture) {
-  const auto base = static_cast<int>(list.vertices.size());
-  list.vertices.insert(list.vertices.end(), vertices.begin(), vertices.end());
-  DrawCommand command;
-  command.texture = texture;
-  command.firstIndex = static_cast<uint32_t>(list.indices.size());
-  command.indexCount = static_cast<uint32_t>(indices.size());
-  for (int i : indices)
-    list.indices.push_back(base + i);
-  list.commands.push_back(command);
-  return list.commands.back();
-}
-
-// A quad from (x0, y0) to (x1, y1) in one colour with the texture region (u0, v0)-(u1, v1)
-// stretched over it, as the engine writes one: corners shared, two triangles.
-DrawCommand& AddQuad(DrawList& list, float x0, float y0, float x1, float y1, Rgba color,
-                     TextureId texture = kNoTexture, float u0 = 0, float v0 = 0, float u1 = 1,
-                     float v1 = 1) {
-  return AddTriangles(list,
-                      {Vertex(x0, y1, color, u0, v1), Vertex(x0, y0, color, u0, v0),
-                       Vertex(x1, y0, color, u1, v0), Vertex(x1, y1, color, u1, v1)},
-                      {0, 1, 2, 0, 2, 3}, texture);
-}
+// Blending and filtering round to within this of the exact colour.
+constexpr int kDrawnColorTolerance = 2;
 
 std::vector<uint8_t> Pixels(int width, int height, const std::function<Rgba(int, int)>& at) {
   std::vector<uint8_t> pixels;
@@ -89,13 +61,6 @@ Rgba At(const std::vector<uint8_t>& pixels, int width, int x, int y) {
   const size_t i =
       (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
   return {pixels[i], pixels[i + 1], pixels[i + 2], pixels[i + 3]};
-}
-
-MATCHER_P(NearColor, expected, "") {
-  for (int c = 0; c < 4; ++c) {
-    if (std::abs(arg[c] - expected[c]) > 2) return false;
-  }
-  return true;
 }
 
 constexpr Rgba kBlack{0, 0, 0, 255};
@@ -339,7 +304,7 @@ TEST(SoftwareRenderBackendTest, DrawsEachCaseAsMeant) {
     backend->Render(list);
     const std::vector<uint8_t> pixels = backend->ReadPixels();
     for (const Probe& probe : c.probes) {
-      EXPECT_THAT(At(pixels, 16, probe.x, probe.y), NearColor(probe.expected))
+      EXPECT_THAT(At(pixels, 16, probe.x, probe.y), NearColor(probe.expected, kDrawnColorTolerance))
           << probe.what << " at " << probe.x << ", " << probe.y;
     }
   }
@@ -506,16 +471,16 @@ TEST(SoftwareRenderBackendTest, DestroyingATextureDropsItsCopies) {
   // Its quads are now skipped; the other texture still draws from its copy.
   backend->Render(list);
   const auto pixels = backend->ReadPixels();
-  EXPECT_THAT(At(pixels, 64, 10, 10), NearColor(kBlack));
+  EXPECT_THAT(At(pixels, 64, 10, 10), NearColor(kBlack, kDrawnColorTolerance));
   EXPECT_EQ(backend->scaledCopies().copyCount(), 1u);
 }
 
-class SoftwareRenderBackendFiles : public testing::Test {
+class SoftwareRenderBackendFiles : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ =
-        fs::temp_directory_path() / ("quadrille_soft_" + std::to_string(::getpid()) + "_" +
-                                     testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir_ = fs::temp_directory_path() /
+           ("quadrille_soft_" + std::to_string(::getpid()) + "_" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::create_directories(dir_);
   }
   void TearDown() override { fs::remove_all(dir_); }
@@ -569,8 +534,8 @@ TEST_F(SoftwareRenderBackendFiles, LoadsPngsAndRefusesWhatItCannotRead) {
   AddQuad(list, 0, 0, 2, 1, kWhite, texture);
   backend->Render(list);
   const auto drawn = backend->ReadPixels();
-  EXPECT_THAT(At(drawn, 8, 0, 0), NearColor(Rgba{10, 200, 30, 255}));
-  EXPECT_THAT(At(drawn, 8, 1, 0), NearColor(Rgba{128, 0, 0, 255}));
+  EXPECT_THAT(At(drawn, 8, 0, 0), NearColor(Rgba{10, 200, 30, 255}, kDrawnColorTolerance));
+  EXPECT_THAT(At(drawn, 8, 1, 0), NearColor(Rgba{128, 0, 0, 255}, kDrawnColorTolerance));
 
   EXPECT_EQ(backend->LoadTexture(dir_ / "missing.png"), kNoTexture);
   std::FILE* junk = std::fopen((dir_ / "junk.png").c_str(), "wb");

@@ -11,7 +11,6 @@ namespace quadrille::art {
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 constexpr double kMid = kCellPixels / 2.0;
 // Symbols sit a little above the middle because the tile's face is lifted.
 constexpr double kSymbolY = kMid - 3;

@@ -63,21 +63,22 @@ void PaintShard(cairo_t* cr) {
 
 // A flash of light: a four-pointed star with a smaller one across it and a soft glow.
 void PaintSparkle(cairo_t* cr) {
-  constexpr double kMid = kSparklePixels / 2.0;
-  PaintTwinkle(cr, kMid, kMid, kMid - 1, 0.7);
+  constexpr double kSparkleMid = kSparklePixels / 2.0;
+  PaintTwinkle(cr, kSparkleMid, kSparkleMid, kSparkleMid - 1, 0.7);
   cairo_save(cr);
-  cairo_translate(cr, kMid, kMid);
+  cairo_translate(cr, kSparkleMid, kSparkleMid);
   cairo_rotate(cr, std::numbers::pi / 4);
   cairo_push_group(cr);
-  PaintTwinkle(cr, 0, 0, kMid * 0.5, 0);
+  PaintTwinkle(cr, 0, 0, kSparkleMid * 0.5, 0);
   cairo_pop_group_to_source(cr);
   cairo_paint_with_alpha(cr, 0.75);
   cairo_restore(cr);
-  cairo_pattern_t* core = cairo_pattern_create_radial(kMid, kMid, 0, kMid, kMid, 6);
+  cairo_pattern_t* core =
+      cairo_pattern_create_radial(kSparkleMid, kSparkleMid, 0, kSparkleMid, kSparkleMid, 6);
   AddStop(core, 0, palette::kWhite);
   AddStop(core, 1, palette::kWhite, 0);
   cairo_set_source(cr, core);
-  cairo_arc(cr, kMid, kMid, 6, 0, 2 * std::numbers::pi);
+  cairo_arc(cr, kSparkleMid, kSparkleMid, 6, 0, 2 * std::numbers::pi);
   cairo_fill(cr);
   cairo_pattern_destroy(core);
 }

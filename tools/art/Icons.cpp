@@ -14,7 +14,6 @@ namespace quadrille::art {
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 // Every icon is drawn on a 100-pixel square: one world unit at the interface scale.
 constexpr int kIconPixels = 100;
 

@@ -11,8 +11,6 @@ namespace quadrille::art {
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
-
 // Button: a raised pill whose lower lip shows its thickness. Every gradient stays inside the
 // top and bottom borders so the stretched middle is one flat colour and the slices meet cleanly.
 constexpr int kButtonWidth = 180;

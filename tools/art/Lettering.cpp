@@ -18,7 +18,6 @@ namespace quadrille::art {
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 constexpr const char* kFamily = "DejaVu Sans";
 
 void SelectFont(cairo_t* cr, double size) {
@@ -255,13 +254,13 @@ void PaintTitle(cairo_t* cr) {
                         palette::kGreen,  palette::kCyan,   palette::kBlue,
                         palette::kPurple, palette::kRed,    palette::kOrange};
   constexpr double kBigTile = 132;
-  constexpr double kTile = 88;
+  constexpr double kLetterTile = 88;
   constexpr double kGap = 4;
-  const double total = kBigTile + 8 * kTile + 8 * kGap;
+  const double total = kBigTile + 8 * kLetterTile + 8 * kGap;
   double x = (kTitleWidth - total) / 2;
   const double baseY = kTitleHeight / 2.0 + 6;
   for (size_t i = 0; i < letters.size(); ++i) {
-    const double size = i == 0 ? kBigTile : kTile;
+    const double size = i == 0 ? kBigTile : kLetterTile;
     const double bob = i == 0 ? 0 : 10 * std::sin(static_cast<double>(i) * 1.9);
     const double tilt = (i % 2 == 0 ? -1 : 1) * (i == 0 ? 6.0 : 4.5) * kPi / 180;
     const double cx = x + size / 2;

@@ -8,7 +8,6 @@ namespace quadrille::art {
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 // Bezier handle length, as a share of the rounding distance, that makes a quarter turn look round.
 constexpr double kRoundHandle = 0.552;
 

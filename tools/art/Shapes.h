@@ -5,11 +5,14 @@
 #include <cairo.h>
 
 #include <functional>
+#include <numbers>
 #include <vector>
 
 #include "Palette.h"
 
 namespace quadrille::art {
+
+inline constexpr double kPi = std::numbers::pi;
 
 struct Point {
   double x = 0;
