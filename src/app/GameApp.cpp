@@ -30,7 +30,9 @@
 #include "platform/sdl/SdlEventPump.h"
 #include "platform/sdl/SdlPlatformShell.h"
 #include "platform/sdl/SdlRenderBackend.h"
+#include "platform/sdl/SdlSoftwareWindow.h"
 #include "platform/sdl/SdlTextRasterizer.h"
+#include "platform/sdl/SdlWindowOpener.h"
 #include "platform/soft/SoftwareRenderBackend.h"
 #include "platform/store/SqlitePreferencesStore.h"
 #include "playfield/Piece.h"
@@ -239,16 +241,22 @@ bool GameApp::Init() {
       }
     }
   } else {
-    std::unique_ptr<SdlRenderBackend> window = SdlRenderBackend::CreateWindowed(
-        "Quadrille", options_.windowWidth, options_.windowHeight, &error);
-    if (!window) {
+    SDL_Window* window =
+        SdlWindowOpener::Open("Quadrille", options_.windowWidth, options_.windowHeight, &error);
+    // The graphics card draws where the display offers it; elsewhere the game's own rasterizer,
+    // which starts at once and draws a frame faster than OpenGL emulated on the processor.
+    if (window && SdlWindowOpener::DrawsOnGraphicsCard(window)) {
+      renderer_ = SdlRenderBackend::ForWindow(window, &error);
+    } else if (window) {
+      renderer_ = SdlSoftwareWindow::ForWindow(window, &error);
+    }
+    if (!renderer_) {
       err_ << "quadrille: cannot open a window (" << error
            << "); use --headless to run without a display\n";
       status_ = 1;
       return false;
     }
-    pump_ = std::make_unique<SdlEventPump>(window->Window());
-    renderer_ = std::move(window);
+    pump_ = std::make_unique<SdlEventPump>(window);
     // The audio device opens once the first frame is on screen: probing it can take a tenth
     // of a second, and the window should not stay blank meanwhile.
   }

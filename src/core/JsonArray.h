@@ -41,9 +41,11 @@ class JsonArray {
   // As FromJson, but tells a failure (false, `out` untouched) apart from an empty list. The
   // failure goes into *error when given, else to the log. Elements follow the record rules: one
   // of the wrong type is left default-constructed, with a warning.
+  // With parsed, it also receives the array as the text holds it (left alone for the empty
+  // text), for a caller that compares what was read with what was written.
   template <class T>
-  static bool TryFromJson(std::string_view text, std::vector<T>& out,
-                          std::string* error = nullptr) {
+  static bool TryFromJson(std::string_view text, std::vector<T>& out, std::string* error = nullptr,
+                          JsonRecord::Json* parsed = nullptr) {
     if (text.empty()) {
       out.clear();
       return true;
@@ -60,6 +62,7 @@ class JsonArray {
       std::vector<T> items;
       JsonRecord::ReadValue(*found, items, JsonRecord::Path("JsonArray").Key(kKey));
       out = std::move(items);
+      if (parsed != nullptr) *parsed = std::move(*found);
       return true;
     } catch (const std::exception& failure) {
       JsonRecord::ReportFailure(error, std::string("JsonArray: ") + failure.what());

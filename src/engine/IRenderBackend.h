@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/DrawList.h"
 
@@ -17,6 +18,9 @@ class IRenderBackend {
   // A texture from straight-alpha RGBA8 pixels, rows top to bottom, 4 bytes per pixel.
   virtual TextureId CreateTexture(int width, int height, const uint8_t* rgba) = 0;
   virtual void DestroyTexture(TextureId texture) = 0;
+  // These PNG files will be asked for soon: a backend may start reading them in the background.
+  // LoadTexture gives the same texture either way.
+  virtual void PrefetchTextures(const std::vector<std::string>& pngPaths) { (void)pngPaths; }
 
   // The size in pixels of what is drawn into (the window's drawable area, or the image).
   virtual int OutputWidth() const = 0;

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <unordered_set>
 
 #include "engine/IAudioBackend.h"
 #include "engine/IRenderBackend.h"
@@ -226,6 +227,16 @@ void ResourceLibrary::LoadSpriteManifest() {
     } catch (const ManifestFault& fault) {
       ReportEntry(manifest.string(), fault.message);
     }
+  }
+  // Most of the pictures are drawn from the first frame on; the renderer may read them ahead
+  // while the scene is being built.
+  if (renderer_ != nullptr) {
+    std::vector<std::string> files;
+    std::unordered_set<std::string> seen;
+    for (const Sprite& sprite : sprites_) {
+      if (seen.insert(sprite.file).second) files.push_back(sprite.file);
+    }
+    renderer_->PrefetchTextures(files);
   }
 }
 

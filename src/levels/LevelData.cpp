@@ -26,30 +26,43 @@ bool IsBlank(std::string_view text) {
                      [](unsigned char c) { return std::isspace(c) != 0; });
 }
 
+// FirstRefused's search: true when read differs from stored somewhere, with *where then holding
+// the rest of the message (the path below the values compared, and the value refused). The path
+// is only built for a refusal, not for every value looked at.
+bool Refused(const JsonRecord::Json& stored, const JsonRecord::Json& read, std::string& where) {
+  if (read.is_object() && stored.is_object()) {
+    for (const auto& [key, value] : read.items()) {
+      const auto found = stored.find(key);
+      if (found == stored.end()) continue;
+      if (Refused(*found, value, where)) {
+        where = "." + key + where;
+        return true;
+      }
+    }
+    return false;
+  }
+  if (read.is_array() && stored.is_array()) {
+    for (size_t i = 0; i < read.size() && i < stored.size(); ++i) {
+      if (Refused(stored[i], read[i], where)) {
+        where = "[" + std::to_string(i) + "]" + where;
+        return true;
+      }
+    }
+    return false;
+  }
+  if (stored == read) return false;
+  where = ": " + JsonRecord::Dump(stored) + " is not a value the field can hold";
+  return true;
+}
+
 // Where reading left a value of stored aside (read is what the record made of the text): the
 // path and the value, or the empty text when every value was taken as it stands. The reader keeps
 // a field's value when the text's cannot be held (a number beyond an int, a text for a number);
 // in a level text that would quietly change the level, so it is found here and refused.
 std::string FirstRefused(const JsonRecord::Json& stored, const JsonRecord::Json& read,
                          const std::string& path) {
-  if (read.is_object() && stored.is_object()) {
-    for (const auto& [key, value] : read.items()) {
-      const auto found = stored.find(key);
-      if (found == stored.end()) continue;
-      std::string refused = FirstRefused(*found, value, path + "." + key);
-      if (!refused.empty()) return refused;
-    }
-    return {};
-  }
-  if (read.is_array() && stored.is_array()) {
-    for (size_t i = 0; i < read.size() && i < stored.size(); ++i) {
-      std::string refused = FirstRefused(stored[i], read[i], path + "[" + std::to_string(i) + "]");
-      if (!refused.empty()) return refused;
-    }
-    return {};
-  }
-  if (stored == read) return {};
-  return path + ": " + JsonRecord::Dump(stored) + " is not a value the field can hold";
+  std::string where;
+  return Refused(stored, read, where) ? path + where : std::string();
 }
 
 // The same for a list text ("private_ad" form) and the elements read from it.
@@ -205,17 +218,23 @@ void LevelData::Copy(LevelData& source) {
   piecesData = source.piecesData;
 }
 
-bool LevelData::ReadBoard(std::string* error) {
+bool LevelData::ReadBoard(std::string* error, std::string* refused) {
   boardGame.clear();
+  if (refused != nullptr) refused->clear();
   std::vector<std::string> lines;
   if (!JsonArray::TryFromJson(boardInforData, lines, error)) return false;
   for (size_t k = 0; k < lines.size(); ++k) {
     std::vector<BlockData> cells;
     std::string lineError;
-    if (!JsonArray::TryFromJson(lines[k], cells, &lineError)) {
+    JsonRecord::Json written;
+    if (!JsonArray::TryFromJson(lines[k], cells, &lineError, refused ? &written : nullptr)) {
       boardGame.clear();
       JsonRecord::ReportFailure(error, "board line " + std::to_string(k) + ": " + lineError);
       return false;
+    }
+    if (refused != nullptr && refused->empty() && written.is_array()) {
+      *refused = FirstRefused(written, JsonRecord::ToValue(cells),
+                              "boardInforData line " + std::to_string(k));
     }
     BoardLine line;
     line.reserve(cells.size());
@@ -266,7 +285,10 @@ bool LevelData::ReadLevelText(std::string_view text, LevelData& out, std::string
                 " is not a board");
   }
   std::string partError;
-  if (!record.ReadBoard(&partError)) return fail("its board cannot be read: " + partError);
+  std::string boardRefused;
+  if (!record.ReadBoard(&partError, &boardRefused)) {
+    return fail("its board cannot be read: " + partError);
+  }
   if (!record.HasSquareBoard(n)) {
     std::string found = std::to_string(record.boardGame.size()) + " lines";
     for (size_t k = 0; k < record.boardGame.size(); ++k) {
@@ -280,7 +302,9 @@ bool LevelData::ReadLevelText(std::string_view text, LevelData& out, std::string
                 " board has " + std::to_string(n) + " lines of " + std::to_string(n) + " cells");
   }
   if (!record.ReadTargets(&partError)) return fail("its goals cannot be read: " + partError);
-  if (std::string refused = record.FirstRefusedValue(json); !refused.empty()) return fail(refused);
+  if (std::string refused = record.FirstRefusedValue(json, &boardRefused); !refused.empty()) {
+    return fail(refused);
+  }
   if (!record.HasNumbersInRange(&partError)) return fail(partError);
   out = std::move(record);
   return true;
@@ -312,13 +336,16 @@ void LevelData::LoadPieces() {
   }
 }
 
-std::string LevelData::FirstRefusedValue(const JsonRecord::Json& json) const {
+std::string LevelData::FirstRefusedValue(const JsonRecord::Json& json,
+                                         const std::string* boardRefused) const {
   if (std::string refused = FirstRefused(json, JsonRecord::ToValue(*this), "LevelData");
       !refused.empty()) {
     return refused;
   }
   std::vector<std::string> lines;
-  if (JsonArray::TryFromJson(boardInforData, lines)) {
+  if (boardRefused != nullptr) {
+    if (!boardRefused->empty()) return *boardRefused;
+  } else if (JsonArray::TryFromJson(boardInforData, lines)) {
     for (size_t k = 0; k < lines.size() && k < boardGame.size(); ++k) {
       std::vector<BlockData> cells;
       for (const BlockDataRef& cell : boardGame[k])

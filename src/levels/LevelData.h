@@ -67,7 +67,9 @@ class LevelData {
 
   // The board lines from boardInforData; false (board left empty, *error or the log saying why)
   // when the text is unreadable.
-  bool ReadBoard(std::string* error = nullptr);
+  // With refused, it also receives where a board line holds a value that reading it could not
+  // take (empty when none does), found from the one reading of each line.
+  bool ReadBoard(std::string* error = nullptr, std::string* refused = nullptr);
   // The goals from targetData, by targetType; false (no goals, *error or the log saying why) when
   // the text is unreadable.
   bool ReadTargets(std::string* error = nullptr);
@@ -97,7 +99,10 @@ class LevelData {
   void SetUpFromLevelFile();
   // Where the text (json, the parsed level text) holds a value that reading it into this record
   // could not take, in it or in its board and goal texts; empty when there is none.
-  std::string FirstRefusedValue(const JsonRecord::Json& json) const;
+  // boardRefused, when given, is what ReadBoard found for the board lines, which are then not
+  // read again.
+  std::string FirstRefusedValue(const JsonRecord::Json& json,
+                                const std::string* boardRefused = nullptr) const;
   // True when every number of the board, goals and tray lies in the range its field can mean
   // (no count below 0, no block status that is not one); *error names the field otherwise.
   bool HasNumbersInRange(std::string* error) const;

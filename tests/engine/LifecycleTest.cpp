@@ -1,5 +1,5 @@
-// The order in which the engine calls components: a scene's objects all exist before any Awake,
-// every Awake comes before any OnEnable, and Start comes before the first Update.
+// The order in which the engine lifecycleCalls components: a scene's objects all exist before any
+// Awake, every Awake comes before any OnEnable, and Start comes before the first Update.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,7 +12,7 @@
 namespace quadrille {
 namespace {
 
-std::vector<std::string> calls;
+std::vector<std::string> lifecycleCalls;
 
 class Recorder : public Component {
  public:
@@ -22,14 +22,15 @@ class Recorder : public Component {
  protected:
   void Awake() override {
     // The whole scene exists by now, even the objects made after this one.
-    calls.push_back(id_ + ".Awake(objects=" + std::to_string(engine().rootObjects().size()) + ")");
+    lifecycleCalls.push_back(
+        id_ + ".Awake(objects=" + std::to_string(engine().rootObjects().size()) + ")");
   }
-  void OnEnable() override { calls.push_back(id_ + ".OnEnable"); }
-  void Start() override { calls.push_back(id_ + ".Start"); }
+  void OnEnable() override { lifecycleCalls.push_back(id_ + ".OnEnable"); }
+  void Start() override { lifecycleCalls.push_back(id_ + ".Start"); }
   void Update() override {
-    if (updates++ == 0) calls.push_back(id_ + ".Update");
+    if (updates++ == 0) lifecycleCalls.push_back(id_ + ".Update");
   }
-  void OnDisable() override { calls.push_back(id_ + ".OnDisable"); }
+  void OnDisable() override { lifecycleCalls.push_back(id_ + ".OnDisable"); }
 
  private:
   std::string id_;
@@ -37,7 +38,7 @@ class Recorder : public Component {
 
 class LifecycleTest : public ::testing::Test, public testing::SceneFixture {
  protected:
-  void SetUp() override { calls.clear(); }
+  void SetUp() override { lifecycleCalls.clear(); }
 };
 
 TEST_F(LifecycleTest, SceneLoadCreatesEverythingThenAwakesThenEnables) {
@@ -45,22 +46,23 @@ TEST_F(LifecycleTest, SceneLoadCreatesEverythingThenAwakesThenEnables) {
     Engine::ConstructionScope scene(engine);
     GameObject::Create("a").AddComponent<Recorder>("a");
     GameObject::Create("b").AddComponent<Recorder>("b");
-    EXPECT_TRUE(calls.empty());
+    EXPECT_TRUE(lifecycleCalls.empty());
   }
-  EXPECT_EQ(calls, (std::vector<std::string>{"a.Awake(objects=2)", "b.Awake(objects=2)",
-                                             "a.OnEnable", "b.OnEnable"}));
-  calls.clear();
+  EXPECT_EQ(lifecycleCalls, (std::vector<std::string>{"a.Awake(objects=2)", "b.Awake(objects=2)",
+                                                      "a.OnEnable", "b.OnEnable"}));
+  lifecycleCalls.clear();
   StepFrames(2);
-  EXPECT_EQ(calls, (std::vector<std::string>{"a.Start", "b.Start", "a.Update", "b.Update"}));
+  EXPECT_EQ(lifecycleCalls,
+            (std::vector<std::string>{"a.Start", "b.Start", "a.Update", "b.Update"}));
 }
 
 TEST_F(LifecycleTest, ObjectMadeDuringPlayWakesAtOnceAndStartsNextFrame) {
   StepFrames(1);
   GameObject::Create("late").AddComponent<Recorder>("late");
-  EXPECT_EQ(calls, (std::vector<std::string>{"late.Awake(objects=1)", "late.OnEnable"}));
+  EXPECT_EQ(lifecycleCalls, (std::vector<std::string>{"late.Awake(objects=1)", "late.OnEnable"}));
   StepFrames(1);
-  EXPECT_EQ(calls.back(), "late.Update");
-  EXPECT_EQ(calls[2], "late.Start");
+  EXPECT_EQ(lifecycleCalls.back(), "late.Update");
+  EXPECT_EQ(lifecycleCalls[2], "late.Start");
 }
 
 TEST_F(LifecycleTest, InactiveObjectWaitsForActivationAndDisableStopsUpdates) {
@@ -73,13 +75,13 @@ TEST_F(LifecycleTest, InactiveObjectWaitsForActivationAndDisableStopsUpdates) {
     recorder = &object->AddComponent<Recorder>("s");
   }
   StepFrames(3);
-  EXPECT_TRUE(calls.empty());
+  EXPECT_TRUE(lifecycleCalls.empty());
   object->SetActive(true);
-  EXPECT_EQ(calls, (std::vector<std::string>{"s.Awake(objects=1)", "s.OnEnable"}));
+  EXPECT_EQ(lifecycleCalls, (std::vector<std::string>{"s.Awake(objects=1)", "s.OnEnable"}));
   StepFrames(1);
   EXPECT_EQ(recorder->updates, 1);
   object->SetActive(false);
-  EXPECT_EQ(calls.back(), "s.OnDisable");
+  EXPECT_EQ(lifecycleCalls.back(), "s.OnDisable");
   StepFrames(3);
   EXPECT_EQ(recorder->updates, 1);
 }
@@ -91,10 +93,10 @@ TEST_F(LifecycleTest, ChildFollowsParentActivation) {
   parent.SetActive(false);
   EXPECT_FALSE(child.activeInHierarchy());
   EXPECT_TRUE(child.activeSelf());
-  EXPECT_EQ(calls.back(), "c.OnDisable");
+  EXPECT_EQ(lifecycleCalls.back(), "c.OnDisable");
   parent.SetActive(true);
   EXPECT_TRUE(child.activeInHierarchy());
-  EXPECT_EQ(calls.back(), "c.OnEnable");
+  EXPECT_EQ(lifecycleCalls.back(), "c.OnEnable");
   EXPECT_TRUE(recorder.isActiveAndEnabled());
 }
 
@@ -104,9 +106,9 @@ TEST_F(LifecycleTest, RemovedComponentIsGoneAtOnceAndFreedAtFrameEnd) {
   StepFrames(1);
   object.RemoveComponent(recorder);
   EXPECT_EQ(object.GetComponent<Recorder>(), nullptr);
-  EXPECT_EQ(calls.back(), "r.OnDisable");
-  StepFrames(2);  // no further calls reach it
-  EXPECT_EQ(calls.back(), "r.OnDisable");
+  EXPECT_EQ(lifecycleCalls.back(), "r.OnDisable");
+  StepFrames(2);  // no further lifecycleCalls reach it
+  EXPECT_EQ(lifecycleCalls.back(), "r.OnDisable");
 }
 
 }  // namespace

@@ -80,7 +80,7 @@ class TextTest : public ::testing::Test, public testing::InterfaceScene {
   Canvas& canvas = MakeCanvas("canvas");
 };
 
-struct ChangeCase {
+struct TextChangeCase {
   const char* name;
   std::function<void(Text&)> change;
   bool rasterizesAgain;
@@ -94,7 +94,7 @@ TEST_F(TextTest, RasterizedOnceAndAgainOnlyWhenThePictureChanges) {
   ASSERT_EQ(rasterized(), 1u);
   ASSERT_EQ(renderer.created.size(), 1u);
 
-  const std::vector<ChangeCase> changes = {
+  const std::vector<TextChangeCase> changes = {
       {"same text", [](Text& t) { t.SetText("Level 1"); }, false},
       {"alpha only", [](Text& t) { t.SetColor(Color::White().WithAlpha(0.3f)); }, false},
       {"tint",
@@ -119,7 +119,7 @@ TEST_F(TextTest, RasterizedOnceAndAgainOnlyWhenThePictureChanges) {
        },
        true},
   };
-  for (const ChangeCase& c : changes) {
+  for (const TextChangeCase& c : changes) {
     SCOPED_TRACE(c.name);
     const size_t before = rasterized();
     const TextureId old = label.texture();

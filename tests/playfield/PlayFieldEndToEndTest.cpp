@@ -27,13 +27,6 @@ bool Contains(const std::vector<BlockBoard*>& cells, const BlockBoard* cell) {
   return std::find(cells.begin(), cells.end(), cell) != cells.end();
 }
 
-int Shown(const std::vector<BlockBoard*>& cells) {
-  int shown = 0;
-  for (const BlockBoard* cell : cells)
-    shown += cell->CanDestroy() ? 0 : 1;
-  return shown;
-}
-
 TEST(PlayFieldEndToEndTest, DraggedCornerCompletesARowAndAColumn) {
   TrayTestScene scene;
   const int corner = scene.PieceIdWithBlocks(3, 4);

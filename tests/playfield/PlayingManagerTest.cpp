@@ -71,13 +71,6 @@ std::vector<BlockBoard*> Lines(TrayTestScene& scene, BoardType type, std::vector
   return cells;
 }
 
-int Shown(const std::vector<BlockBoard*>& cells) {
-  int shown = 0;
-  for (const BlockBoard* cell : cells)
-    shown += cell->CanDestroy() ? 0 : 1;
-  return shown;
-}
-
 struct DestroyCase {
   const char* name;
   GameMode mode;

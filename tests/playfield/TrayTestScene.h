@@ -40,6 +40,14 @@
 
 namespace quadrille::testing {
 
+// How many of these cells still show a block (none is on its way out).
+inline int Shown(const std::vector<BlockBoard*>& cells) {
+  int shown = 0;
+  for (const BlockBoard* cell : cells)
+    shown += cell->CanDestroy() ? 0 : 1;
+  return shown;
+}
+
 class TrayTestScene {
  public:
   static constexpr float kFrame = 1.0f / 60.0f;

@@ -22,6 +22,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/DrawListBuilder.h"
@@ -518,36 +519,74 @@ TEST_F(SoftwareRenderBackendFiles, ScreenshotHoldsTheFrameAndNeedsNoDisplay) {
   EXPECT_TRUE(read == backend->ReadPixels());
 }
 
+// The same pictures and the same refusals whether the files were read ahead or not.
 TEST_F(SoftwareRenderBackendFiles, LoadsPngsAndRefusesWhatItCannotRead) {
-  auto backend = SoftwareRenderBackend::Create(8, 8, nullptr, 1);
-  ASSERT_NE(backend, nullptr);
   // A 2 x 1 PNG, one opaque texel and one half-transparent, written as the art tools write.
   std::vector<uint8_t> pixels = {10, 200, 30, 255, 255, 0, 0, 128};
   SDL_Surface* image =
       SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), 2, 1, 32, 8, SDL_PIXELFORMAT_RGBA32);
   ASSERT_EQ(IMG_SavePNG(image, (dir_ / "two.png").c_str()), 0);
   SDL_FreeSurface(image);
-  const TextureId texture = backend->LoadTexture(dir_ / "two.png");
-  ASSERT_NE(texture, kNoTexture);
-
-  DrawList list;
-  AddQuad(list, 0, 0, 2, 1, kWhite, texture);
-  backend->Render(list);
-  const auto drawn = backend->ReadPixels();
-  EXPECT_THAT(At(drawn, 8, 0, 0), NearColor(Rgba{10, 200, 30, 255}, kDrawnColorTolerance));
-  EXPECT_THAT(At(drawn, 8, 1, 0), NearColor(Rgba{128, 0, 0, 255}, kDrawnColorTolerance));
-
-  EXPECT_EQ(backend->LoadTexture(dir_ / "missing.png"), kNoTexture);
   std::FILE* junk = std::fopen((dir_ / "junk.png").c_str(), "wb");
   std::fputs("not a picture", junk);
   std::fclose(junk);
-  EXPECT_EQ(backend->LoadTexture(dir_ / "junk.png"), kNoTexture);
-  EXPECT_EQ(backend->CreateTexture(0, 4, pixels.data()), kNoTexture);
-  EXPECT_EQ(backend->CreateTexture(2, 1, nullptr), kNoTexture);
+  const std::vector<std::string> files = {dir_ / "two.png", dir_ / "missing.png",
+                                          dir_ / "junk.png"};
+
+  for (const bool readAhead : {false, true}) {
+    SCOPED_TRACE(readAhead ? "read ahead" : "read when asked for");
+    auto backend = SoftwareRenderBackend::Create(8, 8, nullptr, 1);
+    ASSERT_NE(backend, nullptr);
+    if (readAhead) backend->PrefetchTextures(files);
+    const TextureId texture = backend->LoadTexture(files[0]);
+    ASSERT_NE(texture, kNoTexture);
+    EXPECT_NE(backend->LoadTexture(files[0]), kNoTexture) << "a second load reads it again";
+
+    DrawList list;
+    AddQuad(list, 0, 0, 2, 1, kWhite, texture);
+    backend->Render(list);
+    const auto drawn = backend->ReadPixels();
+    EXPECT_THAT(At(drawn, 8, 0, 0), NearColor(Rgba{10, 200, 30, 255}, kDrawnColorTolerance));
+    EXPECT_THAT(At(drawn, 8, 1, 0), NearColor(Rgba{128, 0, 0, 255}, kDrawnColorTolerance));
+
+    EXPECT_EQ(backend->LoadTexture(files[1]), kNoTexture);
+    EXPECT_EQ(backend->LoadTexture(files[2]), kNoTexture);
+    EXPECT_EQ(backend->CreateTexture(0, 4, pixels.data()), kNoTexture);
+    EXPECT_EQ(backend->CreateTexture(2, 1, nullptr), kNoTexture);
+  }
 
   std::string error;
   EXPECT_EQ(SoftwareRenderBackend::Create(0, 10, &error), nullptr);
   EXPECT_FALSE(error.empty());
+}
+
+// A window that changes size gets frames of its new size, drawn with the textures it had.
+TEST(SoftwareRenderBackendTest, ResizeDrawsTheNextFramesAtTheNewSize) {
+  auto backend = SoftwareRenderBackend::Create(8, 8, nullptr, 2);
+  ASSERT_NE(backend, nullptr);
+  const std::vector<uint8_t> red = {255, 0, 0, 255};
+  const TextureId texture = backend->CreateTexture(1, 1, red.data());
+  DrawList list;
+  list.clearColor = Color(0, 0, 1, 1);
+  AddQuad(list, 0, 0, 4, 4, kWhite, texture);
+  backend->Render(list);
+
+  ASSERT_TRUE(backend->Resize(30, 20));
+  EXPECT_EQ(backend->OutputWidth(), 30);
+  EXPECT_EQ(backend->OutputHeight(), 20);
+  backend->Render(list);
+  const auto drawn = backend->ReadPixels();
+  ASSERT_EQ(drawn.size(), 30u * 20u * 4u);
+  EXPECT_THAT(At(drawn, 30, 1, 1), NearColor(Rgba{255, 0, 0, 255}, kDrawnColorTolerance));
+  EXPECT_THAT(At(drawn, 30, 29, 19), NearColor(Rgba{0, 0, 255, 255}, kDrawnColorTolerance));
+  EXPECT_EQ(std::vector<uint8_t>(backend->DrawnPixels(), backend->DrawnPixels() + drawn.size()),
+            drawn)
+      << "an opaque frame is the same premultiplied or not";
+
+  for (const auto& [width, height] : {std::pair{0, 10}, {10, -1}, {20000, 10}}) {
+    EXPECT_FALSE(backend->Resize(width, height)) << width << " x " << height;
+    EXPECT_EQ(backend->OutputWidth(), 30);
+  }
 }
 
 }  // namespace

@@ -17,10 +17,6 @@ namespace {
 // Every icon is drawn on a 100-pixel square: one world unit at the interface scale.
 constexpr int kIconPixels = 100;
 
-double Radians(double degrees) {
-  return degrees * kPi / 180.0;
-}
-
 Point OnCircle(double cx, double cy, double radius, double degrees) {
   return {cx + radius * std::cos(Radians(degrees)), cy + radius * std::sin(Radians(degrees))};
 }

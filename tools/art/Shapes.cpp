@@ -11,10 +11,6 @@ namespace {
 // Bezier handle length, as a share of the rounding distance, that makes a quarter turn look round.
 constexpr double kRoundHandle = 0.552;
 
-double Radians(double degrees) {
-  return degrees * kPi / 180.0;
-}
-
 Point Lerp(Point a, Point b, double t) {
   return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
 }

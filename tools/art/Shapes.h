@@ -14,6 +14,10 @@ namespace quadrille::art {
 
 inline constexpr double kPi = std::numbers::pi;
 
+constexpr double Radians(double degrees) {
+  return degrees * kPi / 180.0;
+}
+
 struct Point {
   double x = 0;
   double y = 0;

@@ -8,6 +8,8 @@
 #include <cstddef>
 
 #include "engine/Log.h"
+#include "platform/sdl/SdlWindowOpener.h"
+#include "platform/soft/OptionalError.h"
 
 namespace quadrille {
 namespace {
@@ -25,43 +27,19 @@ std::string SdlError(const std::string& what) {
   return what + ": " + SDL_GetError();
 }
 
-void SetError(std::string* error, const std::string& message) {
-  if (error) *error = message;
-}
-
 }  // namespace
 
 std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateWindowed(const std::string& title,
                                                                    int width, int height,
                                                                    std::string* error) {
-  if (width <= 0 || height <= 0) {
-    SetError(error, "window size must be positive");
-    return nullptr;
-  }
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    SetError(error, SdlError("no display to open a window on"));
-    return nullptr;
-  }
-  // Without a display SDL falls back to its invisible drivers; a window nobody can see is no
-  // window, unless they were asked for by name (as tests do).
-  if (const char* driver = SDL_GetCurrentVideoDriver(); driver != nullptr) {
-    const std::string name = driver;
-    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
-    if ((name == "offscreen" || name == "dummy") && (asked == nullptr || name != asked)) {
-      SDL_QuitSubSystem(SDL_INIT_VIDEO);
-      SetError(error, "no display to open a window on");
-      return nullptr;
-    }
-  }
+  SDL_Window* window = SdlWindowOpener::Open(title, width, height, error);
+  return window ? ForWindow(window, error) : nullptr;
+}
+
+std::unique_ptr<SdlRenderBackend> SdlRenderBackend::ForWindow(SDL_Window* window,
+                                                              std::string* error) {
   std::unique_ptr<SdlRenderBackend> backend(new SdlRenderBackend());
-  backend->window_ =
-      SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  if (!backend->window_) {
-    SetError(error, SdlError("could not open a window"));
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    return nullptr;
-  }
+  backend->window_ = window;
   backend->renderer_ = SDL_CreateRenderer(backend->window_, -1,
                                           SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!backend->renderer_) {

@@ -27,6 +27,8 @@ class SdlRenderBackend final : public IRenderBackend {
   // sets *error when there is no display to open it on.
   static std::unique_ptr<SdlRenderBackend> CreateWindowed(const std::string& title, int width,
                                                           int height, std::string* error);
+  // Draws into a window made by SdlWindowOpener, which it then owns (also when it fails).
+  static std::unique_ptr<SdlRenderBackend> ForWindow(SDL_Window* window, std::string* error);
   // An image of the given size in pixels; needs no display and no video subsystem.
   static std::unique_ptr<SdlRenderBackend> CreateOffscreen(int width, int height,
                                                            std::string* error);

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "engine/Log.h"
+#include "platform/soft/OptionalError.h"
 
 namespace quadrille {
 namespace {
@@ -16,14 +17,35 @@ namespace {
 // Large enough for any screen; small enough that the image's size in bytes fits an int.
 constexpr int kMaxSide = 16384;
 
-void SetError(std::string* error, const std::string& message) {
-  if (error) *error = message;
-}
-
 int ThreadsFor(int requested) {
   const int cores = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
   const int wanted = requested > 0 ? requested : SoftwareRenderBackend::kDefaultMaxThreads;
   return std::clamp(wanted, 1, cores);
+}
+
+// Reads a PNG file as a texture; safe on any thread (the pictures read ahead are read here too).
+TexturePrefetcher::Decoded DecodePng(const std::string& pngPath) {
+  TexturePrefetcher::Decoded out;
+  SDL_Surface* image = IMG_Load(pngPath.c_str());
+  if (!image) {
+    out.error = "could not read image " + pngPath + ": " + IMG_GetError();
+    return out;
+  }
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(image, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(image);
+  if (!rgba) {
+    out.error = "could not convert image " + pngPath + ": " + SDL_GetError();
+    return out;
+  }
+  if (rgba->w <= 0 || rgba->h <= 0 || rgba->w > kMaxSide || rgba->h > kMaxSide) {
+    out.error = "image " + pngPath + " is empty or too large to draw";
+  } else if (SDL_LockSurface(rgba) == 0) {
+    out.texture = std::make_unique<SoftwareTexture>(
+        rgba->w, rgba->h, static_cast<const uint8_t*>(rgba->pixels), rgba->pitch);
+    SDL_UnlockSurface(rgba);
+  }
+  SDL_FreeSurface(rgba);
+  return out;
 }
 
 }  // namespace
@@ -49,7 +71,8 @@ SoftwareRenderBackend::SoftwareRenderBackend(int width, int height, int threads)
       height_(height),
       pixels_(static_cast<size_t>(width) * static_cast<size_t>(height) * 4),
       scratch_(static_cast<size_t>(threads), Rasterizer::Scratch(width)),
-      workers_(threads) {
+      workers_(threads),
+      prefetcher_(DecodePng) {
   findTexture_ = [this](TextureId id) -> SoftwareTexture* {
     auto found = textures_.find(id);
     return found == textures_.end() ? nullptr : found->second.get();
@@ -65,27 +88,17 @@ TextureId SoftwareRenderBackend::Adopt(std::unique_ptr<SoftwareTexture> texture)
 }
 
 TextureId SoftwareRenderBackend::LoadTexture(const std::string& pngPath) {
-  SDL_Surface* image = IMG_Load(pngPath.c_str());
-  if (!image) {
-    Log::Error("could not read image " + pngPath + ": " + IMG_GetError());
+  std::optional<TexturePrefetcher::Decoded> ahead = prefetcher_.Take(pngPath);
+  TexturePrefetcher::Decoded decoded = ahead ? std::move(*ahead) : DecodePng(pngPath);
+  if (!decoded.texture) {
+    if (!decoded.error.empty()) Log::Error(decoded.error);
     return kNoTexture;
   }
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(image, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(image);
-  if (!rgba) {
-    Log::Error("could not convert image " + pngPath + ": " + SDL_GetError());
-    return kNoTexture;
-  }
-  TextureId id = kNoTexture;
-  if (rgba->w <= 0 || rgba->h <= 0 || rgba->w > kMaxSide || rgba->h > kMaxSide) {
-    Log::Error("image " + pngPath + " is empty or too large to draw");
-  } else if (SDL_LockSurface(rgba) == 0) {
-    id = Adopt(std::make_unique<SoftwareTexture>(
-        rgba->w, rgba->h, static_cast<const uint8_t*>(rgba->pixels), rgba->pitch));
-    SDL_UnlockSurface(rgba);
-  }
-  SDL_FreeSurface(rgba);
-  return id;
+  return Adopt(std::move(decoded.texture));
+}
+
+void SoftwareRenderBackend::PrefetchTextures(const std::vector<std::string>& pngPaths) {
+  prefetcher_.Start(pngPaths);
 }
 
 TextureId SoftwareRenderBackend::CreateTexture(int width, int height, const uint8_t* rgba) {
@@ -98,6 +111,17 @@ TextureId SoftwareRenderBackend::CreateTexture(int width, int height, const uint
     return kNoTexture;
   }
   return Adopt(std::make_unique<SoftwareTexture>(width, height, rgba, width * 4));
+}
+
+bool SoftwareRenderBackend::Resize(int width, int height) {
+  if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) return false;
+  if (width == width_ && height == height_) return true;
+  width_ = width;
+  height_ = height;
+  pixels_.assign(static_cast<size_t>(width) * static_cast<size_t>(height) * 4, 0);
+  scratch_.assign(scratch_.size(), Rasterizer::Scratch(width));
+  rendered_ = false;
+  return true;
 }
 
 void SoftwareRenderBackend::DestroyTexture(TextureId texture) {

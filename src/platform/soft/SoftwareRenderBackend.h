@@ -6,10 +6,10 @@
 // among a few threads; the picture is the same byte for byte whatever their number. Needs no
 // display.
 //
-// Implements: the whole IRenderBackend off screen: PNG textures (through SDL_image) and RGBA
-// textures, clip rectangles, PNG screenshots of the last frame.
-// Does not: open a window or present a frame, use the graphics card, blend other than
-// source-over, or anti-alias triangle edges (the sprites carry their own smooth edges).
+// Implements: the whole IRenderBackend off screen: PNG textures (through SDL_image, read ahead
+// on a thread of their own when asked to) and RGBA textures, clip rectangles, PNG screenshots of
+// the last frame. Does not: open a window or present a frame, use the graphics card, blend other
+// than source-over, or anti-alias triangle edges (the sprites carry their own smooth edges).
 #pragma once
 
 #include <cstdint>
@@ -23,6 +23,7 @@
 #include "platform/soft/RenderWorkers.h"
 #include "platform/soft/ScaledCopyCache.h"
 #include "platform/soft/SoftwareTexture.h"
+#include "platform/soft/TexturePrefetcher.h"
 
 namespace quadrille {
 
@@ -45,6 +46,8 @@ class SoftwareRenderBackend final : public IRenderBackend {
   TextureId LoadTexture(const std::string& pngPath) override;
   TextureId CreateTexture(int width, int height, const uint8_t* rgba) override;
   void DestroyTexture(TextureId texture) override;
+  // Reads the files ahead on a thread of its own (see TexturePrefetcher).
+  void PrefetchTextures(const std::vector<std::string>& pngPaths) override;
 
   int OutputWidth() const override { return width_; }
   int OutputHeight() const override { return height_; }
@@ -54,6 +57,12 @@ class SoftwareRenderBackend final : public IRenderBackend {
 
   // The last frame as straight-alpha RGBA8, rows top to bottom (what a screenshot holds).
   std::vector<uint8_t> ReadPixels() const;
+  // The last frame as drawn: premultiplied RGBA8, rows top to bottom, 4 * OutputWidth() bytes a
+  // row. Over an opaque clear colour it is what a screen shows.
+  const uint8_t* DrawnPixels() const { return pixels_.data(); }
+  // Draws the next frames at width x height pixels (a window that was resized); textures are
+  // kept. False, and the size unchanged, when the size is not positive or too large.
+  bool Resize(int width, int height);
   int threadCount() const { return workers_.threadCount(); }
 
   // The copies of pictures kept at the size they are drawn at, and the memory they may take
@@ -75,6 +84,7 @@ class SoftwareRenderBackend final : public IRenderBackend {
   Rasterizer::TextureFinder findTexture_;
   std::vector<Rasterizer::Scratch> scratch_;  // one per thread
   RenderWorkers workers_;
+  TexturePrefetcher prefetcher_;
   bool rendered_ = false;
   bool warnedBadCommand_ = false;
 };
