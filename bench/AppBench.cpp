@@ -4,11 +4,13 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/DesktopPlatform.h"
 #include "app/GameApp.h"
 
 namespace {
@@ -38,7 +40,8 @@ void BM_AppInitStepFinish(benchmark::State& state) {
   const std::filesystem::path dir = FreshFolder();
   std::ostringstream out, err;
   for (auto _ : state) {
-    GameApp app(Options(dir, {"--frames", "1"}), "quadrille", out, err);
+    GameApp app(std::make_unique<DesktopPlatform>(), Options(dir, {"--frames", "1"}), "quadrille",
+                out, err);
     if (!app.Init()) {
       state.SkipWithError(err.str().c_str());
       break;
@@ -54,7 +57,8 @@ BENCHMARK(BM_AppInitStepFinish)->Unit(benchmark::kMillisecond)->UseRealTime()->I
 void BM_AppStepAutoplay(benchmark::State& state) {
   const std::filesystem::path dir = FreshFolder();
   std::ostringstream out, err;
-  GameApp app(Options(dir, {"--start", "challenge", "--autoplay"}), "quadrille", out, err);
+  GameApp app(std::make_unique<DesktopPlatform>(),
+              Options(dir, {"--start", "challenge", "--autoplay"}), "quadrille", out, err);
   if (!app.Init()) {
     state.SkipWithError(err.str().c_str());
     return;

@@ -13,28 +13,22 @@
 #include <string>
 #include <utility>
 
+#include "app/AppPlatform.h"
 #include "app/AutoPlayer.h"
 #include "app/GameReport.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/IAudioBackend.h"
+#include "engine/IPlatformShell.h"
 #include "engine/IPreferencesStore.h"
+#include "engine/IRenderBackend.h"
+#include "engine/ITextRasterizer.h"
 #include "engine/Log.h"
-#include "engine/MemoryPreferencesStore.h"
 #include "gameflow/GameManager.h"
 #include "gameflow/WinPopup.h"
 #include "levels/DataGameContainer.h"
-#include "platform/os/DataFolder.h"
 #include "platform/os/FileSystem.h"
 #include "platform/os/Process.h"
-#include "platform/sdl/SdlAudioBackend.h"
-#include "platform/sdl/SdlEventPump.h"
-#include "platform/sdl/SdlPlatformShell.h"
-#include "platform/sdl/SdlRenderBackend.h"
-#include "platform/sdl/SdlSoftwareWindow.h"
-#include "platform/sdl/SdlTextRasterizer.h"
-#include "platform/sdl/SdlWindowOpener.h"
-#include "platform/soft/SoftwareRenderBackend.h"
-#include "platform/store/SqlitePreferencesStore.h"
 #include "playfield/Piece.h"
 #include "playfield/PieceManager.h"
 #include "scene/GameStarter.h"
@@ -197,9 +191,10 @@ std::string GameApp::CheckResources(const std::string& folder) {
   return {};
 }
 
-GameApp::GameApp(CommandLineOptions options, std::string argv0, std::ostream& out,
-                 std::ostream& err)
-    : options_(std::move(options)),
+GameApp::GameApp(std::unique_ptr<AppPlatform> platform, CommandLineOptions options,
+                 std::string argv0, std::ostream& out, std::ostream& err)
+    : platform_(std::move(platform)),
+      options_(std::move(options)),
       argv0_(std::move(argv0)),
       out_(out),
       err_(err),
@@ -219,49 +214,20 @@ bool GameApp::Init() {
   }
 
   // The store. Without one the game still plays, but the player must know nothing is kept.
-  const std::string dataDir = options_.dataDir.empty() ? DefaultDataFolder() : options_.dataDir;
-  store_ = SqlitePreferencesStore::Open(dataDir);
-  if (!store_) {
-    err_ << "quadrille: cannot keep progress in " << dataDir
-         << "; playing on, but nothing will be saved\n";
-    store_ = std::make_unique<MemoryPreferencesStore>("the data folder cannot be used");
-  }
+  store_ = platform_->OpenStore(options_, err_);
 
-  // Drawing, text, sound and the shell.
+  // Drawing, text, sound and the shell. The audio device opens once the first frame is on
+  // screen: probing it can take a tenth of a second, and the window should not stay blank
+  // meanwhile.
   std::string error;
-  if (options_.headless) {
-    if (!options_.screenshot.empty()) {
-      // Our own software renderer: several times faster than SDL's, and needs no display.
-      renderer_ =
-          SoftwareRenderBackend::Create(options_.windowWidth, options_.windowHeight, &error);
-      if (!renderer_) {
-        err_ << "quadrille: cannot draw off screen: " << error << "\n";
-        status_ = 1;
-        return false;
-      }
-    }
-  } else {
-    SDL_Window* window =
-        SdlWindowOpener::Open("Quadrille", options_.windowWidth, options_.windowHeight, &error);
-    // The graphics card draws where the display offers it; elsewhere the game's own rasterizer,
-    // which starts at once and draws a frame faster than OpenGL emulated on the processor.
-    if (window && SdlWindowOpener::DrawsOnGraphicsCard(window)) {
-      renderer_ = SdlRenderBackend::ForWindow(window, &error);
-    } else if (window) {
-      renderer_ = SdlSoftwareWindow::ForWindow(window, &error);
-    }
-    if (!renderer_) {
-      err_ << "quadrille: cannot open a window (" << error
-           << "); use --headless to run without a display\n";
-      status_ = 1;
-      return false;
-    }
-    pump_ = std::make_unique<SdlEventPump>(window);
-    // The audio device opens once the first frame is on screen: probing it can take a tenth
-    // of a second, and the window should not stay blank meanwhile.
+  renderer_ = platform_->OpenRenderer(options_, &error);
+  if (!renderer_ && !error.empty()) {
+    err_ << "quadrille: " << error << "\n";
+    status_ = 1;
+    return false;
   }
-  if (renderer_) text_ = std::make_unique<SdlTextRasterizer>();
-  shell_ = std::make_unique<SdlPlatformShell>();
+  if (renderer_) text_ = platform_->MakeTextRasterizer();
+  shell_ = platform_->MakeShell();
 
   EngineServices services;
   services.renderer = renderer_.get();
@@ -356,7 +322,7 @@ void GameApp::AfterFirstFrame() {
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started_);
   Log::Info("First frame presented after " + std::to_string(std::lround(shown.count())) + " ms");
   std::string error;
-  audio_ = SdlAudioBackend::Open(&error);
+  audio_ = platform_->OpenAudio(&error);
   if (audio_) {
     engine_->AttachAudio(audio_.get());
   } else {
@@ -382,9 +348,10 @@ int GameApp::Finish() {
       err_ << "quadrille: progress could not be saved: " << problem << "\n";
     }
     if (options_.summary) out_ << GameReport::Summary(*engine_) << "\n";
+    finalState_ = GameReport::StateDump(*engine_);
     if (!options_.dumpState.empty()) {
       std::ofstream dump(options_.dumpState, std::ios::binary | std::ios::trunc);
-      dump << GameReport::StateDump(*engine_) << "\n";
+      dump << finalState_ << "\n";
       if (!dump) {
         err_ << "quadrille: cannot write the state dump " << options_.dumpState << "\n";
         status_ = 1;
@@ -396,7 +363,6 @@ int GameApp::Finish() {
   engine_.reset();
   shell_.reset();
   text_.reset();
-  pump_.reset();
   audio_.reset();
   renderer_.reset();
   store_.reset();
@@ -404,7 +370,12 @@ int GameApp::Finish() {
 }
 
 PlatformEvents GameApp::PollEvents() {
-  return pump_ ? pump_->Poll() : PlatformEvents{};
+  return platform_->PollEvents();
+}
+
+std::string GameApp::StateDump() const {
+  if (engine_ && initialized_) return GameReport::StateDump(*engine_);
+  return finalState_;
 }
 
 int GameApp::PacedFrameRate() const {

@@ -16,22 +16,24 @@
 
 namespace quadrille {
 
+class AppPlatform;
 class AutoPlayer;
 class Engine;
+class IAudioBackend;
+class IPlatformShell;
 class IPreferencesStore;
 class IRenderBackend;
-class SdlAudioBackend;
-class SdlEventPump;
-class SdlPlatformShell;
-class SdlTextRasterizer;
+class ITextRasterizer;
 
 class GameApp {
  public:
   // How long a frame lasts with --fixed-dt (and always when headless).
   static constexpr float kFixedFrameTime = 1.0f / 60.0f;
 
-  // argv0 helps find the resources beside the binary; out takes the summary, err the problems.
-  GameApp(CommandLineOptions options, std::string argv0, std::ostream& out, std::ostream& err);
+  // The platform makes the backends (DesktopPlatform or WebPlatform); argv0 helps find the
+  // resources beside the binary; out takes the summary, err the problems.
+  GameApp(std::unique_ptr<AppPlatform> platform, CommandLineOptions options, std::string argv0,
+          std::ostream& out, std::ostream& err);
   ~GameApp();
   GameApp(const GameApp&) = delete;
   GameApp& operator=(const GameApp&) = delete;
@@ -59,6 +61,9 @@ class GameApp {
   bool Running() const { return running_; }
   // Frames stepped so far.
   int64_t FramesStepped() const { return frame_; }
+  // The game state as --dump-state writes it: of the live game, or after Finish, of the game as
+  // it ended; empty before Init has built a game.
+  std::string StateDump() const;
 
   // The resources folder to use: the given one, else "resources" beside the binary, else the
   // build tree's. Empty when none is found.
@@ -75,6 +80,8 @@ class GameApp {
   bool TakesNextFrame();
   void AfterFirstFrame();
 
+  // Declared first, so what it made goes before it.
+  std::unique_ptr<AppPlatform> platform_;
   CommandLineOptions options_;
   std::string argv0_;
   std::ostream& out_;
@@ -84,14 +91,14 @@ class GameApp {
   // Declared before the engine, so the engine, which uses them, goes first.
   std::unique_ptr<IPreferencesStore> store_;
   std::unique_ptr<IRenderBackend> renderer_;
-  std::unique_ptr<SdlAudioBackend> audio_;
-  std::unique_ptr<SdlEventPump> pump_;
-  std::unique_ptr<SdlTextRasterizer> text_;
-  std::unique_ptr<SdlPlatformShell> shell_;
+  std::unique_ptr<IAudioBackend> audio_;
+  std::unique_ptr<ITextRasterizer> text_;
+  std::unique_ptr<IPlatformShell> shell_;
   std::unique_ptr<Engine> engine_;
   std::unique_ptr<AutoPlayer> player_;
   std::unique_ptr<TestHooks> hooks_;
   std::unique_ptr<WatchedState> watched_;
+  std::string finalState_;  // the state dump as the game ended, taken by Finish
 
   int status_ = 0;            // the exit status so far
   bool initialized_ = false;  // Init succeeded

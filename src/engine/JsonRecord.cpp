@@ -1,10 +1,11 @@
 #include "engine/JsonRecord.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 
+#include "engine/DecimalText.h"
 #include "engine/Log.h"
 
 namespace quadrille {
@@ -96,11 +97,7 @@ JsonRecord::Json JsonRecord::FloatValue(float value) {
   if (!std::isfinite(value)) return nullptr;
   // Going through the float's shortest text keeps 0.1f written as 0.1, not as the digits of the
   // double nearest to it.
-  char digits[32];
-  const auto written = std::to_chars(digits, digits + sizeof(digits), value);
-  double widened = value;
-  std::from_chars(digits, written.ptr, widened);
-  return widened;
+  return std::strtod(DecimalText::Shortest(value).c_str(), nullptr);
 }
 
 bool JsonRecord::ReadScalar(const Json& json, bool& out, const Path& path) {

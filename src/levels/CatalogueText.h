@@ -2,13 +2,14 @@
 // pieces) is reported as "<file>: <field path>: <problem>", and nothing throws out of the reader.
 #pragma once
 
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <exception>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
+
+#include "engine/DecimalText.h"
 
 namespace quadrille::catalogue {
 
@@ -28,9 +29,7 @@ inline std::string At(const std::string& path, size_t index) {
 
 // A range bound as the shortest decimal that reads back to it (0.01, 8, -2), for messages.
 inline std::string Plain(double value) {
-  char digits[64];
-  const auto written = std::to_chars(digits, digits + sizeof(digits), value);
-  return std::string(digits, written.ptr);
+  return DecimalText::Shortest(value);
 }
 
 // value as a whole number from low to high (low <= high, both ints); throws a Failure naming path

@@ -1,5 +1,6 @@
 // The application driven as a browser's frame callback drives it: Init once, one Step per frame
 // from the test's own loop, Finish once.
+#include "app/DesktopPlatform.h"
 #include "app/GameApp.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -65,7 +67,8 @@ class GameAppTest : public ::testing::Test {
 // The autoplayed level is won, its reward claimed and the win popup shown: the run ends by
 // itself, and what it reports agrees with the frames the loop stepped.
 TEST_F(GameAppTest, AutoplayRunEndsByItselfWhenTheGameIsDecided) {
-  GameApp app(Options({"--start", "level:1", "--autoplay"}), "quadrille", out, err);
+  GameApp app(std::make_unique<DesktopPlatform>(), Options({"--start", "level:1", "--autoplay"}),
+              "quadrille", out, err);
   ASSERT_TRUE(app.Init()) << err.str();
   ASSERT_TRUE(app.Running());
   const int64_t steps = StepToEnd(app);
@@ -88,7 +91,8 @@ TEST_F(GameAppTest, AutoplayRunEndsByItselfWhenTheGameIsDecided) {
 TEST_F(GameAppTest, StepSaysWhetherTheRunGoesOn) {
   for (const int64_t frames : {int64_t{0}, int64_t{1}, int64_t{4}}) {
     SCOPED_TRACE(frames);
-    GameApp app(Options({"--frames", std::to_string(frames)}), "quadrille", out, err);
+    GameApp app(std::make_unique<DesktopPlatform>(), Options({"--frames", std::to_string(frames)}),
+                "quadrille", out, err);
     ASSERT_TRUE(app.Init()) << err.str();
     std::vector<bool> said;
     while (app.Running() && said.size() < 100)
@@ -100,7 +104,8 @@ TEST_F(GameAppTest, StepSaysWhetherTheRunGoesOn) {
     EXPECT_EQ(app.Finish(), 0) << err.str();
   }
 
-  GameApp quitting(Options({"--frames", "1000"}), "quadrille", out, err);
+  GameApp quitting(std::make_unique<DesktopPlatform>(), Options({"--frames", "1000"}), "quadrille",
+                   out, err);
   ASSERT_TRUE(quitting.Init()) << err.str();
   EXPECT_TRUE(quitting.Step(GameApp::kFixedFrameTime, {}));
   EXPECT_FALSE(quitting.Step(GameApp::kFixedFrameTime, {{PlatformEvent::Type::Quit}}));
@@ -124,7 +129,7 @@ TEST_F(GameAppTest, InitThatCannotStartLeavesTheExitStatusToFinish) {
     SCOPED_TRACE(c.message);
     out.str("");
     err.str("");
-    GameApp app(Options(c.args), "quadrille", out, err);
+    GameApp app(std::make_unique<DesktopPlatform>(), Options(c.args), "quadrille", out, err);
     EXPECT_FALSE(app.Init());
     EXPECT_FALSE(app.Running());
     EXPECT_FALSE(app.Step(GameApp::kFixedFrameTime, {}));

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -12,6 +13,7 @@
 
 #include "app/CommandLine.h"
 #include "app/DesktopLoop.h"
+#include "app/DesktopPlatform.h"
 #include "app/GameApp.h"
 
 namespace quadrille::testing {
@@ -88,7 +90,7 @@ class GameRunTest : public ::testing::Test {
     if (!parsed.options) {
       run.status = parsed.exitCode;
     } else {
-      GameApp app(*parsed.options, "quadrille", out, err);
+      GameApp app(std::make_unique<DesktopPlatform>(), *parsed.options, "quadrille", out, err);
       run.status = DesktopLoop::Run(app);
     }
     run.out = out.str();

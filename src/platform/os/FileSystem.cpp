@@ -43,9 +43,12 @@ std::string FileSystem::CreateFolders(const std::string& path) {
 }
 
 int FileSystem::RenameNoReplace(const std::string& from, const std::string& to) {
+#ifdef RENAME_NOREPLACE
   if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
   const int error = errno;
   if (error != EINVAL && error != ENOSYS && error != ENOTSUP) return error;
+#endif
+  // No renameat2 here (the browser's file system), or the file system cannot refuse by itself.
   if (NameTaken(to)) return EEXIST;
   return std::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
 }

@@ -21,7 +21,7 @@ class SdlPlatformShell final : public IPlatformShell {
 
   bool OpenURL(const std::string& url) override;
 
-  // An http(s) address with a host and no spaces or control characters.
+  // An http(s) address with a host and no spaces or control characters (WebAddress).
   static bool IsWebAddress(const std::string& url);
 
  private:

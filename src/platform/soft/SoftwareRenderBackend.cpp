@@ -2,14 +2,12 @@
 
 #include "platform/soft/SoftwareRenderBackend.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <thread>
 
 #include "engine/Log.h"
 #include "platform/soft/OptionalError.h"
+#include "platform/soft/PngFiles.h"
 
 namespace quadrille {
 namespace {
@@ -26,25 +24,7 @@ int ThreadsFor(int requested) {
 // Reads a PNG file as a texture; safe on any thread (the pictures read ahead are read here too).
 TexturePrefetcher::Decoded DecodePng(const std::string& pngPath) {
   TexturePrefetcher::Decoded out;
-  SDL_Surface* image = IMG_Load(pngPath.c_str());
-  if (!image) {
-    out.error = "could not read image " + pngPath + ": " + IMG_GetError();
-    return out;
-  }
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(image, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(image);
-  if (!rgba) {
-    out.error = "could not convert image " + pngPath + ": " + SDL_GetError();
-    return out;
-  }
-  if (rgba->w <= 0 || rgba->h <= 0 || rgba->w > kMaxSide || rgba->h > kMaxSide) {
-    out.error = "image " + pngPath + " is empty or too large to draw";
-  } else if (SDL_LockSurface(rgba) == 0) {
-    out.texture = std::make_unique<SoftwareTexture>(
-        rgba->w, rgba->h, static_cast<const uint8_t*>(rgba->pixels), rgba->pitch);
-    SDL_UnlockSurface(rgba);
-  }
-  SDL_FreeSurface(rgba);
+  out.texture = PngFiles::Read(pngPath, kMaxSide, &out.error);
   return out;
 }
 
@@ -168,17 +148,11 @@ bool SoftwareRenderBackend::SaveScreenshot(const std::string& pngPath) {
     Log::Error("no frame has been drawn yet, so there is no screenshot to write");
     return false;
   }
-  std::vector<uint8_t> straight = ReadPixels();
-  SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormatFrom(straight.data(), width_, height_, 32,
-                                                         width_ * 4, SDL_PIXELFORMAT_RGBA32);
-  if (!shot) {
-    Log::Error(std::string("could not wrap the screenshot: ") + SDL_GetError());
-    return false;
-  }
-  const bool saved = IMG_SavePNG(shot, pngPath.c_str()) == 0;
-  if (!saved) Log::Error("could not write screenshot " + pngPath + ": " + IMG_GetError());
-  SDL_FreeSurface(shot);
-  return saved;
+  const std::vector<uint8_t> straight = ReadPixels();
+  std::string error;
+  if (PngFiles::Write(pngPath, straight.data(), width_, height_, &error)) return true;
+  Log::Error(error);
+  return false;
 }
 
 }  // namespace quadrille

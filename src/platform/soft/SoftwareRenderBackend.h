@@ -6,9 +6,9 @@
 // among a few threads; the picture is the same byte for byte whatever their number. Needs no
 // display.
 //
-// Implements: the whole IRenderBackend off screen: PNG textures (through SDL_image, read ahead
-// on a thread of their own when asked to) and RGBA textures, clip rectangles, PNG screenshots of
-// the last frame. Does not: open a window or present a frame, use the graphics card, blend other
+// Implements: the whole IRenderBackend off screen: PNG textures (read by the build's PngFiles, read
+// ahead on a thread of their own when asked to) and RGBA textures, clip rectangles, PNG screenshots
+// of the last frame. Does not: open a window or present a frame, use the graphics card, blend other
 // than source-over, or anti-alias triangle edges (the sprites carry their own smooth edges).
 #pragma once
 
