@@ -54,6 +54,8 @@ class GameApp {
   PlatformEvents PollEvents();
   // Whether every frame lasts kFixedFrameTime rather than the time that really passed.
   bool FixedFrameTime() const { return options_.fixedDt; }
+  // Whether the run has no window or page to show: frames are simulated, not shown.
+  bool Headless() const { return options_.headless; }
   // The frames per second a window should be held to (vsync aside); 0 when frames are not
   // paced, as in a headless run that goes as fast as it can.
   int PacedFrameRate() const;

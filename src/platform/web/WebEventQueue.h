@@ -1,0 +1,36 @@
+// Turns what happens on the page into the engine's platform events: the first pointer on the
+// canvas (finger, pen or mouse) in the canvas's drawing pixels, the back key, and changes of the
+// canvas's drawing size.
+//
+// Implements: Pointer Events on the canvas with pointer capture and touch-action none, one
+// pointer at a time (others are ignored until it lifts; a cancelled pointer lifts where it was
+// last seen), moves between two frames merged into one; Escape, and the browser's back gesture
+// through a history entry of the page's own, made again on the next press after each use (a
+// browser skips entries made without the user's touch); Resized when the canvas's drawing size
+// changes to another size that is not 0 x 0.
+// Does not: multi-touch, the wheel, other mouse buttons or keys, text input, gamepads, or a
+// request to quit (a page is closed, not quit).
+#pragma once
+
+#include "engine/PlatformEvent.h"
+#include "platform/web/WebCanvas.h"
+
+namespace quadrille {
+
+class WebEventQueue {
+ public:
+  // Starts listening to the page's canvas; size is the drawing size the game starts with.
+  explicit WebEventQueue(WebCanvas::Size size);
+  // Stops listening.
+  ~WebEventQueue();
+  WebEventQueue(const WebEventQueue&) = delete;
+  WebEventQueue& operator=(const WebEventQueue&) = delete;
+
+  // Everything that happened since the last call, in order, then the new size if it changed.
+  PlatformEvents Poll();
+
+ private:
+  WebCanvas::Size reported_;
+};
+
+}  // namespace quadrille

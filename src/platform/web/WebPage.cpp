@@ -1,0 +1,19 @@
+// The page's messages; what it implements and what not: WebPage.h.
+#include "platform/web/WebPage.h"
+
+extern "C" {
+void quadrille_page_show_problem(const char* text);
+void quadrille_page_ended(int status);
+}
+
+namespace quadrille {
+
+void WebPage::ShowProblem(const std::string& text) {
+  quadrille_page_show_problem(text.c_str());
+}
+
+void WebPage::Ended(int status) {
+  quadrille_page_ended(status);
+}
+
+}  // namespace quadrille

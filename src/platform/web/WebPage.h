@@ -1,0 +1,19 @@
+// What the game tells the page it runs in: a problem the player must read (a bad command line,
+// broken resources), shown over the canvas instead of a blank page, and the end of a run.
+//
+// Implements: a text box over the canvas (the page's #problem, or one made for it), the exit
+// status kept as Module.exitStatus and sent as the window's 'quadrille-exit' event.
+// Does not: style the page, or close it.
+#pragma once
+
+#include <string>
+
+namespace quadrille {
+
+class WebPage {
+ public:
+  static void ShowProblem(const std::string& text);
+  static void Ended(int status);
+};
+
+}  // namespace quadrille
