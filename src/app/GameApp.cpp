@@ -335,6 +335,7 @@ int GameApp::Finish() {
   finished_ = true;
   running_ = false;
   if (initialized_) {
+    quit_ = engine_->quitRequested;
     if (options_.headless && renderer_) {
       // The last frame as it stands, without stepping the scene again.
       renderer_->Render(engine_->BuildDrawList());

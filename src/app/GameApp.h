@@ -63,6 +63,8 @@ class GameApp {
   bool Running() const { return running_; }
   // Frames stepped so far.
   int64_t FramesStepped() const { return frame_; }
+  // Whether the run ended because the player quit (the back key on the menu, a quit request).
+  bool Quit() const { return quit_; }
   // The game state as --dump-state writes it: of the live game, or after Finish, of the game as
   // it ended; empty before Init has built a game.
   std::string StateDump() const;
@@ -106,6 +108,7 @@ class GameApp {
   bool initialized_ = false;  // Init succeeded
   bool running_ = false;      // another Step runs a frame
   bool finished_ = false;
+  bool quit_ = false;  // the player asked the game to close
   int64_t frame_ = 0;
   // Frames left for a decided game to show its end before the run stops; -1 while undecided.
   int settleFrames_ = -1;

@@ -7,11 +7,14 @@
 
 #include "core/BoardType.h"
 #include "core/GameMode.h"
+#include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "gameflow/GameManager.h"
 #include "levels/CollectTarget.h"
 #include "levels/ScoreTimeTarget.h"
 #include "playfield/BlockBoard.h"
+#include "playfield/BlockObj.h"
+#include "playfield/BoardContainer.h"
 #include "playfield/Piece.h"
 #include "playfield/PieceManager.h"
 #include "playfield/PlayingManager.h"
@@ -27,6 +30,13 @@ const char* Result(GameManager& game) {
   if (game.IsGameOver()) return "gameover";
   if (game.IsWinGame()) return "win";
   return "running";
+}
+
+// A point of the world in output pixels from the top-left corner, as the pointer gives them.
+Json ScreenPoint(Engine& engine, Vector3 world) {
+  Camera* camera = Camera::main();
+  const Vector3 screen = camera ? camera->WorldToScreenPoint(world) : world;
+  return {{"x", screen.x}, {"y", static_cast<float>(engine.screenHeight()) - screen.y}};
 }
 
 int LevelNumber(GameManager& game) {
@@ -71,6 +81,9 @@ std::string GameReport::StateDump(Engine& engine) {
   state["gameMode"] = game ? std::string(EnumName(game->GetGameMode())) : std::string();
   state["boardType"] = game ? std::string(EnumName(game->GetBoardType())) : std::string();
   Json grid = Json::array();
+  // Where the board's outermost cell centres are on the screen, for whoever plays by pointer.
+  float left = 0, top = 0, right = 0, bottom = 0;
+  bool anyCell = false;
   if (playing != nullptr) {
     for (const auto& row : playing->gridInGame) {
       Json line = Json::array();
@@ -80,14 +93,35 @@ std::string GameReport::StateDump(Engine& engine) {
       }
       grid.push_back(std::move(line));
     }
+    BoardContainer* board = playing->GetCurrentBoard();
+    for (BlockBoard* cell : board != nullptr ? board->GetBlocks() : std::vector<BlockBoard*>{}) {
+      const Json at = ScreenPoint(engine, cell->transform().position());
+      const float x = at["x"].get<float>();
+      const float y = at["y"].get<float>();
+      left = anyCell ? std::min(left, x) : x;
+      right = anyCell ? std::max(right, x) : x;
+      top = anyCell ? std::min(top, y) : y;
+      bottom = anyCell ? std::max(bottom, y) : y;
+      anyCell = true;
+    }
   }
   state["grid"] = std::move(grid);
+  state["boardScreen"] = {{"left", left}, {"top", top}, {"right", right}, {"bottom", bottom}};
   Json slots = Json::array();
   for (int i = 0; i < PieceManager::kSlots; ++i) {
     Piece* piece = tray ? tray->GetPiecesInGame()[i] : nullptr;
+    // Where the piece and its blocks are on the screen: what a player sees to press and align.
+    Json blocks = Json::array();
+    if (piece != nullptr) {
+      for (BlockObj* block : piece->GetBlockObjs())
+        blocks.push_back(ScreenPoint(engine, block->transform().position()));
+    }
     slots.push_back({{"pieceID", piece ? piece->GetPieceID() : -1},
                      {"currentRotationIndex", piece ? piece->GetCurrentRotation() : 0},
-                     {"canSelect", piece ? piece->CanSeleted : false}});
+                     {"canSelect", piece ? piece->CanSeleted : false},
+                     {"screen", piece ? ScreenPoint(engine, piece->transform().position())
+                                      : Json{{"x", 0}, {"y", 0}}},
+                     {"blocks", std::move(blocks)}});
   }
   state["tray"] = std::move(slots);
   state["gold"] = game ? game->GetDataInGame().gold : 0;
@@ -111,6 +145,7 @@ std::string GameReport::StateDump(Engine& engine) {
   state["moves"] = game ? game->GetMovesSettled() : 0;
   state["linesCleared"] = game ? game->GetLinesCleared() : 0;
   state["frames"] = engine.frameCount();
+  state["screenSize"] = {{"width", engine.screenWidth()}, {"height", engine.screenHeight()}};
   // Why progress cannot be saved just now; empty while saving works.
   state["saveProblem"] = engine.prefs().SaveProblem();
   return state.dump(2);

@@ -64,6 +64,9 @@ int main(int argc, char** argv) {
   quadrille::WebLoop::Start(*game, [](int status) {
     std::cout << std::flush;
     if (status != 0 && !problems.text.empty()) quadrille::WebPage::ShowProblem(problems.text);
+    // The player closed the game (the back key on the menu): the page goes back, as the back
+    // gesture would have gone without a game in it.
+    if (game->Quit()) quadrille::WebPage::Closed();
     quadrille::WebPage::Ended(status);
   });
   return 0;

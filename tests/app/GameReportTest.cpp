@@ -48,19 +48,28 @@ TEST(GameReportTest, SummaryAndStateDumpKeys) {
 
   // The dump's keys in any order: it is read by name.
   const auto state = nlohmann::json::parse(GameReport::StateDump(engine));
-  EXPECT_EQ(Keys(state),
-            (std::vector<std::string>{"bestScore", "boardType", "frames", "gameMode", "gold",
-                                      "grid", "lastLevel", "linesCleared", "moves", "popups",
-                                      "saveProblem", "score", "screen", "targets", "tray"}));
+  EXPECT_EQ(Keys(state), (std::vector<std::string>{
+                             "bestScore", "boardScreen", "boardType", "frames", "gameMode", "gold",
+                             "grid", "lastLevel", "linesCleared", "moves", "popups", "saveProblem",
+                             "score", "screen", "screenSize", "targets", "tray"}));
   EXPECT_EQ(state["gameMode"], "CHALLENGE");
   EXPECT_EQ(state["boardType"], "Classic_10x10");
   ASSERT_EQ(state["grid"].size(), 10u);
   for (const auto& row : state["grid"])
     EXPECT_EQ(row.size(), 10u);
+  // Screen places in output pixels from the top-left corner: the tray sits below the board.
+  const auto& board = state["boardScreen"];
+  EXPECT_GE(board["left"].get<float>(), 0.0f);
+  EXPECT_LT(board["left"].get<float>(), board["right"].get<float>());
+  EXPECT_LE(board["right"].get<float>(), static_cast<float>(engine.screenWidth()));
+  EXPECT_GE(board["top"].get<float>(), 0.0f);
+  EXPECT_LT(board["top"].get<float>(), board["bottom"].get<float>());
   ASSERT_EQ(state["tray"].size(), 3u);
   for (const auto& slot : state["tray"]) {
-    EXPECT_EQ(Keys(slot),
-              (std::vector<std::string>{"canSelect", "currentRotationIndex", "pieceID"}));
+    EXPECT_GT(slot["screen"]["y"].get<float>(), board["bottom"].get<float>());
+    EXPECT_LT(slot["screen"]["y"].get<float>(), static_cast<float>(engine.screenHeight()));
+    EXPECT_EQ(Keys(slot), (std::vector<std::string>{"blocks", "canSelect", "currentRotationIndex",
+                                                    "pieceID", "screen"}));
   }
 }
 

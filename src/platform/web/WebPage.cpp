@@ -3,6 +3,7 @@
 
 extern "C" {
 void quadrille_page_show_problem(const char* text);
+void quadrille_page_closed();
 void quadrille_page_ended(int status);
 }
 
@@ -10,6 +11,10 @@ namespace quadrille {
 
 void WebPage::ShowProblem(const std::string& text) {
   quadrille_page_show_problem(text.c_str());
+}
+
+void WebPage::Closed() {
+  quadrille_page_closed();
 }
 
 void WebPage::Ended(int status) {

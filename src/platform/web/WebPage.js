@@ -1,16 +1,28 @@
 // The page side of WebPage: what the page shows and tells when the game's run ends.
 mergeInto(LibraryManager.library, {
-  // Shows text over the canvas, in the page's problem box (made here if the page has none).
-  quadrille_page_show_problem: function(text) {
-    var message = UTF8ToString(text);
-    var box = document.getElementById('problem');
-    if (!box) {
-      box = document.createElement('pre');
-      box.id = 'problem';
-      document.body.appendChild(box);
+  $QuadrillePage: {
+    // Shows text over the canvas, in the page's problem box (made here if the page has none).
+    show: function(message) {
+      var box = document.getElementById('problem');
+      if (!box) {
+        box = document.createElement('pre');
+        box.id = 'problem';
+        document.body.appendChild(box);
+      }
+      box.textContent = message;
+      box.hidden = false;
     }
-    box.textContent = message;
-    box.hidden = false;
+  },
+
+  quadrille_page_show_problem__deps: ['$QuadrillePage'],
+  quadrille_page_show_problem: function(text) {
+    QuadrillePage.show(UTF8ToString(text));
+  },
+
+  quadrille_page_closed__deps: ['$QuadrillePage'],
+  quadrille_page_closed: function() {
+    QuadrillePage.show('Quadrille is closed. Reload the page to play again.');
+    history.back();
   },
 
   // The run has ended with this exit status: kept on the Module, and told to whoever listens for
