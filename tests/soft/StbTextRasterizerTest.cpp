@@ -54,24 +54,30 @@ INSTANTIATE_TEST_SUITE_P(Fonts, StbTextRasterizerTest,
 // A letter the font lacks would come out as the missing-glyph box, as a private-use code
 // point does.
 TEST_P(StbTextRasterizerTest, EveryLetterOfTheGamesLanguagesHasItsOwnGlyph) {
-  const char* samples[] = {
-      "The quick brown fox jumps over the lazy dog 0123456789 !\"#$%&'()*+,-./:;<=>?@[\\]^_`{|}~",
-      "¿Qué? ¡Sí! Ñandú pingüino añejo",                            // Spanish
-      "Où ça? Garçon, l'œuvre naïve à l'été «Ÿ»",                   // French
-      "Größe, Übermaß, Äpfel, Öl, ß",                               // German
-      "Perché è così? Più città",                                   // Italian
-      "Ação, coração, avô, têm, à",                                 // Portuguese
-      "IJsland, één, ĳ, zeeën",                                     // Dutch
-      "Zażółć gęślą jaźń ĄĆĘŁŃÓŚŹŻ",                                // Polish
-      "Işık, ğüşöç İĞÜŞÖÇ ı",                                       // Turkish
-      "Съешь же ещё этих мягких французских булок ЁЖЩЪЭЮЯ ёщъэюя",  // Russian
-      "– — ‘ ’ ‚ “ ” „ • … ‰ ‹ › € ₺ ₽ № ™ ← ↑ → ↓ − × ★ ☆ ✓ ✗ "
-      "\xEF\xBF\xBD",
+  struct Sample {
+    const char* language;
+    const char* text;
   };
-  const TextImage missing = text_.Rasterize(StbRequest("\xEE\x80\x80"));  // U+E000, unassigned
+  const Sample samples[] = {
+      {"English",
+       "The quick brown fox jumps over the lazy dog 0123456789 !\"#$%&'()*+,-./:;<=>?@[\\]^_`{|}~"},
+      {"Spanish", "¿Qué? ¡Sí! Ñandú pingüino añejo"},
+      {"French", "Où ça? Garçon, l'œuvre naïve à l'été «Ÿ»"},
+      {"German", "Größe, Übermaß, Äpfel, Öl, ß"},
+      {"Italian", "Perché è così? Più città"},
+      {"Portuguese", "Ação, coração, avô, têm, à"},
+      {"Dutch", "IJsland, één, ĳ, zeeën"},
+      {"Polish", "Zażółć gęślą jaźń ĄĆĘŁŃÓŚŹŻ"},
+      {"Turkish", "Işık, ğüşöç İĞÜŞÖÇ ı"},
+      {"Russian", "Съешь же ещё этих мягких французских булок ЁЖЩЪЭЮЯ ёщъэюя"},
+      {"Punctuation", "– — ‘ ’ ‚ “ ” „ • … ‰ ‹ ›"},
+      {"Signs", "€ ₺ ₽ № ™ ← ↑ → ↓ − × ★ ☆ ✓ ✗ \xEF\xBF\xBD"},
+  };
+
+  const TextImage missing = text_.Rasterize(StbRequest("\xEE\x80\x80"));  // U+E000, private use
   ASSERT_GT(InkPixels(missing), 0) << "the missing-glyph box is drawn";
-  for (const char* sample : samples) {
-    const std::string_view text = sample;
+  for (const Sample& sample : samples) {
+    const std::string_view text = sample.text;
     for (size_t at = 0; at < text.size();) {
       const size_t begin = at;
       const char32_t code = TextUtf8::Next(text, at);
@@ -79,7 +85,7 @@ TEST_P(StbTextRasterizerTest, EveryLetterOfTheGamesLanguagesHasItsOwnGlyph) {
       const TextImage glyph =
           text_.Rasterize(StbRequest(std::string(text.substr(begin, at - begin))));
       EXPECT_TRUE(glyph.width != missing.width || glyph.rgba != missing.rgba)
-          << "U+" << std::hex << static_cast<uint32_t>(code) << " in " << sample;
+          << "U+" << std::hex << static_cast<uint32_t>(code) << " in " << sample.language;
       EXPECT_GT(InkPixels(glyph), 0) << "U+" << std::hex << static_cast<uint32_t>(code);
     }
   }
