@@ -34,8 +34,9 @@ namespace {
 
 using namespace anchor;
 
-// The layout is 1080 units wide; its height follows the screen (1920 on a 9:16 screen). The
-// board's top lies about 350 units below the top edge there, so the header keeps above that.
+// The header is laid out 1080 units wide (narrower screens shrink it to fit, wider ones spread its
+// corners apart); its height follows the screen. The camera fit keeps the board below its lowest
+// line (the request line, about 335 units below the top edge) and the tray above the gift bar.
 // The header's two rows and the request line, below the top edge.
 constexpr float kRowOneY = -82;
 constexpr float kRowTwoY = -218;
@@ -276,12 +277,13 @@ void BuildGiftBar(GameManager& game, Transform& root) {
 
 void BuildTitle(GameManager& game, Transform& root) {
   GameObject& element = MakeElement("Title", root);
+  // Between the gold counter and the settings button, with room on both sides.
   Image& plate =
-      UiFactory::MakeWell("Title Plate", element.transform(), kTop, {0, kRowOneY}, {420, 92});
+      UiFactory::MakeWell("Title Plate", element.transform(), kTop, {0, kRowOneY}, {400, 92});
   Text& levelName = UiFactory::MakeText("Level Name", plate.transform(), "", 50, kCentre, {0, 0},
-                                        {400, 92}, TextAnchor::MiddleCenter, true, kScoreColour);
+                                        {380, 92}, TextAnchor::MiddleCenter, true, kScoreColour);
   Text& caption = UiFactory::MakeText("Mode Title", plate.transform(), "", 40, kCentre, {0, 0},
-                                      {400, 92}, TextAnchor::MiddleCenter, true, kBestColour);
+                                      {380, 92}, TextAnchor::MiddleCenter, true, kBestColour);
   element.AddComponent<ModeTitle>().caption = &caption;
   game.GetHeaderView().levelNameText = &levelName;
   game.GetHeaderView().levelsObj = {&levelName.gameObject()};
@@ -339,8 +341,9 @@ const Color kSaveNoticeText = Color::FromHex(0xFFD27A);
 
 void BuildSaveNotice() {
   Canvas& canvas = UiFactory::MakeCanvas("Save Notice Canvas", HudBuilder::kSaveNoticeOrder);
-  Image& strip = UiFactory::MakeWell("Save Notice", canvas.transform(), kTop, kSaveNoticePosition,
-                                     kSaveNoticeSize);
+  Transform& layout = UiFactory::MakeWidthFit("Save Notice Layout", canvas.transform());
+  Image& strip =
+      UiFactory::MakeWell("Save Notice", layout, kTop, kSaveNoticePosition, kSaveNoticeSize);
   Text& text =
       UiFactory::MakeText("Save Notice Text", strip.transform(), "", kSaveNoticeFontSize, kCentre,
                           {0, 0}, kSaveNoticeSize, TextAnchor::MiddleCenter, true, kSaveNoticeText);
@@ -368,7 +371,7 @@ void HudBuilder::BuildHud(GameManager& game) {
 
 void HudBuilder::BuildHud(GameManager& game, AssetManager* assets) {
   Canvas& canvas = UiFactory::MakeCanvas("Game Canvas", kHudOrder);
-  Transform& root = canvas.transform();
+  Transform& root = UiFactory::MakeWidthFit("Header Layout", canvas.transform());
   game.GetHeaderView().headerObjs.assign(GameManager::kHeaderCount, nullptr);
   BuildGiftBar(game, root);
   BuildTargets(game, root);

@@ -90,7 +90,8 @@ void FillCalendar(ui::Screen& calendar) {
 // The strip along the bottom: it only shows, it never takes a press.
 GameObject& BuildBannerStrip() {
   Canvas& canvas = UiFactory::MakeCanvas("Banner Canvas", ScreenBuilder::kBannerOrder);
-  GameObject& strip = GameObject::Create("Banner", &canvas.transform());
+  Transform& layout = UiFactory::MakeWidthFit("Banner Layout", canvas.transform());
+  GameObject& strip = GameObject::Create("Banner", &layout);
   RectTransform& rect = strip.AddComponent<RectTransform>();
   rect.SetAnchors({0, 0}, {1, 0});
   rect.SetPivot({0.5f, 0});
