@@ -53,6 +53,7 @@ class GameScene {
   int screenWidth = 540;
   int screenHeight = 960;
   std::string ads = "none";
+  IRenderBackend* renderer = nullptr;  // none: nothing is drawn
 
   // Builds the scene (a new engine on the same store, as a restart of the game makes), without
   // stepping a frame: the first frame starts the requested game.
@@ -64,6 +65,7 @@ class GameScene {
     EngineServices services;
     services.prefs = &store;
     services.audio = &audio;
+    services.renderer = renderer;
     EngineOptions options;
     options.resourcesFolder = resources;
     options.seed = 7;
