@@ -17,6 +17,7 @@
 #include "levels/TargetRow.h"
 #include "levels/TargetUI.h"
 #include "presentation/AssetManager.h"
+#include "presentation/BackgroundSpriteScroller.h"
 #include "presentation/BoxGift.h"
 #include "presentation/EffectObj.h"
 #include "presentation/LevelCompleteBanner.h"
@@ -55,8 +56,14 @@ constexpr float kLidShare = 0.52f;
 // The open lid: lifted and tipped to the right.
 constexpr Vector2 kLidOpenOffset{22, 36};
 constexpr float kLidOpenTilt = -32;
-// The level-complete banner sits over the board's middle (world y 1.2, about 115 units up).
+// The level-complete banner sits over the board's middle (world y 1.2, about 115 units up on a
+// 9:16 phone; the play field's layout moves it over the board on every screen).
 constexpr Vector2 kBannerPosition{0, 115};
+// The background's drifting pattern: it covers the widest view (a 5:1 window) around the play
+// field, and grows 0.3 units a second, so the tiles drift down 0.15 units (about 15 pixels on
+// a phone) a second: calm enough not to pull the eye from the board.
+constexpr Vector2 kPatternSize{80, 80};
+constexpr float kPatternScrollSpeed = 0.3f;
 // The win's burst, in world units, at the board's middle.
 constexpr Vector3 kWinEffectPosition{0, 1.2f, 0};
 
@@ -363,6 +370,15 @@ void HudBuilder::BuildBackground() {
   Image& image = full.gameObject().AddComponent<Image>();
   image.sprite = Resources::GetSprite("background");
   image.raycastTarget = false;
+
+  // Over it, in the world, a faint pattern of ghost blocks drifting slowly down.
+  GameObject& pattern = GameObject::Create("Background Pattern");
+  SpriteRenderer& tiles = pattern.AddComponent<SpriteRenderer>();
+  tiles.sprite = Resources::GetSprite("background_tile");
+  tiles.sortingOrder = kPatternOrder;
+  tiles.SetDrawMode(SpriteRenderer::DrawMode::Tiled);
+  tiles.size = kPatternSize;
+  pattern.AddComponent<BackgroundSpriteScroller>().scrollSpeed = kPatternScrollSpeed;
 }
 
 void HudBuilder::BuildHud(GameManager& game) {
