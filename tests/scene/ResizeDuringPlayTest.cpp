@@ -174,6 +174,21 @@ TEST_F(ResizeDuringPlay, LineClearRunsToItsEndThroughResizes) {
   EXPECT_EQ(scene.engine->screenHeight(), 2400);
 }
 
+// The board in play hears of the change and measures its block scale again 0.04 s later; the
+// boards not in play wait until they are.
+TEST(ResizeBoard, BoardInPlayMeasuresItsBlockScaleAgain) {
+  GameScene scene;
+  scene.StoreReturningPlayer();
+  scene.Start("challenge");
+  BoardContainer& board = *scene.game().GetCurrentBoard();
+  const float measured = board.GetBlockScale();
+  board.transform().SetLocalScale({0.5f, 0.5f, 1.0f});
+  scene.Frame(Resize(1200, 600));
+  EXPECT_FLOAT_EQ(board.GetBlockScale(), measured);
+  scene.StepSeconds(0.05f);
+  EXPECT_FLOAT_EQ(board.GetBlockScale(), measured * 0.5f);
+}
+
 // The targets popup of a level is opening when the window turns to landscape: it opens fully,
 // on the screen, and closes on its time as before.
 TEST(ResizeDuringPopup, OpeningPopupFinishesOnTheNewScreen) {
