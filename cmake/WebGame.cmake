@@ -35,6 +35,12 @@ foreach(library IN LISTS QUADRILLE_WEB_JS_LIBRARIES)
   list(APPEND QUADRILLE_WEB_LINK_OPTIONS "SHELL:--js-library ${library}")
 endforeach()
 
+# The font reader's and the PNG reader's implementations and their macros stay out of the files
+# compiled beside them.
+set_source_files_properties(src/platform/soft/StbTextRasterizer.cpp
+                            ${QUADRILLE_WEB_SOURCE}/PngFiles.cpp
+                            PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+
 # quadrille_web_game(name flags...): the rasterizer, the browser backend and the entry compiled
 # with flags, and the module written as dist/<name>.js and dist/<name>.wasm. The rest of the
 # game is shared by both builds: only the rasterizer's inner loops differ.

@@ -13,11 +13,15 @@ foreach(folder nlohmann CLI stb)
   endif()
   file(CREATE_LINK /usr/include/${folder} ${QUADRILLE_HOST_HEADERS}/${folder} SYMBOLIC)
 endforeach()
-foreach(library nlohmann_json::nlohmann_json CLI11::CLI11 quadrille::stb)
+foreach(library nlohmann_json::nlohmann_json CLI11::CLI11)
   add_library(${library} INTERFACE IMPORTED)
   set_target_properties(${library} PROPERTIES INTERFACE_INCLUDE_DIRECTORIES
                                               ${QUADRILLE_HOST_HEADERS})
 endforeach()
+# stb's headers are included by their own names (<stb_truetype.h>), as on the desktop.
+add_library(quadrille::stb INTERFACE IMPORTED)
+set_target_properties(quadrille::stb PROPERTIES INTERFACE_INCLUDE_DIRECTORIES
+                                                ${QUADRILLE_HOST_HEADERS}/stb)
 
 # libc++ 13 has no <coroutine>, which the engine's routines are written on; this folder holds
 # one. It goes on the system include path, after emscripten's own headers.

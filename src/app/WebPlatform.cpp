@@ -3,6 +3,7 @@
 #include "engine/IAudioBackend.h"
 #include "engine/ITextRasterizer.h"
 #include "platform/soft/SoftwareRenderBackend.h"
+#include "platform/soft/StbTextRasterizer.h"
 #include "platform/web/WebCanvas.h"
 #include "platform/web/WebEventQueue.h"
 #include "platform/web/WebPlatformShell.h"
@@ -46,8 +47,8 @@ std::unique_ptr<IRenderBackend> WebPlatform::OpenRenderer(const CommandLineOptio
 }
 
 std::unique_ptr<ITextRasterizer> WebPlatform::MakeTextRasterizer() {
-  // No text rasterizer for the page yet: texts are laid out but not drawn.
-  return nullptr;
+  // The page carries its own fonts, cut down to the game's letters, in the packed resources.
+  return std::make_unique<StbTextRasterizer>(std::string(kPackedResources) + "/Fonts");
 }
 
 std::unique_ptr<IPlatformShell> WebPlatform::MakeShell() {

@@ -1,6 +1,6 @@
 // The browser as the application's platform: the page's canvas drawn by the game's own
 // rasterizer, the page's pointer and keys, progress in the browser's storage, web addresses in
-// a new tab.
+// a new tab, text drawn with stb_truetype in the fonts the page carries.
 #pragma once
 
 #include <memory>
@@ -13,6 +13,10 @@ class WebEventQueue;
 
 class WebPlatform final : public AppPlatform {
  public:
+  // Where the page's packed resources are (the game finds them there as "resources" beside
+  // its program, /quadrille).
+  static constexpr const char* kPackedResources = "/resources";
+
   WebPlatform();
   ~WebPlatform() override;
   WebPlatform(const WebPlatform&) = delete;

@@ -43,12 +43,11 @@ Engine::Engine(EngineServices services, EngineOptions options)
     memoryPrefs_ = std::make_unique<MemoryPreferencesStore>();
     prefs_ = memoryPrefs_.get();
   }
+  // The scene is laid out for a screen with two sides; an output that starts out empty (a
+  // hidden browser tab) is laid out for the asked-for size until it shows.
+  SetScreenSize(options_.screenWidth, options_.screenHeight);
   if (services_.renderer != nullptr) {
-    screenWidth_ = services_.renderer->OutputWidth();
-    screenHeight_ = services_.renderer->OutputHeight();
-  } else {
-    screenWidth_ = options_.screenWidth;
-    screenHeight_ = options_.screenHeight;
+    SetScreenSize(services_.renderer->OutputWidth(), services_.renderer->OutputHeight());
   }
   resources_ = std::make_unique<ResourceLibrary>(options_.resourcesFolder, services_.renderer,
                                                  services_.audio);
@@ -243,8 +242,10 @@ void Engine::AttachAudio(IAudioBackend* audio) {
 }
 
 void Engine::SetScreenSize(int width, int height) {
-  if (width > 0) screenWidth_ = width;
-  if (height > 0) screenHeight_ = height;
+  // An empty output (a hidden tab, a minimised window) keeps the last layout.
+  if (width <= 0 || height <= 0) return;
+  screenWidth_ = width;
+  screenHeight_ = height;
 }
 
 // ---- the frame -----------------------------------------------------------------------------
@@ -280,7 +281,8 @@ void Engine::Frame(float deltaSeconds, const PlatformEvents& events, bool draw) 
     c.LateUpdate();
     if ((c.unusedHooks_ & Component::kLateUpdateHook) != 0) lateUpdates_.Remove(c);
   });
-  if (draw && services_.renderer != nullptr) {
+  if (draw && services_.renderer != nullptr && services_.renderer->OutputWidth() > 0 &&
+      services_.renderer->OutputHeight() > 0) {
     services_.renderer->Render(BuildDrawList());
   }
   ResumeRoutinesWaitingFor(RoutineWait::EndOfFrame);

@@ -86,9 +86,9 @@ class Engine {
   GameObject* FindObject(const std::string& name) const;
 
   // One whole frame of deltaSeconds: input, Start, Update, fixed steps, routines, tweens, the
-  // deferred work, LateUpdate, then (with draw, when there is a renderer) the drawing, then the
-  // routines that wait for the end of the frame. Headless runs that want no picture skip the
-  // drawing.
+  // deferred work, LateUpdate, then (with draw, when there is a renderer whose output has
+  // pixels) the drawing, then the routines that wait for the end of the frame. Headless runs
+  // that want no picture skip the drawing.
   void Frame(float deltaSeconds, const PlatformEvents& events = {}, bool draw = false);
   bool inFrame() const { return inFrame_; }
 
@@ -132,6 +132,8 @@ class Engine {
   // playing starts, and muted players stay silent.
   void AttachAudio(IAudioBackend* audio);
 
+  // The screen the scene is laid out for, in pixels; both sides are always at least 1. A size
+  // with a side of zero or less (an output with nothing to show) is ignored.
   int screenWidth() const { return screenWidth_; }
   int screenHeight() const { return screenHeight_; }
   void SetScreenSize(int width, int height);

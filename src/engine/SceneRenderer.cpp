@@ -119,6 +119,8 @@ void SceneRenderer::Build(DrawList& list, int width, int height) {
   list.height = height;
   const Camera* camera = MainCamera();
   list.clearColor = camera != nullptr ? camera->backgroundColor : Color::Black();
+  // An output with no pixels shows nothing; texts are not rasterized for it either.
+  if (width <= 0 || height <= 0) return;
   UpdateLayout();
 
   // The scene is laid out for the engine's screen; the output may be a different size (an

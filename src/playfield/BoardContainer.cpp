@@ -10,6 +10,7 @@
 #include "playfield/BlockBoard.h"
 #include "playfield/PlacementObserver.h"
 #include "playfield/PlayFieldHost.h"
+#include "presentation/DeviceScreenChanged.h"
 
 namespace quadrille {
 namespace {
@@ -25,6 +26,9 @@ void BoardContainer::Awake() {
   if (referenceBlock != nullptr && !referenceScaleKept_) {
     referenceOriginScale_ = referenceBlock->transform().localScale();
     referenceScaleKept_ = true;
+  }
+  if (DeviceScreenChanged* watcher = DeviceScreenChanged::instance()) {
+    watcher->OnScreenChangedStart += [this] { OnScreenChangedStart(); };
   }
 }
 

@@ -59,7 +59,7 @@ class BoardContainer : public MonoHandler {
   void GetCellWorldPositions(std::vector<Vector2>& out) const;
 
  protected:
-  // Remembers the reference block's local scale.
+  // Remembers the reference block's local scale and listens for screen changes.
   void Awake() override;
 
  private:

@@ -17,6 +17,7 @@
 #include "levels/TargetRow.h"
 #include "levels/TargetUI.h"
 #include "presentation/AssetManager.h"
+#include "presentation/BackgroundSpriteScroller.h"
 #include "presentation/BoxGift.h"
 #include "presentation/EffectObj.h"
 #include "presentation/LevelCompleteBanner.h"
@@ -34,8 +35,9 @@ namespace {
 
 using namespace anchor;
 
-// The layout is 1080 units wide; its height follows the screen (1920 on a 9:16 screen). The
-// board's top lies about 350 units below the top edge there, so the header keeps above that.
+// The header is laid out 1080 units wide (narrower screens shrink it to fit, wider ones spread its
+// corners apart); its height follows the screen. The camera fit keeps the board below its lowest
+// line (the request line, about 335 units below the top edge) and the tray above the gift bar.
 // The header's two rows and the request line, below the top edge.
 constexpr float kRowOneY = -82;
 constexpr float kRowTwoY = -218;
@@ -54,8 +56,14 @@ constexpr float kLidShare = 0.52f;
 // The open lid: lifted and tipped to the right.
 constexpr Vector2 kLidOpenOffset{22, 36};
 constexpr float kLidOpenTilt = -32;
-// The level-complete banner sits over the board's middle (world y 1.2, about 115 units up).
+// The level-complete banner sits over the board's middle (world y 1.2, about 115 units up on a
+// 9:16 phone; the play field's layout moves it over the board on every screen).
 constexpr Vector2 kBannerPosition{0, 115};
+// The background's drifting pattern: it covers the widest view (a 5:1 window) around the play
+// field, and grows 0.3 units a second, so the tiles drift down 0.15 units (about 15 pixels on
+// a phone) a second: calm enough not to pull the eye from the board.
+constexpr Vector2 kPatternSize{80, 80};
+constexpr float kPatternScrollSpeed = 0.3f;
 // The win's burst, in world units, at the board's middle.
 constexpr Vector3 kWinEffectPosition{0, 1.2f, 0};
 
@@ -276,12 +284,13 @@ void BuildGiftBar(GameManager& game, Transform& root) {
 
 void BuildTitle(GameManager& game, Transform& root) {
   GameObject& element = MakeElement("Title", root);
+  // Between the gold counter and the settings button, with room on both sides.
   Image& plate =
-      UiFactory::MakeWell("Title Plate", element.transform(), kTop, {0, kRowOneY}, {420, 92});
+      UiFactory::MakeWell("Title Plate", element.transform(), kTop, {0, kRowOneY}, {400, 92});
   Text& levelName = UiFactory::MakeText("Level Name", plate.transform(), "", 50, kCentre, {0, 0},
-                                        {400, 92}, TextAnchor::MiddleCenter, true, kScoreColour);
+                                        {380, 92}, TextAnchor::MiddleCenter, true, kScoreColour);
   Text& caption = UiFactory::MakeText("Mode Title", plate.transform(), "", 40, kCentre, {0, 0},
-                                      {400, 92}, TextAnchor::MiddleCenter, true, kBestColour);
+                                      {380, 92}, TextAnchor::MiddleCenter, true, kBestColour);
   element.AddComponent<ModeTitle>().caption = &caption;
   game.GetHeaderView().levelNameText = &levelName;
   game.GetHeaderView().levelsObj = {&levelName.gameObject()};
@@ -339,8 +348,9 @@ const Color kSaveNoticeText = Color::FromHex(0xFFD27A);
 
 void BuildSaveNotice() {
   Canvas& canvas = UiFactory::MakeCanvas("Save Notice Canvas", HudBuilder::kSaveNoticeOrder);
-  Image& strip = UiFactory::MakeWell("Save Notice", canvas.transform(), kTop, kSaveNoticePosition,
-                                     kSaveNoticeSize);
+  Transform& layout = UiFactory::MakeWidthFit("Save Notice Layout", canvas.transform());
+  Image& strip =
+      UiFactory::MakeWell("Save Notice", layout, kTop, kSaveNoticePosition, kSaveNoticeSize);
   Text& text =
       UiFactory::MakeText("Save Notice Text", strip.transform(), "", kSaveNoticeFontSize, kCentre,
                           {0, 0}, kSaveNoticeSize, TextAnchor::MiddleCenter, true, kSaveNoticeText);
@@ -360,6 +370,15 @@ void HudBuilder::BuildBackground() {
   Image& image = full.gameObject().AddComponent<Image>();
   image.sprite = Resources::GetSprite("background");
   image.raycastTarget = false;
+
+  // Over it, in the world, a faint pattern of ghost blocks drifting slowly down.
+  GameObject& pattern = GameObject::Create("Background Pattern");
+  SpriteRenderer& tiles = pattern.AddComponent<SpriteRenderer>();
+  tiles.sprite = Resources::GetSprite("background_tile");
+  tiles.sortingOrder = kPatternOrder;
+  tiles.SetDrawMode(SpriteRenderer::DrawMode::Tiled);
+  tiles.size = kPatternSize;
+  pattern.AddComponent<BackgroundSpriteScroller>().scrollSpeed = kPatternScrollSpeed;
 }
 
 void HudBuilder::BuildHud(GameManager& game) {
@@ -368,7 +387,7 @@ void HudBuilder::BuildHud(GameManager& game) {
 
 void HudBuilder::BuildHud(GameManager& game, AssetManager* assets) {
   Canvas& canvas = UiFactory::MakeCanvas("Game Canvas", kHudOrder);
-  Transform& root = canvas.transform();
+  Transform& root = UiFactory::MakeWidthFit("Header Layout", canvas.transform());
   game.GetHeaderView().headerObjs.assign(GameManager::kHeaderCount, nullptr);
   BuildGiftBar(game, root);
   BuildTargets(game, root);

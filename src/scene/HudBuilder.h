@@ -31,6 +31,7 @@ class HudBuilder {
   // effect over the board and the header; the gold counter and the coins over the popups; the
   // save notice on top.
   static constexpr int kBackgroundOrder = -100;
+  static constexpr int kPatternOrder = -90;  // the drifting pattern over the background
   static constexpr int kHudOrder = 50;
   static constexpr int kWinOrder = 150;
   static constexpr int kGoldOrder = 210;
@@ -38,6 +39,7 @@ class HudBuilder {
   // The notice that progress cannot be saved stays readable over everything.
   static constexpr int kSaveNoticeOrder = 450;
 
+  // The background picture, and the faint pattern that drifts over it behind everything else.
   static void BuildBackground();
   // Makes the header and the rest, links them to the game manager's header view, wallet and gift
   // progress, sets the gift boxes' line counts and gold, and gives the asset registry the goal

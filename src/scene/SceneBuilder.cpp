@@ -9,6 +9,8 @@
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/JsonRecord.h"
+#include "engine/RectTransform.h"
 #include "engine/Resources.h"
 #include "gameflow/BoosterManager.h"
 #include "gameflow/GameManager.h"
@@ -17,15 +19,22 @@
 #include "playfield/BlockGroup.h"
 #include "playfield/BoardContainer.h"
 #include "playfield/PieceCatalogue.h"
+#include "playfield/PieceManager.h"
+#include "playfield/PlayingManager.h"
 #include "presentation/AssetManager.h"
+#include "presentation/CameraSize.h"
+#include "presentation/DeviceScreenChanged.h"
 #include "presentation/EffectManager.h"
+#include "presentation/EffectObj.h"
 #include "presentation/SoundManager.h"
 #include "scene/BoardBuilder.h"
 #include "scene/EffectTemplates.h"
 #include "scene/GameStarter.h"
 #include "scene/HudBuilder.h"
 #include "scene/PieceCatalogueLoader.h"
+#include "scene/PlayFieldLayout.h"
 #include "scene/ScreenBuilder.h"
+#include "scene/ScreenFitHost.h"
 #include "scene/SoundListEntry.h"
 #include "scene/TrayBuilder.h"
 #include "tutorial/TutorialManager.h"
@@ -35,9 +44,10 @@
 namespace quadrille {
 namespace {
 
-// The view: 10 world units above and below the centre (a board cell is about one unit), so a
-// 9:16 screen shows 11.25 × 20 units and the 10 × 10 board fills most of its width.
+// The view before the first fit: 10 world units above and below the centre (a board cell is
+// about one unit). CameraSize sets it for the screen's shape from its scene data.
 constexpr float kCameraHalfHeight = 10.0f;
+constexpr const char* kCameraSizePath = "Scene/CameraSize";
 const Color kSky = Color::FromHex(0x1B2456);
 constexpr float kMusicVolume = 0.45f;
 constexpr const char* kSoundListPath = "Scene/SoundList";
@@ -72,13 +82,24 @@ bool BuildSound(std::string* error) {
   return true;
 }
 
-void BuildCamera() {
+bool BuildCamera(GameManager& game, std::string* error) {
   GameObject& object = GameObject::Create("Main Camera");
   object.tag = "MainCamera";
   object.transform().SetLocalPosition({0, 0, -10});
   Camera& camera = object.AddComponent<Camera>();
   camera.orthographicSize = kCameraHalfHeight;
   camera.backgroundColor = kSky;
+  CameraSize& fit = object.AddComponent<CameraSize>();
+  fit.cameraObj = &camera;
+  const auto text = Resources::LoadText(kCameraSizePath);
+  std::string why;
+  if (!text || !JsonRecord::FromJson(*text, fit, &why)) {
+    *error = std::string("resources/") + kCameraSizePath +
+             ".json: " + (text ? "not a record of size factors and offsets: " + why : "missing");
+    return false;
+  }
+  GameObject::Create("ScreenFitHost").AddComponent<ScreenFitHost>().game = &game;
+  return true;
 }
 
 }  // namespace
@@ -88,6 +109,9 @@ bool SceneBuilder::Build(Engine& engine, const SceneOptions& options, std::strin
 
   // The game manager comes first: its creation steps run before anything else wakes.
   GameManager& game = GameObject::Create("GameManager").AddComponent<GameManager>();
+  // The screen watcher next: it exists before anything that listens to it starts, and it looks
+  // at the screen before the play field reads the pointer in the same frame.
+  GameObject::Create("DeviceScreenChanged").AddComponent<DeviceScreenChanged>();
   GameObject::Create("DataGameContainer").AddComponent<DataGameContainer>();
   // The calendar keeps the record's calendar window, so it is linked before the record loads.
   game.SetDailyCalendar(&GameObject::Create("CalendarState").AddComponent<CalendarState>());
@@ -96,7 +120,7 @@ bool SceneBuilder::Build(Engine& engine, const SceneOptions& options, std::strin
   if (!BlockCatalogueLoader::Load(blocks, error)) return false;
 
   if (!BuildSound(error)) return false;
-  BuildCamera();
+  if (!BuildCamera(game, error)) return false;
 
   GameObject& assetObject = GameObject::Create("AssetManager");
   AssetManager& assets = assetObject.AddComponent<AssetManager>();
@@ -117,7 +141,8 @@ bool SceneBuilder::Build(Engine& engine, const SceneOptions& options, std::strin
   // The boosters hear of a new game before the tray does: they are made first.
   GameObject::Create("BoosterManager").AddComponent<BoosterManager>();
   TrayBuilder::BuildPieceManager();
-  TrayBuilder::BuildPlayingManager(game.boardPlaying[0], game.boardPlaying[1]);
+  PlayingManager& playing =
+      TrayBuilder::BuildPlayingManager(game.boardPlaying[0], game.boardPlaying[1]);
   GameObject::Create("TutorialManager").AddComponent<TutorialManager>();
 
   HudBuilder::BuildBackground();
@@ -131,6 +156,17 @@ bool SceneBuilder::Build(Engine& engine, const SceneOptions& options, std::strin
   });
   ScreenBuilder::BuildPopups();
   ScreenBuilder::BuildAdvertising(options.ads != "none");
+
+  // After the camera and the canvases, so on a screen change it lays out with their new fit.
+  PlayFieldLayout& layout = GameObject::Create("PlayFieldLayout").AddComponent<PlayFieldLayout>();
+  layout.game = &game;
+  layout.boards = game.boardPlaying;
+  layout.tray = PieceManager::Instance();
+  layout.outOfMoveNotice = playing.outOfMoveNotif;
+  if (game.effWin != nullptr) layout.winEffect = &game.effWin->transform();
+  if (game.levelCompleteAnimation != nullptr) {
+    layout.levelCompleteBanner = game.levelCompleteAnimation->GetComponent<RectTransform>();
+  }
 
   GameObject::Create("GameStarter").AddComponent<GameStarter>().start =
       options.start.empty() ? std::string("challenge") : options.start;

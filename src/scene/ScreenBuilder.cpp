@@ -16,6 +16,8 @@
 #include "gameflow/NoAdvertising.h"
 #include "gameflow/OfflineAdvertising.h"
 #include "gameflow/RewardBreakPopup.h"
+#include "presentation/BeeFlight.h"
+#include "presentation/BeeFlyOutScreen.h"
 #include "scene/Anchors.h"
 #include "scene/GamePopupBuilder.h"
 #include "scene/PopupTemplates.h"
@@ -60,11 +62,33 @@ T& MakeScreen(const std::string& name, const std::string& id, Transform& parent)
   return screen;
 }
 
+// The bee rests by the title's upper right corner, then flies off.
+constexpr Vector2 kTitleAnchor{0.5f, 0.68f};
+constexpr Vector2 kBeePerch{330, 150};
+constexpr Vector2 kBeeSize{170, 136};
+
+void AddBee(ui::Screen& menu) {
+  RectTransform& body =
+      UiFactory::MakeRect("Bee", menu.transform(), kTitleAnchor, kBeePerch, kBeeSize);
+  RectTransform& facing = UiFactory::MakeStretched("Bee Facing", body.transform());
+  Image& picture = facing.gameObject().AddComponent<Image>();
+  picture.sprite = Resources::GetSprite("bee");
+  picture.preserveAspect = true;
+  picture.raycastTarget = false;
+  BeeFlyOutScreen& bee = body.gameObject().AddComponent<BeeFlyOutScreen>();
+  bee.scalePoint = &facing.transform();
+  BeeFlight& flight = body.gameObject().AddComponent<BeeFlight>();
+  flight.bee = &bee;
+  flight.perch = kBeePerch;
+  menu.showTransition.onTransition += [&flight] { flight.Perch(); };
+}
+
 void FillMenu(ui::Screen& menu, std::function<void()> onPlay) {
   Transform& root = menu.transform();
-  Image& title = UiFactory::MakeImage("Title", root, "title", {0.5f, 0.68f}, {0, 0}, {900, 220});
+  Image& title = UiFactory::MakeImage("Title", root, "title", kTitleAnchor, {0, 0}, {900, 220});
   title.preserveAspect = true;
   title.raycastTarget = false;
+  AddBee(menu);
   Button& play =
       UiFactory::MakeButton("Play", root, "button_blue", "Play", {0.5f, 0.42f}, {0, 0}, {620, 190});
   play.onClick.AddListener(std::move(onPlay));
@@ -90,7 +114,8 @@ void FillCalendar(ui::Screen& calendar) {
 // The strip along the bottom: it only shows, it never takes a press.
 GameObject& BuildBannerStrip() {
   Canvas& canvas = UiFactory::MakeCanvas("Banner Canvas", ScreenBuilder::kBannerOrder);
-  GameObject& strip = GameObject::Create("Banner", &canvas.transform());
+  Transform& layout = UiFactory::MakeWidthFit("Banner Layout", canvas.transform());
+  GameObject& strip = GameObject::Create("Banner", &layout);
   RectTransform& rect = strip.AddComponent<RectTransform>();
   rect.SetAnchors({0, 0}, {1, 0});
   rect.SetPivot({0.5f, 0});

@@ -7,15 +7,12 @@
 #include "engine/Image.h"
 #include "engine/RectTransform.h"
 #include "engine/Resources.h"
+#include "engine/Screen.h"
 #include "engine/Text.h"
+#include "presentation/CanvasScaleDisplay.h"
+#include "presentation/LayoutWidthFit.h"
 
 namespace quadrille {
-namespace {
-
-// Phones are taller than wide: keep the layout's width, let the height follow.
-constexpr float kMatchWidthOrHeight = 0.0f;
-
-}  // namespace
 
 Canvas& UiFactory::MakeCanvas(const std::string& name, int sortingOrder) {
   GameObject& object = GameObject::Create(name);
@@ -24,8 +21,16 @@ Canvas& UiFactory::MakeCanvas(const std::string& name, int sortingOrder) {
   canvas.sortingOrder = sortingOrder;
   CanvasScaler& scaler = object.AddComponent<CanvasScaler>();
   scaler.referenceResolution = {1080, 1920};
-  scaler.matchWidthOrHeight = kMatchWidthOrHeight;
+  // The balance follows the screen's shape from the start, and again on every change.
+  scaler.matchWidthOrHeight = CanvasScaleDisplay::BalanceFor(Screen::width(), Screen::height());
+  object.AddComponent<CanvasScaleDisplay>().scaler = &scaler;
   return canvas;
+}
+
+Transform& UiFactory::MakeWidthFit(const std::string& name, Transform& parent) {
+  RectTransform& group = MakeStretched(name, parent);
+  group.gameObject().AddComponent<LayoutWidthFit>();
+  return group.transform();
 }
 
 RectTransform& UiFactory::MakeRect(const std::string& name, Transform& parent, Vector2 anchor,

@@ -20,8 +20,13 @@ class Transform;
 
 class UiFactory {
  public:
-  // A root canvas covering the screen at the sorting order, scaled for the 1080 × 1920 layout.
+  // A root canvas covering the screen at the sorting order, scaled for the 1080 × 1920 layout:
+  // a portrait screen balances its width and height by their ratio, a landscape one follows
+  // the height (CanvasScaleDisplay), so the layout is never narrower than about 950 units.
   static Canvas& MakeCanvas(const std::string& name, int sortingOrder);
+  // A group over the whole of parent for a layout 1080 units wide: on a narrower canvas it is
+  // laid out 1080 wide and scaled down to fit (LayoutWidthFit), on a wider one it stretches.
+  static Transform& MakeWidthFit(const std::string& name, Transform& parent);
   // A rectangle under parent: anchored at anchor (both corners), pivot in its middle.
   static RectTransform& MakeRect(const std::string& name, Transform& parent, Vector2 anchor,
                                  Vector2 position, Vector2 size);

@@ -48,6 +48,12 @@ class GameScene {
   MemoryPreferencesStore store;
   FakeAudioBackend audio;
   std::unique_ptr<Engine> engine;
+  // What the next Build makes: the screen's size, and the advertising ("offline" shows the
+  // banner strip).
+  int screenWidth = 540;
+  int screenHeight = 960;
+  std::string ads = "none";
+  IRenderBackend* renderer = nullptr;  // none: nothing is drawn
 
   // Builds the scene (a new engine on the same store, as a restart of the game makes), without
   // stepping a frame: the first frame starts the requested game.
@@ -59,13 +65,16 @@ class GameScene {
     EngineServices services;
     services.prefs = &store;
     services.audio = &audio;
+    services.renderer = renderer;
     EngineOptions options;
     options.resourcesFolder = resources;
     options.seed = 7;
     options.today = today;
+    options.screenWidth = screenWidth;
+    options.screenHeight = screenHeight;
     engine = std::make_unique<Engine>(services, options);
     std::string error;
-    ASSERT_TRUE(SceneBuilder::Build(*engine, SceneOptions{start, "none"}, &error)) << error;
+    ASSERT_TRUE(SceneBuilder::Build(*engine, SceneOptions{start, ads}, &error)) << error;
   }
   // Builds and runs the first frame.
   void Start(const std::string& start, const std::string& today = kToday) {

@@ -165,6 +165,8 @@ TEST(GeneratedResources, SpritesTheBoardAndInterfaceNeedAreListedAtTheirScale) {
       {"icon_trophy", 100, false},
       {"icon_lock", 100, false},
       {"icon_star_small", 100, false},
+      {"bee", 100, false},
+      {"background_tile", 100, false},
   };
   for (const char* color : {"red", "orange", "yellow", "green", "cyan", "blue", "purple"}) {
     needs.push_back({std::string("block_") + color, 128, false});

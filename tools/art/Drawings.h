@@ -25,5 +25,6 @@ bool DrawInterface(SpriteSheetWriter& writer);
 bool DrawIcons(SpriteSheetWriter& writer);
 bool DrawLettering(SpriteSheetWriter& writer);
 bool DrawEffects(SpriteSheetWriter& writer);
+bool DrawDecorations(SpriteSheetWriter& writer);
 
 }  // namespace quadrille::art

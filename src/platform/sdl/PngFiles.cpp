@@ -50,4 +50,8 @@ bool PngFiles::Write(const std::string& path, const uint8_t* rgba, int width, in
   return saved;
 }
 
+void PngFiles::ThreadEnd() {
+  SDL_TLSCleanup();
+}
+
 }  // namespace quadrille

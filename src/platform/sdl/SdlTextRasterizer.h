@@ -1,8 +1,9 @@
-// Lays out and draws text with SDL_ttf in DejaVu Sans: coloured runs, word wrapping, line
-// alignment and spacing, into straight-alpha RGBA pixels. Needs no display.
+// Draws text with SDL_ttf in DejaVu Sans into straight-alpha RGBA pixels, laid out by the rules
+// every text backend shares (TextLayout): coloured runs, word wrapping, line alignment and
+// spacing. Needs no display.
 //
 // Implements: DejaVu Sans regular and bold at any pixel size (each font opened once and kept),
-// coloured runs, wrapping at spaces within a width, left, centred or right lines, line spacing.
+// measured and drawn by SDL_ttf (hinted by FreeType) for the shared layout.
 // Does not: other fonts or fallback fonts for missing glyphs, italics, shaping of complex scripts,
 // right-to-left text, outlines or shadows; vertical placement is the engine's.
 #pragma once

@@ -22,6 +22,9 @@ class PngFiles {
   // set, when it cannot.
   static bool Write(const std::string& path, const uint8_t* rgba, int width, int height,
                     std::string* error);
+  // Called by a thread that has read PNG files, before it ends: frees what the reader keeps per
+  // thread (SDL's error text on the desktop).
+  static void ThreadEnd();
 };
 
 }  // namespace quadrille

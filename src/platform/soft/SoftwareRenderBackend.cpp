@@ -52,7 +52,7 @@ SoftwareRenderBackend::SoftwareRenderBackend(int width, int height, int threads)
       pixels_(static_cast<size_t>(width) * static_cast<size_t>(height) * 4),
       scratch_(static_cast<size_t>(threads), Rasterizer::Scratch(width)),
       workers_(threads),
-      prefetcher_(DecodePng) {
+      prefetcher_(DecodePng, PngFiles::ThreadEnd) {
   findTexture_ = [this](TextureId id) -> SoftwareTexture* {
     auto found = textures_.find(id);
     return found == textures_.end() ? nullptr : found->second.get();

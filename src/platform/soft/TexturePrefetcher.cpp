@@ -8,7 +8,8 @@
 
 namespace quadrille {
 
-TexturePrefetcher::TexturePrefetcher(Decode decode) : decode_(std::move(decode)) {}
+TexturePrefetcher::TexturePrefetcher(Decode decode, ThreadEnd threadEnd)
+    : decode_(std::move(decode)), threadEnd_(std::move(threadEnd)) {}
 
 TexturePrefetcher::~TexturePrefetcher() {
   {
@@ -66,6 +67,8 @@ void TexturePrefetcher::Run() {
     decoded_.notify_all();
   }
   --running_;
+  lock.unlock();
+  if (threadEnd_) threadEnd_();
 }
 
 std::optional<TexturePrefetcher::Decoded> TexturePrefetcher::Take(const std::string& path) {

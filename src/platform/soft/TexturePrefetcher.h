@@ -33,10 +33,13 @@ class TexturePrefetcher {
   };
   // Must be safe to call from another thread.
   using Decode = std::function<Decoded(const std::string& path)>;
+  // Called on each helper thread just before it ends, to free what the decoder kept for that
+  // thread (SDL keeps a per-thread error text, freed only for threads SDL started itself).
+  using ThreadEnd = std::function<void()>;
 
   static constexpr int kMaxThreads = 3;
 
-  explicit TexturePrefetcher(Decode decode);
+  explicit TexturePrefetcher(Decode decode, ThreadEnd threadEnd = {});
   // Waits for the picture being decoded, if any, and stops.
   ~TexturePrefetcher();
   TexturePrefetcher(const TexturePrefetcher&) = delete;
@@ -60,6 +63,7 @@ class TexturePrefetcher {
   void Run();
 
   Decode decode_;
+  ThreadEnd threadEnd_;
   std::mutex mutex_;
   std::condition_variable decoded_;
   std::unordered_map<std::string, Entry> entries_;

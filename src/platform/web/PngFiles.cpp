@@ -6,7 +6,7 @@
 #define STBI_NO_HDR
 #define STBI_NO_LINEAR
 #define STBI_NO_SIMD
-#include <stb/stb_image.h>
+#include <stb_image.h>
 
 #include "platform/soft/OptionalError.h"
 
@@ -40,5 +40,7 @@ bool PngFiles::Write(const std::string& path, const uint8_t* rgba, int width, in
   SetError(error, "cannot write " + path + ": the browser build writes no PNG files");
   return false;
 }
+
+void PngFiles::ThreadEnd() {}
 
 }  // namespace quadrille
