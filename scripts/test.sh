@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test: the optimised build with warnings as
 # errors, and the AddressSanitizer + UndefinedBehaviorSanitizer build, then a short run of every
-# fuzz target. Also checks formatting, and that no include reaches a later folder of src/.
+# fuzz target, then the WebAssembly build and its tests in headless Chromium. Also checks
+# formatting, and that no include reaches a later folder of src/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -35,4 +36,15 @@ scripts/unprivileged-tests.sh build/asan
 # The fuzz targets, built by the asan preset beside the tests: kept crashers replayed, then 10 s of
 # fuzzing each.
 FUZZ_PRESET=asan scripts/fuzz.sh 10
-echo "All tests passed (release, asan and fuzz)."
+
+# The browser build, warnings as errors: it takes the optimised build's sprites, sounds and fonts,
+# and building it keeps the game's code within what the browser's C++ library (libc++ 13) has.
+# Then the game in Debian's headless Chromium, against the optimised desktop binary.
+cmake --preset web >/dev/null
+cmake --build --preset web -j "$jobs"
+if ! node --test tests/web/; then
+  echo "The browser tests failed: the WebAssembly build in build/web/dist does not play as it" \
+       "should in headless Chromium (tests/web/browser.test.js names the test above)." >&2
+  exit 1
+fi
+echo "All tests passed (release, asan, fuzz and browser)."
