@@ -29,7 +29,7 @@ set(QUADRILLE_WEB_LINK_OPTIONS
   # The resources are packed apart from the module (one file for both builds), so the file
   # system and the calls the packer's loader makes are kept.
   -sFORCE_FILESYSTEM=1
-  "-sEXPORTED_FUNCTIONS=['_main','_quadrille_dump_state']"
+  "-sEXPORTED_FUNCTIONS=['_main','_quadrille_dump_state','_quadrille_heap_top']"
   "-sEXPORTED_RUNTIME_METHODS=['ccall','addRunDependency','removeRunDependency','FS_createPath','FS_createDataFile','FS_createPreloadedFile']")
 foreach(library IN LISTS QUADRILLE_WEB_JS_LIBRARIES)
   list(APPEND QUADRILLE_WEB_LINK_OPTIONS "SHELL:--js-library ${library}")

@@ -27,6 +27,12 @@ set_target_properties(quadrille::stb PROPERTIES INTERFACE_INCLUDE_DIRECTORIES
 # one. It goes on the system include path, after emscripten's own headers.
 include_directories(SYSTEM ${CMAKE_SOURCE_DIR}/src/platform/web/compat)
 
+# emcc's link step runs node scripts that need Debian's node modules (acorn), which a node from
+# elsewhere on the PATH does not look in; so every link is given them, whoever starts the build.
+if(IS_DIRECTORY /usr/share/nodejs)
+  set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)
+endif()
+
 # emscripten turns C++ exceptions off unless asked, and a throw then aborts the page. CLI11
 # reports a bad command line by throwing; WebAssembly's own exceptions cost nothing until thrown.
 add_compile_options(-fwasm-exceptions)

@@ -2,7 +2,9 @@
 // address (index.html?args=--start%20challenge); main builds the game and returns, and the
 // page's animation frames run it from then on.
 #include <emscripten.h>
+#include <unistd.h>
 
+#include <cstdint>
 #include <iostream>
 #include <memory>
 #include <sstream>
@@ -45,6 +47,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* quadrille_dump_state() {
   static std::string dump;
   dump = game ? game->StateDump() : std::string();
   return dump.c_str();
+}
+
+// The top of the module's heap in bytes: the memory the game has taken so far (its data, its
+// stack and what it has allocated), for the page's measurements.
+extern "C" EMSCRIPTEN_KEEPALIVE unsigned quadrille_heap_top() {
+  return static_cast<unsigned>(reinterpret_cast<uintptr_t>(sbrk(0)));
 }
 
 int main(int argc, char** argv) {
