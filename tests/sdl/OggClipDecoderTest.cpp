@@ -128,6 +128,13 @@ TEST_F(OggClipDecoderTest, BrokenFilesAreRefusedWithTheirReason) {
          Reseal(b, 0);
        },
        "not a Vorbis stream"},
+      {"a vendor string longer than its header",
+       [&](Bytes& b) {
+         const size_t comments = pages[1] + 27 + b[pages[1] + 26];  // the packet's first byte
+         std::fill_n(b.begin() + static_cast<std::ptrdiff_t>(comments + 7), 4, 0xFF);
+         Reseal(b, pages[1]);
+       },
+       "vendor string runs past"},
       {"corrupt codebooks",
        [&](Bytes& b) {
          std::fill(b.begin() + static_cast<std::ptrdiff_t>(pages[2]) - 600,

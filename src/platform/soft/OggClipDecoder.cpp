@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #include "platform/soft/OggPages.h"
 #include "platform/soft/OggStbVorbis.h"
+#include "platform/soft/OggVorbisHeaders.h"
 
 namespace quadrille {
 namespace {
@@ -52,7 +53,9 @@ OggClipDecoder::OggClipDecoder(std::span<const uint8_t> bytes, std::string name,
     Fail("the file is too large to be a game sound");
     return;
   }
-  if (std::string problem = OggPages::Check(bytes, verifyChecksums); !problem.empty()) {
+  std::string problem = OggPages::Check(bytes, verifyChecksums);
+  if (problem.empty()) problem = OggVorbisHeaders::Check(OggPages::FirstPackets(bytes, 3));
+  if (!problem.empty()) {
     Fail(std::move(problem));
     return;
   }
@@ -82,7 +85,7 @@ OggClipDecoder::OggClipDecoder(std::span<const uint8_t> bytes, std::string name,
     Fail("it holds no sound");
     return;
   }
-  if (static_cast<double>(frames_) > kMaxSeconds * sampleRate_) {
+  if (frames_ > kMaxSamples / static_cast<size_t>(channels_)) {
     Fail("it lasts " + std::to_string(frames_ / static_cast<size_t>(sampleRate_)) +
          " s, more than a game sound may");
   }

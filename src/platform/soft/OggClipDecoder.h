@@ -3,7 +3,7 @@
 // it is decoded, so a broken or truncated one is refused with a reason instead of playing short
 // or crashing. Decoding can be spread over several calls, so a long clip never holds up a frame.
 //
-// Implements: one mono or stereo Vorbis stream per file, 8 to 192 kHz, at most three minutes,
+// Implements: one mono or stereo Vorbis stream per file, 8 to 192 kHz, up to kMaxSamples,
 // decoded from memory in steps of a chosen number of frames, with a bounded decoder memory.
 // Does not: chained or multiplexed streams, Opus, seeking, resampling or channel mixing.
 #pragma once
@@ -36,9 +36,10 @@ class OggClipDecoder {
   static constexpr int kMaxChannels = 2;
   static constexpr int kMinSampleRate = 8000;
   static constexpr int kMaxSampleRate = 192000;
-  // The game's music loop is under half a minute; a longer clip is a broken or foreign file, and
-  // the limit bounds what a header may make us allocate.
-  static constexpr double kMaxSeconds = 180.0;
+  // Three minutes of 48 kHz stereo (69 MB of floats). The game's music loop is under half a
+  // minute; a longer clip is a broken or foreign file, and the limit bounds what a stream's stated
+  // length may make the decoder allocate.
+  static constexpr size_t kMaxSamples = size_t{180} * 48000 * 2;
 
   // Opens the stream held in bytes, which must outlive the decoder. `name` (usually the path)
   // names the clip in messages. On failure ok() is false, error() says why, and the reason has

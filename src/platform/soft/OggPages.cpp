@@ -3,6 +3,7 @@
 #include "platform/soft/OggPages.h"
 
 #include <array>
+#include <utility>
 
 namespace quadrille {
 namespace {
@@ -98,6 +99,29 @@ std::string OggPages::Check(std::span<const uint8_t> bytes, bool verifyChecksums
   }
   return "truncated: the stream ends after " + std::to_string(page) +
          " pages without its last page";
+}
+
+std::vector<std::vector<uint8_t>> OggPages::FirstPackets(std::span<const uint8_t> bytes,
+                                                         size_t count) {
+  std::vector<std::vector<uint8_t>> packets;
+  std::vector<uint8_t> packet;
+  for (size_t at = 0; at + kHeaderBytes <= bytes.size() && packets.size() < count;) {
+    const size_t segments = bytes[at + 26];
+    size_t body = at + kHeaderBytes + segments;
+    for (size_t i = 0; i < segments && packets.size() < count; ++i) {
+      const size_t size = bytes[at + kHeaderBytes + i];
+      packet.insert(packet.end(), bytes.begin() + static_cast<std::ptrdiff_t>(body),
+                    bytes.begin() + static_cast<std::ptrdiff_t>(body + size));
+      body += size;
+      // A segment shorter than 255 bytes ends its packet; a full one goes on in the next.
+      if (size < 255) {
+        packets.push_back(std::move(packet));
+        packet.clear();
+      }
+    }
+    at = body;
+  }
+  return packets;
 }
 
 }  // namespace quadrille
