@@ -49,6 +49,16 @@ void Reseal(Bytes& bytes, size_t at) {
     bytes[at + 22 + static_cast<size_t>(i)] = static_cast<uint8_t>(crc >> (8 * i));
 }
 
+// Where the setup header starts: on the second page, after the comment header.
+size_t SetupHeaderStart(const Bytes& bytes, size_t secondPage) {
+  size_t at = secondPage + 27 + bytes[secondPage + 26];
+  for (size_t i = 0; i < bytes[secondPage + 26]; ++i) {
+    at += bytes[secondPage + 27 + i];
+    if (bytes[secondPage + 27 + i] < 255) break;
+  }
+  return at;
+}
+
 class OggClipDecoderTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -142,6 +152,14 @@ TEST_F(OggClipDecoderTest, BrokenFilesAreRefusedWithTheirReason) {
          Reseal(b, pages[1]);
        },
        "Vorbis"},
+      {"codeword lengths that make no tree",
+       [&](Bytes& b) {
+         // The first codebook's first codeword length, 74 bits into the setup fields (after the
+         // book count, sync, size and flags): one bit longer leaves part of the tree unused.
+         b[SetupHeaderStart(b, pages[1]) + 7 + 9] ^= 1 << 2;
+         Reseal(b, pages[1]);
+       },
+       "do not make a Huffman tree"},
       {"a length of hours",
        [&](Bytes& b) {
          b[lastPage + 9] = 0x7F;  // the granule position: the stream's stated length

@@ -1,7 +1,8 @@
 // Decodes the game's Ogg Vorbis sounds to interleaved float samples, the same way on the desktop
-// and in the browser (stb_vorbis, compiled with the game). A file is checked page by page before
-// it is decoded, so a broken or truncated one is refused with a reason instead of playing short
-// or crashing. Decoding can be spread over several calls, so a long clip never holds up a frame.
+// and in the browser (stb_vorbis, compiled with the game). A file is checked page by page
+// (OggPages) and its Vorbis headers field by field (OggVorbisHeaders) before stb_vorbis reads
+// it, so a broken or truncated one is refused with a reason instead of playing short or
+// crashing. Decoding can be spread over several calls, so a long clip never holds up a frame.
 //
 // Implements: one mono or stereo Vorbis stream per file, 8 to 192 kHz, up to kMaxSamples,
 // decoded from memory in steps of a chosen number of frames, with a bounded decoder memory.
