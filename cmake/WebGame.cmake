@@ -36,9 +36,10 @@ foreach(library IN LISTS QUADRILLE_WEB_JS_LIBRARIES)
   list(APPEND QUADRILLE_WEB_LINK_OPTIONS "SHELL:--js-library ${library}")
 endforeach()
 
-# The font reader's and the PNG reader's implementations and their macros stay out of the files
-# compiled beside them.
+# The font reader's, the sound decoder's and the PNG reader's implementations and their macros
+# stay out of the files compiled beside them.
 set_source_files_properties(src/platform/soft/StbTextRasterizer.cpp
+                            src/platform/soft/OggStbVorbis.cpp
                             ${QUADRILLE_WEB_SOURCE}/PngFiles.cpp
                             PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 
@@ -49,7 +50,7 @@ function(quadrille_web_game name)
   set(flags ${ARGN})
   string(MAKE_C_IDENTIFIER ${name} id)
   add_library(quadrille_soft_${id} STATIC ${QUADRILLE_SOFT_SOURCES} ${QUADRILLE_WEB_SOURCE}/PngFiles.cpp)
-  target_link_libraries(quadrille_soft_${id} PUBLIC quadrille_engine PRIVATE quadrille::stb)
+  target_link_libraries(quadrille_soft_${id} PUBLIC quadrille_engine quadrille::stb)
   add_library(quadrille_web_${id} STATIC ${QUADRILLE_WEB_SOURCES})
   target_link_libraries(quadrille_web_${id} PUBLIC quadrille_soft_${id} quadrille_engine)
   add_executable(${id} ${QUADRILLE_WEB_ENTRY})
@@ -57,6 +58,9 @@ function(quadrille_web_game name)
   foreach(target quadrille_soft_${id} quadrille_web_${id} ${id})
     target_compile_options(${target} PRIVATE ${flags})
   endforeach()
+  # The page is built for size (the web preset's -Os), but for the rasterizer and its pictures,
+  # which are most of a frame's time.
+  target_compile_options(quadrille_soft_${id} PRIVATE -O3)
   target_link_options(${id} PRIVATE ${flags} ${QUADRILLE_WEB_LINK_OPTIONS})
   set_target_properties(${id} PROPERTIES OUTPUT_NAME ${name} SUFFIX .js
                         RUNTIME_OUTPUT_DIRECTORY ${QUADRILLE_WEB_DIST}

@@ -8,7 +8,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
   libcairo2-dev libsqlite3-dev sqlite3 nlohmann-json3-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core libstb-dev fonttools
-  clang libclang-rt-14-dev lld libx11-dev
+  clang libclang-rt-14-dev lld libx11-dev libvorbis-dev
   # The browser build and its tests: emscripten (3.1.6), Chromium driven through node, and
   # brotli for measuring the page's download.
   emscripten chromium nodejs brotli

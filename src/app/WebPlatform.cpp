@@ -4,6 +4,7 @@
 #include "engine/ITextRasterizer.h"
 #include "platform/soft/SoftwareRenderBackend.h"
 #include "platform/soft/StbTextRasterizer.h"
+#include "platform/web/WebAudioBackend.h"
 #include "platform/web/WebCanvas.h"
 #include "platform/web/WebEventQueue.h"
 #include "platform/web/WebPlatformShell.h"
@@ -56,8 +57,8 @@ std::unique_ptr<IPlatformShell> WebPlatform::MakeShell() {
 }
 
 std::unique_ptr<IAudioBackend> WebPlatform::OpenAudio(std::string* error) {
-  *error = "the page has no sound backend yet";
-  return nullptr;
+  (void)error;  // the page always has one: it starts sounding on the player's first press
+  return std::make_unique<WebAudioBackend>();
 }
 
 PlatformEvents WebPlatform::PollEvents() {

@@ -1,6 +1,6 @@
 // The browser as the application's platform: the page's canvas drawn by the game's own
 // rasterizer, the page's pointer and keys, progress in the browser's storage, web addresses in
-// a new tab, text drawn with stb_truetype in the fonts the page carries.
+// a new tab, text drawn with stb_truetype in the fonts the page carries, sound through Web Audio.
 #pragma once
 
 #include <memory>

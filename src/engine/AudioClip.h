@@ -9,7 +9,7 @@ namespace quadrille {
 
 struct AudioClip {
   std::string name;
-  std::string file;  // full path of the WAV
+  std::string file;  // full path of the sound file
   mutable AudioClipId id = kNoClip;
   mutable bool loadRequested = false;
 };

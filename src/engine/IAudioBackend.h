@@ -14,8 +14,9 @@ class IAudioBackend {
  public:
   virtual ~IAudioBackend() = default;
 
-  // A clip from a WAV file; kNoClip (and a logged error) when it cannot be read.
-  virtual AudioClipId LoadClip(const std::string& wavPath) = 0;
+  // A clip from a sound file (Ogg Vorbis, as the sound generator writes them); kNoClip (and a
+  // logged error) when it cannot be read. The same path gives the same clip.
+  virtual AudioClipId LoadClip(const std::string& path) = 0;
   // Plays the clip once on the voice; overlapping calls overlap.
   virtual void PlayOneShot(int voice, AudioClipId clip, float volume) = 0;
   // Plays the clip on the voice, looping, in place of what that voice looped before.

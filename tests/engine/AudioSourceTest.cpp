@@ -18,8 +18,8 @@ class AudioSourceTest : public ::testing::Test {
  protected:
   testing::FakeAudioBackend audio;
   testing::SceneFixture scene{EngineServices{.audio = &audio}};
-  AudioClip music{"music", "/sounds/music.wav"};
-  AudioClip click{"Button", "/sounds/button.wav"};
+  AudioClip music{"music", "/sounds/music.ogg"};
+  AudioClip click{"Button", "/sounds/button.ogg"};
   AudioSource& musicSource = [this]() -> AudioSource& {
     auto& source = GameObject::Create("music").AddComponent<AudioSource>();
     source.clip = &music;
@@ -110,7 +110,7 @@ TEST_F(AudioSourceTest, PlayOnAwakeFollowsTheObjectsActivation) {
 
 TEST(AudioSourceWithoutDeviceTest, KeepsItsStateAndPlaysNothing) {
   testing::SceneFixture scene;
-  AudioClip music{"music", "/sounds/music.wav"};
+  AudioClip music{"music", "/sounds/music.ogg"};
   auto& source = GameObject::Create("music").AddComponent<AudioSource>();
   source.clip = &music;
   source.loop = true;
@@ -128,8 +128,8 @@ TEST(AudioSourceWithoutDeviceTest, KeepsItsStateAndPlaysNothing) {
 // muted), a stopped loop stays stopped, and one-shots of the wait are not replayed.
 TEST(AudioSourceWithoutDeviceTest, DeviceOpenedLaterTakesUpTheMusicAndTheMutes) {
   testing::SceneFixture scene;
-  AudioClip music{"music", "/sounds/music.wav"};
-  AudioClip jingle{"jingle", "/sounds/jingle.wav"};
+  AudioClip music{"music", "/sounds/music.ogg"};
+  AudioClip jingle{"jingle", "/sounds/jingle.ogg"};
   auto looping = [&](const char* name, bool muted) -> AudioSource& {
     auto& source = GameObject::Create(name).AddComponent<AudioSource>();
     source.clip = &music;
@@ -148,17 +148,17 @@ TEST(AudioSourceWithoutDeviceTest, DeviceOpenedLaterTakesUpTheMusicAndTheMutes) 
 
   testing::FakeAudioBackend audio;
   scene.engine.AttachAudio(&audio);
-  const AudioClipId id = audio.IdOf("/sounds/music.wav");
+  const AudioClipId id = audio.IdOf("/sounds/music.ogg");
   ASSERT_NE(id, kNoClip);
   EXPECT_EQ(audio.LoopOf(heard.voice()), id);
   EXPECT_FLOAT_EQ(audio.VoiceVolume(heard.voice()), 1.0f);
   EXPECT_EQ(audio.LoopOf(muted.voice()), id);
   EXPECT_FLOAT_EQ(audio.VoiceVolume(muted.voice()), 0.0f);
   EXPECT_EQ(audio.LoopOf(stopped.voice()), kNoClip);
-  EXPECT_EQ(audio.IdOf("/sounds/jingle.wav"), kNoClip);
+  EXPECT_EQ(audio.IdOf("/sounds/jingle.ogg"), kNoClip);
   // From now on the players use the device as usual.
   sounds.PlayOneShot(&jingle);
-  EXPECT_NE(audio.IdOf("/sounds/jingle.wav"), kNoClip);
+  EXPECT_NE(audio.IdOf("/sounds/jingle.ogg"), kNoClip);
   scene.engine.AttachAudio(nullptr);  // the device goes before the scene does
 }
 

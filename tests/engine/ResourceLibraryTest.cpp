@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
 // so that the game can refuse to start without its pictures or sounds.
 TEST_F(ResourceLibraryTest, ManifestProblemsNameTheFileAndTheField) {
   const std::string sounds =
-      R"({"sounds":[{"name":"Button","file":"Button.wav"}],"music":"m.wav"})";
+      R"({"sounds":[{"name":"Button","file":"Button.ogg"}],"music":"m.ogg"})";
   const std::string cell = R"("name":"cell","file":"cell.png","width":128,"height":128)";
   const struct {
     const char* what;
@@ -143,7 +143,7 @@ TEST_F(ResourceLibraryTest, ManifestProblemsNameTheFileAndTheField) {
       {"sound without a file", "{\"sprites\":[{" + cell + "}]}", R"({"sounds":[{"name":"B"}]})",
        "Sounds/manifest.json: sounds[0].file: missing"},
       {"music not a name", "{\"sprites\":[{" + cell + "}]}",
-       R"({"sounds":[{"name":"B","file":"b.wav"}],"music":3})",
+       R"({"sounds":[{"name":"B","file":"b.ogg"}],"music":3})",
        "Sounds/manifest.json: music: expected a file name"},
   };
   for (const auto& c : cases) {

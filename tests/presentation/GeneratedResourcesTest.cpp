@@ -2,13 +2,20 @@
 // kind and size it claims, and every sprite and sound the game asks for by name must be there.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
+
+#include "Music.h"
+#include "SoundEffects.h"
+#include "platform/soft/OggClipDecoder.h"
 
 namespace {
 
@@ -32,60 +39,47 @@ uint32_t BigEndian32(const std::string& bytes, size_t at) {
   return value;
 }
 
-uint32_t LittleEndian(const std::string& bytes, size_t at, size_t count) {
-  uint32_t value = 0;
-  for (size_t i = count; i-- > 0;)
-    value = (value << 8) | static_cast<uint8_t>(bytes[at + i]);
-  return value;
+// A generated sound decoded as the game decodes it; nullopt when it cannot be.
+std::optional<quadrille::DecodedClip> Decode(const std::filesystem::path& file) {
+  const auto bytes = quadrille::OggClipDecoder::ReadFile(file.string());
+  if (!bytes) return std::nullopt;
+  return quadrille::OggClipDecoder::DecodeAll(*bytes, file.string());
 }
 
-struct WavInfo {
-  bool valid = false;
-  std::string problem;
-  uint32_t format = 0;
-  uint32_t channels = 0;
-  uint32_t sampleRate = 0;
-  uint32_t bitsPerSample = 0;
-  double seconds = 0;
+double Seconds(const quadrille::DecodedClip& clip) {
+  return static_cast<double>(clip.Frames()) / clip.sampleRate;
+}
+
+// How close a decoded sound is to what was synthesised: the ratio of the signal to the
+// difference, and the largest gap in loudness over any 10 ms where the original is audible.
+struct Likeness {
+  double signalToErrorDb = 0;
+  double loudnessGapDb = 0;
 };
 
-// Walks the RIFF chunks rather than assuming the 44-byte header, as a WAV reader would.
-WavInfo ReadWav(const std::filesystem::path& file) {
-  WavInfo info;
-  const std::string bytes = ReadFile(file);
-  if (bytes.size() < 12 || bytes.compare(0, 4, "RIFF") != 0 || bytes.compare(8, 4, "WAVE") != 0) {
-    info.problem = "no RIFF/WAVE header";
-    return info;
+Likeness Compare(const std::vector<float>& made, const std::vector<float>& decoded) {
+  double signal = 0;
+  double error = 0;
+  for (size_t i = 0; i < made.size(); ++i) {
+    signal += static_cast<double>(made[i]) * made[i];
+    error += static_cast<double>(made[i] - decoded[i]) * (made[i] - decoded[i]);
   }
-  if (LittleEndian(bytes, 4, 4) + 8 != bytes.size()) {
-    info.problem = "RIFF size does not match the file size";
-    return info;
+  Likeness likeness;
+  likeness.signalToErrorDb = 10 * std::log10(signal / std::max(error, 1e-20));
+  constexpr size_t kWindow = 441;
+  auto loudness = [](const float* at) {
+    double sum = 0;
+    for (size_t i = 0; i < kWindow; ++i)
+      sum += static_cast<double>(at[i]) * at[i];
+    return 10 * std::log10(sum / kWindow + 1e-20);
+  };
+  for (size_t at = 0; at + kWindow <= made.size(); at += kWindow) {
+    const double original = loudness(made.data() + at);
+    if (original < -40) continue;
+    likeness.loudnessGapDb =
+        std::max(likeness.loudnessGapDb, std::abs(original - loudness(decoded.data() + at)));
   }
-  bool haveFormat = false;
-  for (size_t at = 12; at + 8 <= bytes.size();) {
-    const std::string id = bytes.substr(at, 4);
-    const uint32_t size = LittleEndian(bytes, at + 4, 4);
-    if (at + 8 + size > bytes.size()) {
-      info.problem = "chunk '" + id + "' runs past the end of the file";
-      return info;
-    }
-    if (id == "fmt " && size >= 16) {
-      info.format = LittleEndian(bytes, at + 8, 2);
-      info.channels = LittleEndian(bytes, at + 10, 2);
-      info.sampleRate = LittleEndian(bytes, at + 12, 4);
-      info.bitsPerSample = LittleEndian(bytes, at + 22, 2);
-      haveFormat = true;
-    } else if (id == "data" && haveFormat && info.channels > 0 && info.bitsPerSample > 0 &&
-               info.sampleRate > 0) {
-      const double frames = static_cast<double>(size) / (info.channels * info.bitsPerSample / 8);
-      info.seconds = frames / info.sampleRate;
-      info.valid = true;
-      return info;
-    }
-    at += 8 + size + (size % 2);
-  }
-  info.problem = "no fmt chunk before a data chunk";
-  return info;
+  return likeness;
 }
 
 TEST(GeneratedResources, EverySpriteFileIsAPngOfTheListedSizeWithABorderThatFits) {
@@ -206,14 +200,12 @@ TEST(GeneratedResources, EverySoundTheGamePlaysIsAShortMonoClip) {
       if (sound.value("name", "") == name) file = sound.value("file", "");
     }
     ASSERT_FALSE(file.empty()) << "not in the sound manifest";
-    const WavInfo wav = ReadWav(folder / file);
-    ASSERT_TRUE(wav.valid) << wav.problem;
-    EXPECT_EQ(wav.format, 1u) << "not PCM";
-    EXPECT_EQ(wav.channels, 1u);
-    EXPECT_EQ(wav.sampleRate, 44100u);
-    EXPECT_EQ(wav.bitsPerSample, 16u);
-    EXPECT_GE(wav.seconds, 0.05);
-    EXPECT_LE(wav.seconds, 1.5);
+    const auto clip = Decode(folder / file);
+    ASSERT_TRUE(clip) << "does not decode";
+    EXPECT_EQ(clip->channels, 1);
+    EXPECT_EQ(clip->sampleRate, 44100);
+    EXPECT_GE(Seconds(*clip), 0.05);
+    EXPECT_LE(Seconds(*clip), 1.5);
   }
 }
 
@@ -221,13 +213,31 @@ TEST(GeneratedResources, MusicIsAMonoLoopOfSomeLength) {
   const std::filesystem::path folder = kResources / "Sounds";
   const nlohmann::json manifest = ReadManifest(folder / "manifest.json");
   ASSERT_TRUE(manifest.contains("music") && manifest["music"].is_string());
-  const WavInfo wav = ReadWav(folder / manifest["music"].get<std::string>());
-  ASSERT_TRUE(wav.valid) << wav.problem;
-  EXPECT_EQ(wav.channels, 1u);
-  EXPECT_EQ(wav.sampleRate, 44100u);
-  EXPECT_EQ(wav.bitsPerSample, 16u);
-  EXPECT_GE(wav.seconds, 16.0);
-  EXPECT_LE(wav.seconds, 30.0);
+  const auto clip = Decode(folder / manifest["music"].get<std::string>());
+  ASSERT_TRUE(clip) << "does not decode";
+  EXPECT_EQ(clip->channels, 1);
+  EXPECT_EQ(clip->sampleRate, 44100);
+  EXPECT_GE(Seconds(*clip), 16.0);
+  EXPECT_LE(Seconds(*clip), 30.0);
+}
+
+// The stored files are what the recipes make: every sample there, in place, at its level, and
+// with the compression's error far below the sound.
+TEST(GeneratedResources, StoredSoundsMatchWhatTheirRecipesMake) {
+  using namespace quadrille::sound;
+  const std::filesystem::path folder = kResources / "Sounds";
+  auto check = [&](const std::string& name, const Clip& made) {
+    SCOPED_TRACE(name);
+    const auto decoded = Decode(folder / (name + ".ogg"));
+    ASSERT_TRUE(decoded) << "does not decode";
+    ASSERT_EQ(decoded->samples.size(), made.Samples().size());
+    const Likeness likeness = Compare(made.Samples(), decoded->samples);
+    EXPECT_GE(likeness.signalToErrorDb, 15.0);
+    EXPECT_LE(likeness.loudnessGapDb, 1.5);
+  };
+  for (const SoundEffect& effect : SoundEffects())
+    check(effect.name, MakeEffect(effect));
+  check("music", MakeMusic());
 }
 
 }  // namespace

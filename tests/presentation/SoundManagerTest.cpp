@@ -24,9 +24,9 @@ class SoundManagerTest : public ::testing::Test {
  protected:
   testing::FakeAudioBackend audio;
   testing::SceneFixture scene{EngineServices{nullptr, nullptr, &audio, nullptr, nullptr}};
-  AudioClip place{"block_place", "/sounds/block_place.wav"};
-  AudioClip button{"Button", "/sounds/Button.wav"};
-  AudioClip tune{"music", "/sounds/music.wav"};
+  AudioClip place{"block_place", "/sounds/block_place.ogg"};
+  AudioClip button{"Button", "/sounds/Button.ogg"};
+  AudioClip tune{"music", "/sounds/music.ogg"};
   Switches switches;
   SoundManager* manager = nullptr;
 

@@ -5,40 +5,20 @@
 #include <SDL2/SDL_mixer.h>
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+
+#include "platform/soft/OggClipDecoder.h"
 
 namespace quadrille {
 namespace {
 
 namespace fs = std::filesystem;
 
-// A mono 16-bit WAV of a tone, long enough to outlast any test.
-void WriteTone(const fs::path& path, float seconds) {
-  const uint32_t rate = 44100;
-  const auto samples = static_cast<uint32_t>(seconds * static_cast<float>(rate));
-  std::ofstream out(path, std::ios::binary);
-  auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-  auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-  out.write("RIFF", 4);
-  u32(36 + samples * 2);
-  out.write("WAVEfmt ", 8);
-  u32(16);
-  u16(1);  // PCM
-  u16(1);  // mono
-  u32(rate);
-  u32(rate * 2);
-  u16(2);
-  u16(16);
-  out.write("data", 4);
-  u32(samples * 2);
-  for (uint32_t i = 0; i < samples; ++i) {
-    u16(static_cast<uint16_t>(static_cast<int16_t>(8000 * std::sin(i * 0.05))));
-  }
-}
+// The generated sounds: the music loop outlasts any test.
+const fs::path kSounds = fs::path(QUADRILLE_TEST_RESOURCES) / "Sounds";
 
 class SdlAudioBackendTest : public ::testing::Test {
  protected:
@@ -46,11 +26,10 @@ class SdlAudioBackendTest : public ::testing::Test {
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);  // tests never make a sound
     dir_ = fs::temp_directory_path() / ("quadrille_audio_" + std::to_string(::getpid()));
     fs::create_directories(dir_);
-    WriteTone(dir_ / "tone.wav", 3.0f);
     std::string error;
     audio_ = SdlAudioBackend::Open(&error);
     ASSERT_NE(audio_, nullptr) << error;
-    tone_ = audio_->LoadClip(dir_ / "tone.wav");
+    tone_ = audio_->LoadClip(kSounds / "music.ogg");
     ASSERT_NE(tone_, kNoClip);
   }
   void TearDown() override {
@@ -65,14 +44,33 @@ class SdlAudioBackendTest : public ::testing::Test {
   AudioClipId tone_ = kNoClip;
 };
 
-TEST_F(SdlAudioBackendTest, ClipsAreCachedByPathAndMissingOnesRefused) {
-  EXPECT_EQ(audio_->LoadClip(dir_ / "tone.wav"), tone_);
-  WriteTone(dir_ / "other.wav", 0.1f);
-  EXPECT_NE(audio_->LoadClip(dir_ / "other.wav"), tone_);
-  EXPECT_EQ(audio_->LoadClip(dir_ / "missing.wav"), kNoClip);
+TEST_F(SdlAudioBackendTest, ClipsAreCachedByPathAndUnreadableOnesRefused) {
+  EXPECT_EQ(audio_->LoadClip(kSounds / "music.ogg"), tone_);
+  EXPECT_NE(audio_->LoadClip(kSounds / "Button.ogg"), tone_);
+  EXPECT_EQ(audio_->LoadClip(dir_ / "missing.ogg"), kNoClip);
+  std::ofstream(dir_ / "cut.ogg", std::ios::binary) << "OggS";
+  EXPECT_EQ(audio_->LoadClip(dir_ / "cut.ogg"), kNoClip);
   audio_->PlayOneShot(kSound, kNoClip, 1.0f);  // harmless
   audio_->PlayOneShot(kSound, 99, 1.0f);
   EXPECT_EQ(Mix_Playing(-1), 0);
+}
+
+// The clip is converted once to what the device plays, so it lasts as long as it was made.
+TEST_F(SdlAudioBackendTest, ClipsAreConvertedToTheDeviceFormat) {
+  int rate = 0;
+  Uint16 format = 0;
+  int channels = 0;
+  ASSERT_NE(Mix_QuerySpec(&rate, &format, &channels), 0);
+  audio_->PlayOneShot(kSound, tone_, 1.0f);
+  const Mix_Chunk* chunk = Mix_GetChunk(Mix_GroupNewer(kSound));
+  ASSERT_NE(chunk, nullptr);
+  const double bytesPerSecond = rate * channels * (SDL_AUDIO_BITSIZE(format) / 8);
+  const auto bytes = OggClipDecoder::ReadFile(kSounds / "music.ogg");
+  ASSERT_TRUE(bytes);
+  const auto music = OggClipDecoder::DecodeAll(*bytes, "music");
+  ASSERT_TRUE(music);
+  EXPECT_NEAR(chunk->alen / bytesPerSecond,
+              static_cast<double>(music->Frames()) / music->sampleRate, 0.01);
 }
 
 TEST_F(SdlAudioBackendTest, StoppingAVoiceLeavesTheOthersPlaying) {

@@ -22,15 +22,15 @@ class FakeAudioBackend : public IAudioBackend {
     std::string path;  // for Load
   };
 
-  // Paths that LoadClip fails on, as an unreadable WAV would.
+  // Paths that LoadClip fails on, as an unreadable sound file would.
   std::set<std::string> unreadable;
   std::vector<Call> calls;
 
   // Each readable path gets one id, from 0, in the order first loaded.
-  AudioClipId LoadClip(const std::string& wavPath) override {
-    calls.push_back({Op::Load, -1, kNoClip, 0.0f, wavPath});
-    if (unreadable.count(wavPath) != 0) return kNoClip;
-    auto [it, added] = ids_.try_emplace(wavPath, static_cast<AudioClipId>(ids_.size()));
+  AudioClipId LoadClip(const std::string& path) override {
+    calls.push_back({Op::Load, -1, kNoClip, 0.0f, path});
+    if (unreadable.count(path) != 0) return kNoClip;
+    auto [it, added] = ids_.try_emplace(path, static_cast<AudioClipId>(ids_.size()));
     return it->second;
   }
   void PlayOneShot(int voice, AudioClipId clip, float volume) override {
@@ -50,8 +50,8 @@ class FakeAudioBackend : public IAudioBackend {
   }
 
   // The id LoadClip gave the path; kNoClip when it was never loaded or could not be.
-  AudioClipId IdOf(const std::string& wavPath) const {
-    auto it = ids_.find(wavPath);
+  AudioClipId IdOf(const std::string& path) const {
+    auto it = ids_.find(path);
     return it == ids_.end() ? kNoClip : it->second;
   }
   // The voice's volume now: 1 until it is set, as on a real device.

@@ -160,9 +160,19 @@ describe('the game in the browser', () => {
     }
   });
 
-  test('a touch drag places a tray piece on the board', async () => {
+  test('a touch drag places a tray piece on the board, and a sound starts', async () => {
+    // Counts the sounds Web Audio starts.
+    const countSounds = () => {
+      window.soundsStarted = 0;
+      const start = AudioBufferSourceNode.prototype.start;
+      AudioBufferSourceNode.prototype.start = function(...args) {
+        window.soundsStarted++;
+        return start.apply(this, args);
+      };
+    };
     await withBrowser(async (browser) => {
-      const page = await game.open(browser, server.url, ['--start', 'challenge', '--seed', '11']);
+      const page = await game.open(browser, server.url, ['--start', 'challenge', '--seed', '11'],
+                                   {before: countSounds});
       const ready = await game.waitForTray(page);
       assert.equal(game.filledCells(ready), 0);
       const finger = new Finger(await page.createCDPSession(), game.PHONE.deviceScaleFactor);
@@ -180,6 +190,8 @@ describe('the game in the browser', () => {
       const placed = await waitForCondition(page, (s) => game.filledCells(s) > 0,
                                             'the drag placed nothing on the board');
       assert.equal(game.filledCells(placed), ready.tray[1].blocks.length);
+      // The press made the audio context; picking up and placing the piece sound.
+      await page.waitForFunction(() => window.soundsStarted > 0, {timeout: 5000, polling: 50});
       assert.deepEqual(page.errors, []);
     });
   });

@@ -447,4 +447,10 @@ std::span<const SoundEffect> SoundEffects() {
   return kEffects;
 }
 
+Clip MakeEffect(const SoundEffect& effect) {
+  Clip clip = effect.make();
+  clip.Normalise(kEffectPeakDbfs);
+  return clip;
+}
+
 }  // namespace quadrille::sound

@@ -18,6 +18,9 @@ inline constexpr double kEffectPeakDbfs = -3.0;
 
 std::span<const SoundEffect> SoundEffects();
 
+// The effect as the game gets it: made by its recipe and brought to the effects' peak level.
+Clip MakeEffect(const SoundEffect& effect);
+
 // The frequency of a MIDI note number (69 is A4 at 440 Hz).
 double NoteFrequency(double note);
 

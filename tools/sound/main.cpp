@@ -1,18 +1,20 @@
-// quadrille_sound: synthesises every sound the game plays, and its music loop, as 16-bit mono
-// 44.1 kHz WAV files in the given folder, with a manifest.json the game reads them by. Run by
-// the build; noise is seeded, so every run writes the same bytes.
+// quadrille_sound: synthesises every sound the game plays, and its music loop, as mono 44.1 kHz
+// Ogg Vorbis files in the given folder, with a manifest.json the game reads them by. Run by the
+// build; noise is seeded and the encoder repeatable, so every run writes the same bytes.
 //
 //   quadrille_sound <sounds folder>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "Music.h"
+#include "OggWriter.h"
 #include "SoundEffects.h"
-#include "WavWriter.h"
 
 int main(int argc, char** argv) {
   using namespace quadrille::sound;
@@ -32,17 +34,28 @@ int main(int argc, char** argv) {
   std::filesystem::remove(manifestFile, error);
 
   bool ok = true;
+  std::set<std::filesystem::path> written;
   nlohmann::ordered_json sounds = nlohmann::ordered_json::array();
   for (const SoundEffect& effect : SoundEffects()) {
-    Clip clip = effect.make();
-    clip.Normalise(kEffectPeakDbfs);
-    const std::string file = std::string(effect.name) + ".wav";
-    ok &= WavWriter::Write(folder / file, clip);
+    const std::string file = std::string(effect.name) + ".ogg";
+    ok &= OggWriter::Write(folder / file, MakeEffect(effect));
+    written.insert(file);
     sounds.push_back({{"name", effect.name}, {"file", file}});
   }
-  const std::string musicFile = "music.wav";
-  ok &= WavWriter::Write(folder / musicFile, MakeMusic());
+  const std::string musicFile = "music.ogg";
+  ok &= OggWriter::Write(folder / musicFile, MakeMusic());
+  written.insert(musicFile);
   if (!ok) return 1;
+  // Sounds an earlier run left (an older format, a renamed clip) would ship without ever playing.
+  std::vector<std::filesystem::path> stale;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    const std::filesystem::path extension = entry.path().extension();
+    if ((extension == ".ogg" || extension == ".wav") && !written.count(entry.path().filename())) {
+      stale.push_back(entry.path());
+    }
+  }
+  for (const std::filesystem::path& file : stale)
+    std::filesystem::remove(file, error);
 
   // Written last: the build takes the manifest as the sign that the folder is complete.
   const nlohmann::ordered_json manifest = {{"sounds", sounds}, {"music", musicFile}};

@@ -7,8 +7,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 #include "engine/Log.h"
+#include "platform/soft/OggClipDecoder.h"
 
 namespace quadrille {
 namespace {
@@ -31,36 +34,75 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open(std::string* error) {
     return none;
   }
   Mix_AllocateChannels(kChannels);
-  return std::unique_ptr<SdlAudioBackend>(new SdlAudioBackend());
+  int rate = 0;
+  Uint16 format = 0;
+  int channels = 0;
+  if (Mix_QuerySpec(&rate, &format, &channels) == 0) {
+    auto none = fail("the audio device did not say its format");
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return none;
+  }
+  return std::unique_ptr<SdlAudioBackend>(new SdlAudioBackend(rate, format, channels));
 }
 
-SdlAudioBackend::SdlAudioBackend() : channels_(kChannels) {}
+SdlAudioBackend::SdlAudioBackend(int rate, uint16_t format, int channels)
+    : deviceRate_(rate), deviceFormat_(format), deviceChannels_(channels), channels_(kChannels) {}
 
 SdlAudioBackend::~SdlAudioBackend() {
   Mix_HaltChannel(-1);
-  for (Mix_Chunk* chunk : clips_)
-    Mix_FreeChunk(chunk);
+  for (LoadedClip& clip : clips_)
+    Mix_FreeChunk(clip.chunk);
   Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-AudioClipId SdlAudioBackend::LoadClip(const std::string& wavPath) {
-  auto known = clipByPath_.find(wavPath);
+AudioClipId SdlAudioBackend::LoadClip(const std::string& path) {
+  auto known = clipByPath_.find(path);
   if (known != clipByPath_.end()) return known->second;
-  Mix_Chunk* chunk = Mix_LoadWAV(wavPath.c_str());
-  if (!chunk) {
-    Log::Error("could not read sound " + wavPath + ": " + Mix_GetError());
+  // A file that cannot be read or decoded has been logged with its reason by the decoder.
+  const std::optional<std::vector<uint8_t>> bytes = OggClipDecoder::ReadFile(path);
+  if (!bytes) return kNoClip;
+  const std::optional<DecodedClip> decoded = OggClipDecoder::DecodeAll(*bytes, path);
+  if (!decoded) return kNoClip;
+  LoadedClip clip;
+  clip.samples = ToDeviceFormat(*decoded, path);
+  if (clip.samples.empty()) return kNoClip;
+  clip.chunk = Mix_QuickLoad_RAW(clip.samples.data(), static_cast<Uint32>(clip.samples.size()));
+  if (clip.chunk == nullptr) {
+    Log::Error("could not read sound " + path + ": " + Mix_GetError());
     return kNoClip;
   }
   const auto id = static_cast<AudioClipId>(clips_.size());
-  clips_.push_back(chunk);
-  clipByPath_.emplace(wavPath, id);
+  // The chunk points into the samples' heap block, which moving the vector keeps in place.
+  clips_.push_back(std::move(clip));
+  clipByPath_.emplace(path, id);
   return id;
+}
+
+std::vector<uint8_t> SdlAudioBackend::ToDeviceFormat(const DecodedClip& clip,
+                                                     const std::string& path) const {
+  std::vector<uint8_t> out;
+  SDL_AudioStream* stream =
+      SDL_NewAudioStream(AUDIO_F32SYS, static_cast<Uint8>(clip.channels), clip.sampleRate,
+                         deviceFormat_, static_cast<Uint8>(deviceChannels_), deviceRate_);
+  const auto bytes = static_cast<int>(clip.samples.size() * sizeof(float));
+  if (stream == nullptr || SDL_AudioStreamPut(stream, clip.samples.data(), bytes) != 0 ||
+      SDL_AudioStreamFlush(stream) != 0) {
+    Log::Error("could not convert sound " + path + " for the audio device: " + SDL_GetError());
+  } else {
+    out.resize(static_cast<size_t>(SDL_AudioStreamAvailable(stream)));
+    const int got = SDL_AudioStreamGet(stream, out.data(), static_cast<int>(out.size()));
+    out.resize(got > 0 ? static_cast<size_t>(got) : 0);
+    if (out.empty()) Log::Error("could not convert sound " + path + " for the audio device");
+  }
+  if (stream != nullptr) SDL_FreeAudioStream(stream);
+  return out;
 }
 
 Mix_Chunk* SdlAudioBackend::Clip(AudioClipId clip) const {
   if (clip < 0 || static_cast<size_t>(clip) >= clips_.size()) return nullptr;
-  return clips_[static_cast<size_t>(clip)];
+  return clips_[static_cast<size_t>(clip)].chunk;
 }
 
 float SdlAudioBackend::VoiceVolume(int voice) const {

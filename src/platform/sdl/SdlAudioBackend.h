@@ -1,12 +1,16 @@
 // Plays the game's sounds through SDL_mixer. Each voice is a channel group: its one-shots take
 // free channels of the shared pool, and its loop keeps a channel of its own.
 //
-// Implements: opening the default audio device (none: play goes on silent), clips loaded whole
-// from sound files, one-shots and one loop per voice, stopping a voice, per-sound and per-voice
-// volume; with all 24 channels busy a new sound takes over the oldest one-shot.
-// Does not: stream music from disk, pan, change pitch, fade, or pick an audio device.
+// Implements: opening the default audio device (none: play goes on silent), clips decoded whole
+// from Ogg Vorbis files by the game's own decoder (OggClipDecoder, as in the browser) and
+// converted once to the device's format, one-shots and one loop per voice, stopping a voice,
+// per-sound and per-voice volume; with all 24 channels busy a new sound takes over the oldest
+// one-shot.
+// Does not: stream music from disk, decode in the background (a clip is decoded when first
+// played), read other sound formats, pan, change pitch, fade, or pick an audio device.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -19,6 +23,8 @@ struct Mix_Chunk;
 
 namespace quadrille {
 
+struct DecodedClip;
+
 class SdlAudioBackend final : public IAudioBackend {
  public:
   static constexpr int kChannels = 24;
@@ -30,7 +36,7 @@ class SdlAudioBackend final : public IAudioBackend {
   SdlAudioBackend(const SdlAudioBackend&) = delete;
   SdlAudioBackend& operator=(const SdlAudioBackend&) = delete;
 
-  AudioClipId LoadClip(const std::string& wavPath) override;
+  AudioClipId LoadClip(const std::string& path) override;
   void PlayOneShot(int voice, AudioClipId clip, float volume) override;
   void PlayLoop(int voice, AudioClipId clip, float volume) override;
   void StopVoice(int voice) override;
@@ -44,7 +50,16 @@ class SdlAudioBackend final : public IAudioBackend {
     uint64_t startedAt = 0;    // for taking over the oldest one-shot when all are busy
   };
 
-  SdlAudioBackend();
+  // A clip in the device's format; SDL_mixer plays from the samples without owning them.
+  struct LoadedClip {
+    std::vector<uint8_t> samples;
+    Mix_Chunk* chunk = nullptr;
+  };
+
+  SdlAudioBackend(int rate, uint16_t format, int channels);
+  // The decoded clip converted to the device's rate, sample format and channels; empty, with the
+  // reason logged, when SDL cannot convert it.
+  std::vector<uint8_t> ToDeviceFormat(const DecodedClip& clip, const std::string& path) const;
   Mix_Chunk* Clip(AudioClipId clip) const;
   // A channel for a new one-shot or loop: a silent pool channel, else the oldest one-shot.
   int FreeChannel();
@@ -53,7 +68,11 @@ class SdlAudioBackend final : public IAudioBackend {
   // The channel's volume: its sound's own times its voice's.
   void ApplyVolume(int channel);
 
-  std::vector<Mix_Chunk*> clips_;
+  // What the device was opened with, which may differ from what was asked for.
+  int deviceRate_;
+  uint16_t deviceFormat_;
+  int deviceChannels_;
+  std::vector<LoadedClip> clips_;
   std::unordered_map<std::string, AudioClipId> clipByPath_;
   std::vector<Channel> channels_;
   std::map<int, float> voiceVolume_;
