@@ -5,6 +5,7 @@
 #include <map>
 #include <utility>
 
+#include "core/ConstValue.h"
 #include "engine/Button.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
@@ -14,8 +15,10 @@
 #include "gameflow/GameManager.h"
 #include "gameflow/OutOfMovePopup.h"
 #include "gameflow/WinPopup.h"
+#include "levels/ScoreTimeTarget.h"
 #include "playfield/BlockBoard.h"
 #include "playfield/BlockObj.h"
+#include "playfield/BlockTarget.h"
 #include "playfield/BoardContainer.h"
 #include "playfield/BoardGeometry.h"
 #include "playfield/Piece.h"
@@ -82,8 +85,10 @@ bool FitsAnywhere(const Occupancy& grid, const std::vector<Offset>& shape) {
   return false;
 }
 
-// Places the shape, clears full rows and columns; returns the lines cleared.
-int PlaceAndClear(Occupancy& grid, const std::vector<Offset>& shape, int ax, int ay) {
+// Places the shape, clears full rows and columns; returns the lines cleared. cleared, when
+// given, receives the cells the lines took (a cell on two lines twice: it takes two hits).
+int PlaceAndClear(Occupancy& grid, const std::vector<Offset>& shape, int ax, int ay,
+                  std::vector<std::pair<int, int>>* cleared = nullptr) {
   const int n = static_cast<int>(grid.size());
   for (const Offset& o : shape)
     grid[ax + o.dx][ay + o.dy] = 1;
@@ -96,6 +101,17 @@ int PlaceAndClear(Occupancy& grid, const std::vector<Offset>& shape, int ax, int
     }
     if (row) rows.push_back(i);
     if (col) cols.push_back(i);
+  }
+  if (cleared != nullptr) {
+    cleared->clear();
+    for (int x : rows) {
+      for (int j = 0; j < n; ++j)
+        cleared->emplace_back(x, j);
+    }
+    for (int y : cols) {
+      for (int j = 0; j < n; ++j)
+        cleared->emplace_back(j, y);
+    }
   }
   for (int x : rows) {
     for (int j = 0; j < n; ++j)
@@ -134,6 +150,36 @@ double Openness(const Occupancy& grid) {
   return value;
 }
 
+// What a hit on the cell does for the level's goals: a goal block whose goal is still open
+// collected (a colour block only in its right colour), or an ice layer broken (the last one
+// counts for an ice goal; every one brings it nearer).
+double GoalValue(const BlockBoard* cell, const GameManager& game) {
+  const BlockTarget* action = cell != nullptr ? cell->blockTargetAction : nullptr;
+  if (action == nullptr || !cell->GetBlockData()) return 0;
+  constexpr double kCollect = 20;
+  constexpr double kIceLayer = 9;
+  if (const IBlockStatusAction* ice = action->GetStatusAction(); ice && ice->HasBlockStatus()) {
+    return game.FindTargetUI(ConstValue::WOOD_OBSTAIN_TARGET_ID) != nullptr ? kIceLayer : 2;
+  }
+  const Target* goal = action->GetTarget().get();
+  if (goal == nullptr || goal->CompleteTarget()) return 0;
+  if (cell->GetBlockData()->id == ConstValue::COLOR_TARGET_ID && !action->IsColorCorrect()) {
+    return -kCollect / 2;  // a wrong colour wastes the block
+  }
+  return kCollect;
+}
+
+// A timed goal running short of time: lines (score) count for more than a tidy board.
+bool ClockRunningShort(const GameManager& game) {
+  constexpr int kShortSeconds = 30;
+  const LevelData* level = game.GetCurrentLevelData();
+  if (game.GetGameMode() == GameMode::CHALLENGE || level == nullptr || level->targets.empty()) {
+    return false;
+  }
+  const auto* timed = dynamic_cast<const ScoreTimeTarget*>(level->targets.front().get());
+  return timed != nullptr && timed->timeRemain < kShortSeconds;
+}
+
 }  // namespace
 
 AutoPlayer::Plan AutoPlayer::ChoosePlacement() const {
@@ -153,6 +199,8 @@ AutoPlayer::Plan AutoPlayer::ChoosePlacement() const {
   for (int slot = 0; slot < PieceManager::kSlots; ++slot) {
     if (Piece* piece = tray->GetPiecesInGame()[slot]) shapes[slot] = OffsetsOf(*piece);
   }
+  const double lineWeight = ClockRunningShort(*game) ? 24.0 : 12.0;
+  std::vector<std::pair<int, int>> cleared;
   bool found = false;
   for (int slot = 0; slot < PieceManager::kSlots; ++slot) {
     Piece* piece = tray->GetPiecesInGame()[slot];
@@ -161,8 +209,10 @@ AutoPlayer::Plan AutoPlayer::ChoosePlacement() const {
       for (int ay = -4; ay < n; ++ay) {
         if (!Fits(grid, shapes[slot], ax, ay)) continue;
         Occupancy after = grid;
-        const int lines = PlaceAndClear(after, shapes[slot], ax, ay);
-        double value = 12.0 * lines + (lines > 1 ? 6.0 * lines : 0.0) + Openness(after);
+        const int lines = PlaceAndClear(after, shapes[slot], ax, ay, &cleared);
+        double value = lineWeight * lines + (lines > 1 ? 6.0 * lines : 0.0) + Openness(after);
+        for (const auto& [cx, cy] : cleared)
+          value += GoalValue(cells[{cx, cy}], *game);
         for (int other = 0; other < PieceManager::kSlots; ++other) {
           if (other != slot && !shapes[other].empty() && !FitsAnywhere(after, shapes[other])) {
             value -= 25;  // this placement would strand another piece of the tray

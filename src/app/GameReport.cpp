@@ -12,6 +12,7 @@
 #include "levels/CollectTarget.h"
 #include "levels/ScoreTimeTarget.h"
 #include "playfield/BlockBoard.h"
+#include "playfield/BoardContainer.h"
 #include "playfield/Piece.h"
 #include "playfield/PieceManager.h"
 #include "playfield/PlayingManager.h"
@@ -82,6 +83,20 @@ std::string GameReport::StateDump(Engine& engine) {
     }
   }
   state["grid"] = std::move(grid);
+  // Every cell of the board in play, by its grid place: the block id it holds (-1: none) and
+  // that block's status (its ice layers).
+  Json cells = Json::array();
+  if (game != nullptr && game->GetCurrentBoard() != nullptr) {
+    for (const BlockBoard* cell : game->GetCurrentBoard()->GetBlocks()) {
+      const BlockDataRef& data = cell->GetBlockData();
+      const bool shown = data != nullptr && !cell->CanPlace();
+      cells.push_back({{"x", cell->x},
+                       {"y", cell->y},
+                       {"id", shown ? data->id : -1},
+                       {"blockStatus", shown ? static_cast<int>(data->blockStatus) : 0}});
+    }
+  }
+  state["cells"] = std::move(cells);
   Json slots = Json::array();
   for (int i = 0; i < PieceManager::kSlots; ++i) {
     Piece* piece = tray ? tray->GetPiecesInGame()[i] : nullptr;

@@ -48,15 +48,17 @@ TEST(GameReportTest, SummaryAndStateDumpKeys) {
 
   // The dump's keys in any order: it is read by name.
   const auto state = nlohmann::json::parse(GameReport::StateDump(engine));
-  EXPECT_EQ(Keys(state),
-            (std::vector<std::string>{"bestScore", "boardType", "frames", "gameMode", "gold",
-                                      "grid", "lastLevel", "linesCleared", "moves", "popups",
-                                      "saveProblem", "score", "screen", "targets", "tray"}));
+  EXPECT_EQ(Keys(state), (std::vector<std::string>{"bestScore", "boardType", "cells", "frames",
+                                                   "gameMode", "gold", "grid", "lastLevel",
+                                                   "linesCleared", "moves", "popups", "saveProblem",
+                                                   "score", "screen", "targets", "tray"}));
   EXPECT_EQ(state["gameMode"], "CHALLENGE");
   EXPECT_EQ(state["boardType"], "Classic_10x10");
   ASSERT_EQ(state["grid"].size(), 10u);
   for (const auto& row : state["grid"])
     EXPECT_EQ(row.size(), 10u);
+  ASSERT_EQ(state["cells"].size(), 100u) << "every cell, with its block id and status";
+  EXPECT_EQ(Keys(state["cells"][0]), (std::vector<std::string>{"blockStatus", "id", "x", "y"}));
   ASSERT_EQ(state["tray"].size(), 3u);
   for (const auto& slot : state["tray"]) {
     EXPECT_EQ(Keys(slot),

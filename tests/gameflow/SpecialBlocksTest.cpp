@@ -125,11 +125,11 @@ TEST_F(SpecialBlocksTest, MagnetsLinkWithIceFreePartnersOnTheirLines) {
   };
   const Case cases[] = {
       {"alone", {{3, 5, kRed}, {5, 0, kRed}}, {}, 0},
-      {"pairedOnItsRow", {{3, 5, kRed}, {3, 7, kMagnet}, {5, 0, kRed}}, {{3, 0}, {3, 5}, {3, 7}}, 2},
-      {"partnerUnderIce",
-       {{3, 5, kRed}, {3, 7, kMagnet, BlockStatusType::HALF_FREEZE}},
-       {},
-       0},
+      {"pairedOnItsRow",
+       {{3, 5, kRed}, {3, 7, kMagnet}, {5, 0, kRed}},
+       {{3, 0}, {3, 5}, {3, 7}},
+       2},
+      {"partnerUnderIce", {{3, 5, kRed}, {3, 7, kMagnet, BlockStatusType::HALF_FREEZE}}, {}, 0},
       {"partnersOnBothLines",
        {{3, 5, kRed}, {3, 7, kMagnet}, {6, 0, kMagnet}, {1, 0, kRed}},
        {{3, 0}, {3, 5}, {3, 7}, {6, 0}, {1, 0}},
@@ -157,7 +157,8 @@ TEST_F(SpecialBlocksTest, ColourBlocksStartAlikeSwitchAfterEveryPlacementAndCoun
   Play(LevelText(BoardType::Classic_8x8, TargetType::COLLECT, {Collect(kColor, 3, 0)},
                  {{1, 1, kColor}, {1, 4, kColor}, {5, 2, kColor}}));
   auto state = [&](int x, int y) {
-    return Cell(x, y).blockTargetAction != nullptr && Cell(x, y).blockTargetAction->IsColorCorrect();
+    return Cell(x, y).blockTargetAction != nullptr &&
+           Cell(x, y).blockTargetAction->IsColorCorrect();
   };
   const bool start = state(1, 1);
   EXPECT_EQ(state(1, 4), start);
@@ -238,9 +239,8 @@ TEST_F(SpecialBlocksTest, TheScoreGoalEndsTheGameAtTimeZero) {
 }
 
 TEST_F(SpecialBlocksTest, ASavedGameWhoseGoalsDoNotMatchItsLevelIsKeptAside) {
-  const std::string file =
-      LevelText(BoardType::Classic_8x8, TargetType::COLLECT, {Collect(kStar, 3), Collect(kIce, 2)},
-                {{0, 0, kStar}});
+  const std::string file = LevelText(BoardType::Classic_8x8, TargetType::COLLECT,
+                                     {Collect(kStar, 3), Collect(kIce, 2)}, {{0, 0, kStar}});
   struct Case {
     const char* name;
     Goals goals;
