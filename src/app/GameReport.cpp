@@ -12,6 +12,7 @@
 #include "levels/CollectTarget.h"
 #include "levels/ScoreTimeTarget.h"
 #include "playfield/BlockBoard.h"
+#include "playfield/BoosterUse.h"
 #include "playfield/Piece.h"
 #include "playfield/PieceManager.h"
 #include "playfield/PlayingManager.h"
@@ -90,6 +91,7 @@ std::string GameReport::StateDump(Engine& engine) {
                      {"canSelect", piece ? piece->CanSeleted : false}});
   }
   state["tray"] = std::move(slots);
+  state["booster"] = std::string(EnumName(ActiveBooster()));
   state["gold"] = game ? game->GetDataInGame().gold : 0;
   state["score"] = game ? game->GetCurrentScore() : 0;
   state["bestScore"] = game ? game->GetBestScore() : 0;
