@@ -13,6 +13,7 @@
 #include "levels/ScoreTimeTarget.h"
 #include "playfield/BlockBoard.h"
 #include "playfield/BoardContainer.h"
+#include "playfield/BoosterUse.h"
 #include "playfield/Piece.h"
 #include "playfield/PieceManager.h"
 #include "playfield/PlayingManager.h"
@@ -105,6 +106,7 @@ std::string GameReport::StateDump(Engine& engine) {
                      {"canSelect", piece ? piece->CanSeleted : false}});
   }
   state["tray"] = std::move(slots);
+  state["booster"] = std::string(EnumName(ActiveBooster()));
   state["gold"] = game ? game->GetDataInGame().gold : 0;
   state["score"] = game ? game->GetCurrentScore() : 0;
   state["bestScore"] = game ? game->GetBestScore() : 0;

@@ -278,6 +278,8 @@ void PlayingManager::ReleasePiece() {
     piece.SetSelected(false);
   } else {
     piece.ChangePieceRotation();  // a tap
+    // The turned piece is kept with the level's progress, as a move's tray is.
+    SaveTray();
   }
   selectedPiece = nullptr;
   IsDrag = false;
