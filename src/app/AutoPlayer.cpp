@@ -5,19 +5,24 @@
 #include <map>
 #include <utility>
 
+#include "core/ConstValue.h"
 #include "engine/Button.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/SpriteRenderer.h"
+#include "gameflow/BoosterManager.h"
 #include "gameflow/GameManager.h"
 #include "gameflow/OutOfMovePopup.h"
 #include "gameflow/WinPopup.h"
+#include "levels/ScoreTimeTarget.h"
 #include "playfield/BlockBoard.h"
 #include "playfield/BlockObj.h"
+#include "playfield/BlockTarget.h"
 #include "playfield/BoardContainer.h"
 #include "playfield/BoardGeometry.h"
+#include "playfield/BoosterUse.h"
 #include "playfield/Piece.h"
 #include "playfield/PieceManager.h"
 #include "playfield/PlayingManager.h"
@@ -52,13 +57,24 @@ struct Offset {
 
 using Occupancy = std::vector<std::vector<char>>;  // [x][y]: 1 filled, 0 empty, 2 not in play
 
+Offset OffsetAt(Vector3 local) {
+  return {static_cast<int>(std::lround(local.y / BoardGeometry::kPieceBlockPitch)),
+          static_cast<int>(std::lround(local.x / BoardGeometry::kPieceBlockPitch))};
+}
+
 std::vector<Offset> OffsetsOf(const Piece& piece) {
   std::vector<Offset> offsets;
-  for (BlockObj* block : piece.GetBlockObjs()) {
-    const Vector3 local = block->transform().localPosition();
-    offsets.push_back({static_cast<int>(std::lround(local.y / BoardGeometry::kPieceBlockPitch)),
-                       static_cast<int>(std::lround(local.x / BoardGeometry::kPieceBlockPitch))});
-  }
+  for (BlockObj* block : piece.GetBlockObjs())
+    offsets.push_back(OffsetAt(block->transform().localPosition()));
+  return offsets;
+}
+
+// The piece's blocks in one of its authored rotations.
+std::vector<Offset> OffsetsOf(const Piece& piece, int rotation) {
+  std::vector<Offset> offsets;
+  for (const BlockRotationData& data :
+       piece.blockRotationDataGroup[static_cast<size_t>(rotation)].blockRotationDatas)
+    offsets.push_back(OffsetAt(data.position));
   return offsets;
 }
 
@@ -82,8 +98,10 @@ bool FitsAnywhere(const Occupancy& grid, const std::vector<Offset>& shape) {
   return false;
 }
 
-// Places the shape, clears full rows and columns; returns the lines cleared.
-int PlaceAndClear(Occupancy& grid, const std::vector<Offset>& shape, int ax, int ay) {
+// Places the shape, clears full rows and columns; returns the lines cleared. cleared, when
+// given, receives the cells the lines took (a cell on two lines twice: it takes two hits).
+int PlaceAndClear(Occupancy& grid, const std::vector<Offset>& shape, int ax, int ay,
+                  std::vector<std::pair<int, int>>* cleared = nullptr) {
   const int n = static_cast<int>(grid.size());
   for (const Offset& o : shape)
     grid[ax + o.dx][ay + o.dy] = 1;
@@ -96,6 +114,17 @@ int PlaceAndClear(Occupancy& grid, const std::vector<Offset>& shape, int ax, int
     }
     if (row) rows.push_back(i);
     if (col) cols.push_back(i);
+  }
+  if (cleared != nullptr) {
+    cleared->clear();
+    for (int x : rows) {
+      for (int j = 0; j < n; ++j)
+        cleared->emplace_back(x, j);
+    }
+    for (int y : cols) {
+      for (int j = 0; j < n; ++j)
+        cleared->emplace_back(j, y);
+    }
   }
   for (int x : rows) {
     for (int j = 0; j < n; ++j)
@@ -134,6 +163,62 @@ double Openness(const Occupancy& grid) {
   return value;
 }
 
+// What a hit on the cell does for the level's goals: a goal block whose goal is still open
+// collected (a colour block only in its right colour), or an ice layer broken (the last one
+// counts for an ice goal; every one brings it nearer).
+double GoalValue(const BlockBoard* cell, const GameManager& game) {
+  const BlockTarget* action = cell != nullptr ? cell->blockTargetAction : nullptr;
+  if (action == nullptr || !cell->GetBlockData()) return 0;
+  constexpr double kCollect = 20;
+  constexpr double kIceLayer = 9;
+  if (const IBlockStatusAction* ice = action->GetStatusAction(); ice && ice->HasBlockStatus()) {
+    return game.FindTargetUI(ConstValue::WOOD_OBSTAIN_TARGET_ID) != nullptr ? kIceLayer : 2;
+  }
+  const Target* goal = action->GetTarget().get();
+  if (goal == nullptr || goal->CompleteTarget()) return 0;
+  if (cell->GetBlockData()->id == ConstValue::COLOR_TARGET_ID && !action->IsColorCorrect()) {
+    return -kCollect / 2;  // a wrong colour wastes the block
+  }
+  return kCollect;
+}
+
+// A timed goal running short of time: lines (score) count for more than a tidy board.
+bool ClockRunningShort(const GameManager& game) {
+  constexpr int kShortSeconds = 30;
+  const LevelData* level = game.GetCurrentLevelData();
+  if (game.GetGameMode() == GameMode::CHALLENGE || level == nullptr || level->targets.empty()) {
+    return false;
+  }
+  const auto* timed = dynamic_cast<const ScoreTimeTarget*>(level->targets.front().get());
+  return timed != nullptr && timed->timeRemain < kShortSeconds;
+}
+
+// The board in play as an occupancy grid, and its cells by their coordinates.
+Occupancy GridOf(GameManager& game, std::map<std::pair<int, int>, BlockBoard*>* cells = nullptr) {
+  const int n = game.GetCurrentSizeBoard();
+  Occupancy grid(static_cast<size_t>(n), std::vector<char>(static_cast<size_t>(n), 2));
+  for (BlockBoard* cell : game.GetCurrentBoard()->GetBlocks()) {
+    if (cell->x < 0 || cell->y < 0 || cell->x >= n || cell->y >= n) continue;
+    grid[cell->x][cell->y] = cell->CanPlace() ? 0 : 1;
+    if (cells != nullptr) (*cells)[{cell->x, cell->y}] = cell;
+  }
+  return grid;
+}
+
+// A tray piece that fits nowhere now but would in another of its rotations.
+Piece* PieceThatFitsTurned(GameManager& game, PieceManager& tray) {
+  const Occupancy grid = GridOf(game);
+  for (Piece* piece : tray.GetPiecesInGame()) {
+    if (piece == nullptr || piece->CanSeleted) continue;
+    for (int r = 0; r < piece->TotalPieceCanRotation(); ++r) {
+      if (r != piece->GetCurrentRotation() && FitsAnywhere(grid, OffsetsOf(*piece, r))) {
+        return piece;
+      }
+    }
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 AutoPlayer::Plan AutoPlayer::ChoosePlacement() const {
@@ -142,17 +227,14 @@ AutoPlayer::Plan AutoPlayer::ChoosePlacement() const {
   PieceManager* tray = PieceManager::Instance();
   if (game == nullptr || tray == nullptr || game->GetCurrentBoard() == nullptr) return best;
   const int n = game->GetCurrentSizeBoard();
-  Occupancy grid(static_cast<size_t>(n), std::vector<char>(static_cast<size_t>(n), 2));
   std::map<std::pair<int, int>, BlockBoard*> cells;
-  for (BlockBoard* cell : game->GetCurrentBoard()->GetBlocks()) {
-    if (cell->x < 0 || cell->y < 0 || cell->x >= n || cell->y >= n) continue;
-    grid[cell->x][cell->y] = cell->CanPlace() ? 0 : 1;
-    cells[{cell->x, cell->y}] = cell;
-  }
+  const Occupancy grid = GridOf(*game, &cells);
   std::vector<std::vector<Offset>> shapes(PieceManager::kSlots);
   for (int slot = 0; slot < PieceManager::kSlots; ++slot) {
     if (Piece* piece = tray->GetPiecesInGame()[slot]) shapes[slot] = OffsetsOf(*piece);
   }
+  const double lineWeight = ClockRunningShort(*game) ? 24.0 : 12.0;
+  std::vector<std::pair<int, int>> cleared;
   bool found = false;
   for (int slot = 0; slot < PieceManager::kSlots; ++slot) {
     Piece* piece = tray->GetPiecesInGame()[slot];
@@ -161,8 +243,10 @@ AutoPlayer::Plan AutoPlayer::ChoosePlacement() const {
       for (int ay = -4; ay < n; ++ay) {
         if (!Fits(grid, shapes[slot], ax, ay)) continue;
         Occupancy after = grid;
-        const int lines = PlaceAndClear(after, shapes[slot], ax, ay);
-        double value = 12.0 * lines + (lines > 1 ? 6.0 * lines : 0.0) + Openness(after);
+        const int lines = PlaceAndClear(after, shapes[slot], ax, ay, &cleared);
+        double value = lineWeight * lines + (lines > 1 ? 6.0 * lines : 0.0) + Openness(after);
+        for (const auto& [cx, cy] : cleared)
+          value += GoalValue(cells[{cx, cy}], *game);
         for (int other = 0; other < PieceManager::kSlots; ++other) {
           if (other != slot && !shapes[other].empty() && !FitsAnywhere(after, shapes[other])) {
             value -= 25;  // this placement would strand another piece of the tray
@@ -246,6 +330,24 @@ Button* AutoPlayer::PopupChoice() const {
   return nullptr;
 }
 
+Button* AutoPlayer::BoosterChoice() const {
+  GameManager* game = GameManager::Instance();
+  BoosterManager* boosters = BoosterManager::InstanceIfExists();
+  PieceManager* tray = PieceManager::Instance();
+  if (game == nullptr || boosters == nullptr || tray == nullptr) return nullptr;
+  if (game->GetGameMode() != GameMode::LEVEL || !boosters->CanSell()) return nullptr;
+  const int gold = game->GetDataInGame().gold;
+  auto affordable = [&](int id) -> Button* {
+    const size_t i = static_cast<size_t>(id);
+    if (i >= boosters->buttonsBooster.size() || i >= boosters->hintInfors.size()) return nullptr;
+    return gold >= boosters->hintInfors[i].goldBuy ? boosters->buttonsBooster[i] : nullptr;
+  };
+  if (PieceThatFitsTurned(*game, *tray) != nullptr) {
+    if (Button* rotation = affordable(BoosterManager::kRotation)) return rotation;
+  }
+  return affordable(BoosterManager::kNewPieces);
+}
+
 Vector3 AutoPlayer::ButtonCentre(const Button& button) const {
   Vector3 corners[4];
   RectTransform* rect = button.gameObject().GetComponent<RectTransform>();
@@ -254,15 +356,20 @@ Vector3 AutoPlayer::ButtonCentre(const Button& button) const {
   return (corners[0] + corners[2]) * 0.5f;
 }
 
+void AutoPlayer::Tap(Vector3 at, PlatformEvents& events) {
+  events.push_back(PointerAt(PlatformEvent::Type::PointerMove, at));
+  events.push_back(PointerAt(PlatformEvent::Type::PointerDown, at));
+  tapAt_ = at;
+  phase_ = Phase::Tapping;
+}
+
 PlatformEvents AutoPlayer::NextEvents() {
   PlatformEvents events;
   if (phase_ == Phase::Waiting || phase_ == Phase::Tapping) {
     // A popup on top pauses the board: answer it first.
     Button* choice = PopupChoice();
     if (phase_ == Phase::Tapping) {
-      if (tapping_ != nullptr) {
-        events.push_back(PointerAt(PlatformEvent::Type::PointerUp, ButtonCentre(*tapping_)));
-      }
+      events.push_back(PointerAt(PlatformEvent::Type::PointerUp, tapAt_));
       tapping_ = nullptr;
       popupFrames_ = 0;
       phase_ = Phase::Waiting;
@@ -270,11 +377,8 @@ PlatformEvents AutoPlayer::NextEvents() {
     }
     if (choice != nullptr) {
       if (++popupFrames_ < kPopupReadFrames) return events;
-      const Vector3 at = ButtonCentre(*choice);
-      events.push_back(PointerAt(PlatformEvent::Type::PointerMove, at));
-      events.push_back(PointerAt(PlatformEvent::Type::PointerDown, at));
+      Tap(ButtonCentre(*choice), events);
       tapping_ = choice;
-      phase_ = Phase::Tapping;
       return events;
     }
     popupFrames_ = 0;
@@ -287,7 +391,21 @@ PlatformEvents AutoPlayer::NextEvents() {
       quietFrames_ = ReadyForMove() ? quietFrames_ + 1 : 0;
       if (quietFrames_ < kQuietFrames) break;
       plan_ = ChoosePlacement();
-      if (plan_.slot < 0) break;  // nothing fits: the game is about to end
+      if (plan_.slot < 0) {
+        // Nothing fits: with the rotation booster, turn a piece that fits turned; in a level,
+        // buy the booster that makes a move possible; otherwise the game is about to end.
+        PieceManager* tray = PieceManager::Instance();
+        if (ActiveBooster() == BoosterType::PIECE_ROTATION) {
+          if (Piece* turn = PieceThatFitsTurned(*GameManager::Instance(), *tray)) {
+            Vector3 at = turn->GetBlockObjs().front()->transform().position();
+            Tap({at.x, at.y, 0}, events);
+          }
+        } else if (Button* booster = BoosterChoice()) {
+          Tap(ButtonCentre(*booster), events);
+        }
+        quietFrames_ = 0;
+        break;
+      }
       piece_ = PieceManager::Instance()->GetPiecesInGame()[plan_.slot];
       pointer_ = piece_->GetBlockObjs().front()->transform().position();
       pointer_.z = 0;

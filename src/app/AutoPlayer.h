@@ -2,7 +2,9 @@
 // Each move it picks a tray piece and the cells for it (preferring placements that clear lines
 // and keep the board open), presses on the piece, drags it over several frames until its blocks
 // sit over those cells, holds still while the preview settles, and releases. In the popups
-// that end a game it taps the button a sensible player would.
+// that end a game it taps the button a sensible player would. In a level where nothing fits it
+// buys a booster when the gold is there: the rotation when a turned piece would fit (and taps
+// that piece until it does), else new pieces.
 #pragma once
 
 #include <cstdint>
@@ -45,6 +47,11 @@ class AutoPlayer {
   // The button the player presses in the popup on top, or null: in the out-of-moves offer a
   // new tray when the gold is there, else no thanks; in the win popup the claim.
   Button* PopupChoice() const;
+  // In a level where no piece fits: the booster button that makes a move possible and that
+  // the gold pays for (the rotation when a piece fits turned, else new pieces), or null.
+  Button* BoosterChoice() const;
+  // Presses at the world point now; the release follows in the next frame.
+  void Tap(Vector3 at, PlatformEvents& events);
   Vector3 ButtonCentre(const Button& button) const;
   Vector3 PointerTarget() const;
   PlatformEvent PointerAt(PlatformEvent::Type type, Vector3 world) const;
@@ -64,6 +71,7 @@ class AutoPlayer {
   int failedTries_ = 0;
   int popupFrames_ = 0;
   Button* tapping_ = nullptr;
+  Vector3 tapAt_;  // where the pointer went down for a tap
 };
 
 }  // namespace quadrille

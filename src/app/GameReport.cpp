@@ -15,6 +15,7 @@
 #include "playfield/BlockBoard.h"
 #include "playfield/BlockObj.h"
 #include "playfield/BoardContainer.h"
+#include "playfield/BoosterUse.h"
 #include "playfield/Piece.h"
 #include "playfield/PieceManager.h"
 #include "playfield/PlayingManager.h"
@@ -107,6 +108,20 @@ std::string GameReport::StateDump(Engine& engine) {
   }
   state["grid"] = std::move(grid);
   state["boardScreen"] = {{"left", left}, {"top", top}, {"right", right}, {"bottom", bottom}};
+  // Every cell of the board in play, by its grid place: the block id it holds (-1: none) and
+  // that block's status (its ice layers).
+  Json cells = Json::array();
+  if (game != nullptr && game->GetCurrentBoard() != nullptr) {
+    for (const BlockBoard* cell : game->GetCurrentBoard()->GetBlocks()) {
+      const BlockDataRef& data = cell->GetBlockData();
+      const bool shown = data != nullptr && !cell->CanPlace();
+      cells.push_back({{"x", cell->x},
+                       {"y", cell->y},
+                       {"id", shown ? data->id : -1},
+                       {"blockStatus", shown ? static_cast<int>(data->blockStatus) : 0}});
+    }
+  }
+  state["cells"] = std::move(cells);
   Json slots = Json::array();
   for (int i = 0; i < PieceManager::kSlots; ++i) {
     Piece* piece = tray ? tray->GetPiecesInGame()[i] : nullptr;
@@ -124,6 +139,7 @@ std::string GameReport::StateDump(Engine& engine) {
                      {"blocks", std::move(blocks)}});
   }
   state["tray"] = std::move(slots);
+  state["booster"] = std::string(EnumName(ActiveBooster()));
   state["gold"] = game ? game->GetDataInGame().gold : 0;
   state["score"] = game ? game->GetCurrentScore() : 0;
   state["bestScore"] = game ? game->GetBestScore() : 0;

@@ -22,8 +22,11 @@
 #include "levels/DataGameContainer.h"
 #include "levels/ScoreTimeTarget.h"
 #include "levels/TargetUI.h"
+#include "playfield/BlockBoard.h"
 #include "playfield/BlockGroup.h"
+#include "playfield/BlockTarget.h"
 #include "playfield/BoardContainer.h"
+#include "playfield/GoalForecast.h"
 #include "playfield/PieceManager.h"
 #include "playfield/PlayingManager.h"
 #include "presentation/AssetManager.h"
@@ -333,6 +336,8 @@ void GameManager::CreateTargetGame() {
     const Block* block = FindBlock(collect->collectID);
     display->Setup(target, TargetType::COLLECT,
                    block != nullptr ? block->GetBlockImage() : nullptr);
+    // A count that lands may have won the level.
+    display->resultCheck = [this] { ResultGame(false); };
     if (targetPopupContainer != nullptr) {
       display->transform().SetParent(targetPopupContainer, false);
     }
@@ -416,6 +421,19 @@ Block* GameManager::FindBlock(int id) const {
 
 Block* GameManager::GetBlockNormal() const {
   return blockGroup != nullptr ? blockGroup->GetBlockNormal() : nullptr;
+}
+
+TargetType GameManager::PlayedTargetType() const {
+  if (gameMode_ == GameMode::CHALLENGE || currentLevelData_ == nullptr) return TargetType::COLLECT;
+  return currentLevelData_->targetType;
+}
+
+std::shared_ptr<Target> GameManager::FindGoal(int id) const {
+  if (gameMode_ == GameMode::CHALLENGE || currentLevelData_ == nullptr) return nullptr;
+  for (const std::shared_ptr<Target>& target : currentLevelData_->targets) {
+    if (target && target->GetTargetID() == id) return target;
+  }
+  return nullptr;
 }
 
 TargetUI* GameManager::FindTargetUI(int id) const {
@@ -591,7 +609,27 @@ void GameManager::SaveLevelAsKept(LevelData& level) {
   }
   const int shown = goal != nullptr ? goal->currentScore : 0;
   if (goal != nullptr) goal->currentScore = MyExtensions::SaturatingAdd(shown, keptScore_);
+  // The collect goals as the hits still to land will leave them, like the board beside them.
+  GoalForecast forecast;
+  if (PlayingManager* playing = Playfield();
+      playing != nullptr && gameMode_ != GameMode::CHALLENGE && &level == currentLevelData_) {
+    for (const BlockBoard* cell : playing->PendingDestroy()) {
+      if (cell != nullptr && cell->blockTargetAction != nullptr) {
+        cell->blockTargetAction->ForecastDestroy(forecast);
+      }
+    }
+  }
+  const auto apply = [&forecast](int sign) {
+    for (const GoalForecast::Change& change : forecast.changes) {
+      if (auto* collect = dynamic_cast<CollectTarget*>(change.goal)) {
+        collect->numComplete -= sign * change.collected;
+        collect->numCollectOnPiece += sign * change.onPiece;
+      }
+    }
+  };
+  apply(1);
   level.SaveLevelProgress();
+  apply(-1);
   if (goal != nullptr) goal->currentScore = shown;
 }
 

@@ -23,6 +23,7 @@
 #include "gameflow/PlayerRecord.h"
 #include "gameflow/Wallet.h"
 #include "levels/LevelData.h"
+#include "playfield/BlockTargetHost.h"
 #include "playfield/PlacementObserver.h"
 #include "playfield/PlayFieldHost.h"
 #include "tutorial/TutorialHost.h"
@@ -43,6 +44,7 @@ class Transform;
 class GameManager : public SingletonComponent<GameManager>,
                     public IPlayFieldHost,
                     public IPlacementObserver,
+                    public IBlockTargetHost,
                     public ITutorialHost {
  public:
   // The header's elements, by their index (see HeaderView).
@@ -289,6 +291,11 @@ class GameManager : public SingletonComponent<GameManager>,
   void ColorTargetShown(bool correct) override { SetColorTargetAction(correct); }
   void TrayStuck() override { ResultGame(true); }
   void BoardFadedOut() override { ShowGameOverPopup(GetScoreTimeRequest()); }
+  TargetType PlayedTargetType() const override;
+  std::shared_ptr<Target> FindGoal(int id) const override;
+  TargetUI* FindGoalElement(int id) const override { return FindTargetUI(id); }
+  bool ColorTargetState() const override { return IsColorTargetAction(); }
+  GameEvent& ColorSwitch() override { return UpdateBlockTargetColor; }
   void TutorialCompleted() override {
     GetDataInGame().tutorial = false;
     SaveData();

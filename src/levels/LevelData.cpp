@@ -77,6 +77,57 @@ std::string FirstRefusedInList(const std::string& text, const std::vector<T>& it
   return FirstRefused(*found, JsonRecord::ToValue(items), path);
 }
 
+// Whether a saved game's goals are those of its level file, played on: the same kind, the same
+// goals in the same order, and no count or clock above where the level starts. A saved game from
+// an older level set, or one edited by hand, fails this; *why says where.
+bool GoalsMatch(const LevelData& file, const LevelData& saved, std::string* why) {
+  auto fail = [why](std::string message) {
+    *why = "its goals do not match the level's: " + std::move(message);
+    return false;
+  };
+  if (saved.targetType != file.targetType) {
+    return fail("targetType " + std::to_string(static_cast<int>(saved.targetType)) + " is not " +
+                std::to_string(static_cast<int>(file.targetType)));
+  }
+  if (saved.targets.size() != file.targets.size()) {
+    return fail(std::to_string(saved.targets.size()) + " goals, the level has " +
+                std::to_string(file.targets.size()));
+  }
+  for (size_t i = 0; i < file.targets.size(); ++i) {
+    const std::string at = "targetData[" + std::to_string(i) + "].";
+    const auto* fileCollect = dynamic_cast<const CollectTarget*>(file.targets[i].get());
+    const auto* savedCollect = dynamic_cast<const CollectTarget*>(saved.targets[i].get());
+    if (fileCollect != nullptr && savedCollect != nullptr) {
+      if (savedCollect->collectID != fileCollect->collectID) {
+        return fail(at + "collectID " + std::to_string(savedCollect->collectID) + " is not " +
+                    std::to_string(fileCollect->collectID));
+      }
+      if (savedCollect->numComplete > fileCollect->numComplete) {
+        return fail(at + "numComplete " + std::to_string(savedCollect->numComplete) +
+                    " is more than the level asks (" + std::to_string(fileCollect->numComplete) +
+                    ")");
+      }
+      continue;
+    }
+    const auto* fileTimed = dynamic_cast<const ScoreTimeTarget*>(file.targets[i].get());
+    const auto* savedTimed = dynamic_cast<const ScoreTimeTarget*>(saved.targets[i].get());
+    if (fileTimed != nullptr && savedTimed != nullptr) {
+      if (savedTimed->scoreRequest != fileTimed->scoreRequest) {
+        return fail(at + "scoreRequest " + std::to_string(savedTimed->scoreRequest) + " is not " +
+                    std::to_string(fileTimed->scoreRequest));
+      }
+      if (savedTimed->timeRemain > fileTimed->timeRemain) {
+        return fail(at + "timeRemain " + std::to_string(savedTimed->timeRemain) +
+                    " is more than the level gives (" + std::to_string(fileTimed->timeRemain) +
+                    ")");
+      }
+      continue;
+    }
+    return fail(at + " is not a goal of the level's kind");
+  }
+  return true;
+}
+
 }  // namespace
 
 int LevelData::GridSize(BoardType type) {
@@ -186,7 +237,7 @@ void LevelData::SetUpFromLevelFile() {
   const std::string progress = PlayerPrefs::GetText(key);
   if (!IsLevelCompleted() && !progress.empty()) {
     LevelData saved;
-    if (ReadLevelText(progress, saved, &error)) {
+    if (ReadLevelText(progress, saved, &error) && GoalsMatch(source, saved, &error)) {
       // A saved game cannot move the level to another list or number: its keys stay its own.
       saved.id = id;
       saved.gameMode = gameMode;

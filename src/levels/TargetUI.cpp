@@ -7,8 +7,10 @@
 #include "engine/Log.h"
 #include "engine/RectTransform.h"
 #include "engine/Text.h"
+#include "engine/Timer.h"
 #include "levels/CollectTarget.h"
 #include "presentation/EffectObj.h"
+#include "presentation/SoundManager.h"
 #include "ui/UIAnimation.h"
 
 namespace quadrille {
@@ -16,6 +18,9 @@ namespace {
 
 // The pulse of a goal element that arrives or counts.
 constexpr float kPulseScale = 1.2f;
+// A count pulses this fast, and its number changes this long after it arrived.
+constexpr float kCountPulseDuration = 0.2f;
+constexpr float kCountShowDelay = 0.04f;
 
 }  // namespace
 
@@ -45,6 +50,20 @@ void TargetUI::ShowStartGame(float animDuration, Component& runner) {
     eff_earnTarget->gameObject().SetActive(true);
     eff_earnTarget->Play();
   }
+}
+
+void TargetUI::UpdateTarget() {
+  ShowStartGame(kCountPulseDuration, *this);
+  PlaySound("targetbox");
+  Timer::Schedule(*this, kCountShowDelay, [this] {
+    if (target == nullptr) return;
+    // The number is truncated toward zero; a goal below zero is met and shows its check mark.
+    ShowCount(static_cast<int>(target->GetTargetInfor()));
+    const bool met = target->CompleteTarget();
+    if (checkMark != nullptr) checkMark->SetActive(met);
+    if (numCompleteText != nullptr) numCompleteText->gameObject().SetActive(!met);
+    if (resultCheck) resultCheck();
+  });
 }
 
 void TargetUI::GameOver() {

@@ -24,6 +24,9 @@ class IBoosterUse {
   virtual void UseBoosterComplete(BoosterType type) = 0;
   // The hammer struck a tray piece.
   virtual void UseHammerBooster(Piece& piece) = 0;
+  // A booster is changing the tray or lets the player change it (an active booster, a strike
+  // or a bought tray on its way): the tray is not stuck meanwhile.
+  virtual bool HoldsTray() const = 0;
 };
 
 // The booster in use; NONE when the scene has no boosters.

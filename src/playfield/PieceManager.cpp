@@ -10,6 +10,7 @@
 #include "engine/Transform.h"
 #include "engine/Tweens.h"
 #include "levels/CollectTarget.h"
+#include "playfield/BoosterUse.h"
 #include "playfield/Piece.h"
 #include "playfield/PieceCatalogue.h"
 #include "playfield/PlacementObserver.h"
@@ -310,6 +311,11 @@ void PieceManager::CheckOutOfMove() {
 }
 
 void PieceManager::RunCheckOutOfMove() {
+  // A booster about to change the tray (or letting the player rotate its pieces) decides the
+  // next check itself.
+  if (const IBoosterUse* boosters = IBoosterUse::Find();
+      boosters != nullptr && boosters->HoldsTray())
+    return;
   bool anyPiece = false;
   for (Piece* piece : piecesInGame) {
     if (piece == nullptr) continue;

@@ -278,6 +278,8 @@ void PlayingManager::ReleasePiece() {
     piece.SetSelected(false);
   } else {
     piece.ChangePieceRotation();  // a tap
+    // The turned piece is kept with the level's progress, as a move's tray is.
+    SaveTray();
   }
   selectedPiece = nullptr;
   IsDrag = false;
@@ -293,6 +295,20 @@ void PlayingManager::DestroyBlock(const std::vector<BlockBoard*>& blocksDestroy,
 Routine PlayingManager::DestroyBlockWaitTime(std::vector<BlockBoard*> blocksDestroy,
                                              bool updateAction) {
   (void)updateAction;
+  return DestroyCells(std::move(blocksDestroy), true);
+}
+
+void PlayingManager::DestroyMagnetLine(const std::vector<BlockBoard*>& blocksDestroy) {
+  IPlacementObserver* observer = IPlacementObserver::Find();
+  pendingDestroy_.insert(pendingDestroy_.end(), blocksDestroy.begin(), blocksDestroy.end());
+  if (observer != nullptr && !blocksDestroy.empty()) {
+    PreferencesBatch batch;
+    observer->KeepLineScore(ScoreOf(blocksDestroy));
+  }
+  StartRoutine(DestroyCells(blocksDestroy, false));
+}
+
+Routine PlayingManager::DestroyCells(std::vector<BlockBoard*> blocksDestroy, bool placement) {
   co_await WaitForSeconds{kDestroyStartDelay};
   IPlayFieldHost* game = IPlayFieldHost::Find();
   IPlacementObserver* observer = IPlacementObserver::Find();
@@ -304,14 +320,13 @@ Routine PlayingManager::DestroyBlockWaitTime(std::vector<BlockBoard*> blocksDest
   for (BlockBoard* cell : blocksDestroy) {
     co_await WaitForFixedUpdate{};
     if (cell != nullptr) cell->DestroyBlock();
-  }
-  for (BlockBoard* cell : blocksDestroy) {
+    // The hit has landed: a save from now on finds the cell as it is.
     const auto pending = std::find(pendingDestroy_.begin(), pendingDestroy_.end(), cell);
     if (pending != pendingDestroy_.end()) pendingDestroy_.erase(pending);
   }
   // Everything the end of the destruction writes goes to the store as one commit.
   PreferencesBatch batch;
-  observer->PlacementSettled();
+  if (placement) observer->PlacementSettled();
 
   if (!blocksDestroy.empty()) {
     const int lines = TotalLineDestroy();
@@ -334,13 +349,14 @@ Routine PlayingManager::DestroyBlockWaitTime(std::vector<BlockBoard*> blocksDest
   }
 
   const bool tutorial = game->PlayingTutorial();
-  if (tutorial) {
+  if (tutorial && placement) {
     if (IPlacementGuide* guide = IPlacementGuide::Find()) guide->EndStep();
   }
   // The move was kept whole when it was placed; this writes the same state once more, from the
   // cells themselves, so what is kept is what is shown.
   SaveProgress(tutorial);
   if (game->PlayedMode() == GameMode::LEVEL) observer->LinesCleared(TotalLineDestroy());
+  if (!placement) co_return;
   Timer::Schedule(*this, kTutorialNextDelay, [] {
     if (!InTutorial()) return;
     if (IPlacementGuide* guide = IPlacementGuide::Find()) guide->ActiveTutorialClassic();

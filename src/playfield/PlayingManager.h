@@ -74,6 +74,10 @@ class PlayingManager : public SingletonComponent<PlayingManager> {
   // on its own copy: the caller's list may be reused before the last cell has gone.
   void DestroyBlock(const std::vector<BlockBoard*>& blocksDestroy, bool updateAction);
   Routine DestroyBlockWaitTime(std::vector<BlockBoard*> blocksDestroy, bool updateAction);
+  // A magnet link clears its line: one destruction that is not a placement of its own (no
+  // colour change, no move counted). Its cells and points are kept with the level at once, as a
+  // placement's are.
+  void DestroyMagnetLine(const std::vector<BlockBoard*>& blocksDestroy);
   void AddGameMode(IGameMode& gameMode);
   // At the moment of placing, inside the placement's store batch: keeps the whole move as it
   // will be once its lines are gone (the board, the tray, the score and the line gold), so a
@@ -82,7 +86,8 @@ class PlayingManager : public SingletonComponent<PlayingManager> {
   // The tray as it is now into the level's progress, and the progress into the store (outside
   // the tutorial).
   void SaveTray();
-  // Cells of placed moves whose destruction has not ended yet: the board is saved with them gone.
+  // Cells of destructions still to come, one entry per hit still owed: the board (and the goals)
+  // are saved as they will be once those hits have landed.
   const std::vector<BlockBoard*>& PendingDestroy() const { return pendingDestroy_; }
 
  protected:
@@ -92,6 +97,8 @@ class PlayingManager : public SingletonComponent<PlayingManager> {
   void Update() override;
 
  private:
+  // The destruction routine; placement tells a placement's lines from a magnet's line.
+  Routine DestroyCells(std::vector<BlockBoard*> blocksDestroy, bool placement);
   void HoldPiece(Vector3 pointer);
   void ReleasePiece();
   // The challenge's flying score for one destruction.

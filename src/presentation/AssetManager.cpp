@@ -26,6 +26,16 @@ MonoHandler* AssetManager::RegisterTargetUI() {
   return element;
 }
 
+MonoHandler* AssetManager::RegisterTargetCollectEffect() {
+  targetCollectEffects_.builder = targetCollectEffectPrefab;
+  return targetCollectEffects_.Request();
+}
+
+MonoHandler* AssetManager::RegisterEffectMagnetConnect() {
+  magnetLinks_.builder = effMagnetConnectPrefab;
+  return magnetLinks_.Request();
+}
+
 ResourcesMoveEffect* AssetManager::RegisterGoldMove() {
   goldMoveEffects_.builder = goldMoveEffectPrefab;
   goldMoveEffects_.parent = effectContainer;

@@ -37,6 +37,11 @@ class AssetManager : public SingletonComponent<AssetManager> {
   TemplatePool<ResourcesMoveEffect>::Builder goldMoveEffectPrefab;
   Transform* effectContainer = nullptr;
 
+  // The icon that flies from a collected block to its goal element, and the bar shown between
+  // two linked magnets (it hides itself). Held as scene components; callers cast.
+  TemplatePool<MonoHandler>::Builder targetCollectEffectPrefab;
+  TemplatePool<MonoHandler>::Builder effMagnetConnectPrefab;
+
   // Element 0: a colour block in its correct colour, 1: in its wrong colour.
   std::vector<const Sprite*> imagesTargetColor;
   // Combo pictures, indexed by lines cleared at once minus one.
@@ -47,6 +52,9 @@ class AssetManager : public SingletonComponent<AssetManager> {
   MonoHandler* RegisterTargetUI();
   // Hides every goal element (at every game set-up).
   void ResetTargetObj();
+  // A flying goal icon, and a magnet link, from their pools; null, logged, without a template.
+  MonoHandler* RegisterTargetCollectEffect();
+  MonoHandler* RegisterEffectMagnetConnect();
   // A coin from the pool (made under effectContainer when all are in flight); null, logged,
   // without a template.
   ResourcesMoveEffect* RegisterGoldMove();
@@ -62,6 +70,8 @@ class AssetManager : public SingletonComponent<AssetManager> {
 
  private:
   TemplatePool<MonoHandler> targetUIs_;
+  TemplatePool<MonoHandler> targetCollectEffects_;
+  TemplatePool<MonoHandler> magnetLinks_;
   TemplatePool<ResourcesMoveEffect> goldMoveEffects_;
 };
 

@@ -11,6 +11,8 @@
 #include "levels/LevelData.h"
 #include "playfield/BlockBoard.h"
 #include "playfield/BoardContainer.h"
+#include "playfield/TargetWoodObstainAction.h"
+#include "scene/SpecialBlockActions.h"
 
 // Geometry. One world unit is one cell sprite; every board sits at scale 1 with neighbouring
 // cells exactly one cell pitch (BoardGeometry::kCellPitch) apart along world x and along world y,
@@ -103,11 +105,13 @@ BlockBoard& BuildCell(Transform& board, int k, int n, bool hexagonal) {
   const char* icons[] = {"block_star", "block_magnet", "block_color"};
   const char* slots[] = {"StarAction", "MagnetAction", "ColorAction"};
   for (int slot = 0; slot < 3; ++slot) {
-    cell.targetsActionObj.push_back(
-        &AddSprite(slots[slot], point.transform(), icons[slot], kBoardIconOrder, false, false)
-             .gameObject());
+    SpriteRenderer& look =
+        AddSprite(slots[slot], point.transform(), icons[slot], kBoardIconOrder, false, false);
+    SpecialBlockActions::Add(look, slot, kBoardIconOrder + 2);
+    cell.targetsActionObj.push_back(&look.gameObject());
   }
   GameObject& status = GameObject::Create("StatusAction", &point.transform());
+  status.AddComponent<TargetWoodObstainAction>();
   status.SetActive(false);
   cell.targetsActionObj.push_back(&status);
   cell.statusObjs.push_back(

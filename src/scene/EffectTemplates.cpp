@@ -10,7 +10,9 @@
 #include "engine/Rigidbody2D.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Transform.h"
+#include "levels/TargetCollectEffect.h"
 #include "presentation/AssetManager.h"
+#include "presentation/CurveMove.h"
 #include "presentation/DestroyByTime.h"
 #include "presentation/EffectObj.h"
 #include "presentation/ResourcesMoveEffect.h"
@@ -29,6 +31,15 @@ constexpr Color kGoldSparkColor{1.0f, 0.84f, 0.3f, 1.0f};
 constexpr int kScoreTextOrder = 70;
 // A flying coin, in canvas units: a little smaller than the counter's own coin.
 constexpr float kCoinSize = 84.0f;
+// A collected block's icon: a little smaller than a cell, over the header (whose canvas draws at
+// 50) and under the popups; it crosses the screen in about 0.7 s, bowing out up to a unit aside.
+constexpr float kCollectIconScale = 0.8f;
+constexpr int kCollectIconOrder = 120;
+constexpr float kCollectFlightSpeed = 1.4f;
+constexpr Vector2 kCollectBow{-1.0f, 1.0f};
+// The magnet link: over the blocks and their icons, gone with the line it clears.
+constexpr int kMagnetLinkOrder = 12;
+constexpr float kMagnetLinkTime = 0.6f;
 
 EffectObj& BuildBurst(const std::string& name, Transform* parent, const char* shardSprite,
                       int shards, int sparks, Color sparkColor, bool flash) {
@@ -96,6 +107,32 @@ ScoreTextEffect& EffectTemplates::BuildScoreText(Transform* parent) {
   return effect;
 }
 
+MonoHandler& EffectTemplates::BuildTargetCollectEffect(Transform* parent) {
+  Engine::ConstructionScope scope(Engine::Current());
+  GameObject& object = GameObject::Create("TargetCollectEffect", parent);
+  object.transform().SetLocalScale({kCollectIconScale, kCollectIconScale, 1.0f});
+  SpriteRenderer& icon = object.AddComponent<SpriteRenderer>();
+  icon.sortingOrder = kCollectIconOrder;
+  CurveMove& mover = object.AddComponent<CurveMove>();
+  mover.speed = kCollectFlightSpeed;
+  mover.addDstX = kCollectBow;
+  TargetCollectEffect& effect = object.AddComponent<TargetCollectEffect>();
+  effect.icon = &icon;
+  return effect;
+}
+
+MonoHandler& EffectTemplates::BuildMagnetLink(Transform* parent) {
+  Engine::ConstructionScope scope(Engine::Current());
+  GameObject& object = GameObject::Create("EffectMagnetConnect", parent);
+  SpriteRenderer& bar = object.AddComponent<SpriteRenderer>();
+  bar.sprite = Resources::GetSprite("magnet_link");
+  bar.sortingOrder = kMagnetLinkOrder;
+  DestroyByTime& retire = object.AddComponent<DestroyByTime>();
+  retire.hideObject = true;
+  retire.destroyTime = kMagnetLinkTime;
+  return retire;
+}
+
 ResourcesMoveEffect& EffectTemplates::BuildCoin(Transform* parent) {
   Engine::ConstructionScope scope(Engine::Current());
   GameObject& object = GameObject::Create("GoldMoveEffect", parent);
@@ -114,6 +151,11 @@ void EffectTemplates::Install(AssetManager& assets) {
   assets.effectTime = &EffectTemplates::BuildTimeBurst;
   assets.scoreTextEffect = &EffectTemplates::BuildScoreText;
   assets.goldMoveEffectPrefab = &EffectTemplates::BuildCoin;
+  assets.targetCollectEffectPrefab = &EffectTemplates::BuildTargetCollectEffect;
+  assets.effMagnetConnectPrefab = &EffectTemplates::BuildMagnetLink;
+  // A colour block in its goal colour, and in the wrong one.
+  assets.imagesTargetColor = {Resources::GetSprite("block_color_right"),
+                              Resources::GetSprite("block_color_wrong")};
   // Combo pictures by lines cleared at once: 1, 2, 3, 4, 5 or more.
   assets.textEffects.clear();
   for (const char* name : {"combo_1", "combo_2", "combo_3", "combo_4", "combo_5"}) {

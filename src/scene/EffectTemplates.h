@@ -7,6 +7,7 @@ namespace quadrille {
 
 class AssetManager;
 class EffectObj;
+class MonoHandler;
 class ResourcesMoveEffect;
 class ScoreTextEffect;
 class Transform;
@@ -20,6 +21,10 @@ class EffectTemplates {
   static EffectObj& BuildIceBurst(Transform* parent);
   static EffectObj& BuildTimeBurst(Transform* parent);
   static ScoreTextEffect& BuildScoreText(Transform* parent);
+  // The icon of a collected block, flying over the header in the world; the bar between two
+  // linked magnets, which hides itself once their line has gone.
+  static MonoHandler& BuildTargetCollectEffect(Transform* parent);
+  static MonoHandler& BuildMagnetLink(Transform* parent);
   // A coin picture in the interface; its parent is the layer the coins fly in.
   static ResourcesMoveEffect& BuildCoin(Transform* parent);
 };

@@ -397,6 +397,8 @@ void HudBuilder::BuildHud(GameManager& game, AssetManager* assets) {
   BuildBack(game, root);
   BuildSettings(game, root);
   BuildGoldCounter(game, root);
+  UiFactory::MakeRect("Header Bottom Mark", root, kTop, {0, -kHeaderBottom}, {0, 0});
+  UiFactory::MakeRect("Gift Bar Top Mark", root, kBottom, {0, kGiftBarTop}, {0, 0});
   game.GetWallet().freeGoldPoint =
       &UiFactory::MakeRect("Free Gold Point", root, kCentre, {0, 0}, {10, 10}).transform();
   // Until a game or a screen picks its own, the header shows the menu's elements.

@@ -38,6 +38,12 @@ class HudBuilder {
   static constexpr int kCoinOrder = 220;
   // The notice that progress cannot be saved stays readable over everything.
   static constexpr int kSaveNoticeOrder = 450;
+  // Canvas units from the top edge down to the header's lowest line (the score-and-time
+  // request), and from the bottom edge up to the top of the gift boxes with a lid open. Two
+  // empty rectangles mark them ("Header Bottom Mark", "Gift Bar Top Mark") for the play
+  // field's layout, which keeps the booster buttons between them.
+  static constexpr float kHeaderBottom = 345;
+  static constexpr float kGiftBarTop = 270;
 
   // The background picture, and the faint pattern that drifts over it behind everything else.
   static void BuildBackground();

@@ -11,6 +11,7 @@
 #include "playfield/BlockObj.h"
 #include "playfield/BoardGeometry.h"
 #include "playfield/Piece.h"
+#include "scene/SpecialBlockActions.h"
 
 // Drawing orders of a piece block: the shadow 15 (under every piece block, above the board's
 // cells, so a held piece casts it on the board), the block as its rotation says (about 20), the
@@ -69,10 +70,10 @@ BlockObj& PieceBuilder::BuildBlock(Transform& piece, int index) {
   const char* icons[] = {"block_star", "block_magnet", "block_color"};
   const char* slots[] = {"StarAction", "MagnetAction", "ColorAction"};
   for (int slot = 0; slot < 3; ++slot) {
-    block.targetsActionObj.push_back(&AddLook(slots[slot], container.transform(),
-                                              Resources::GetSprite(icons[slot]), kPieceIconOrder,
-                                              false)
-                                          .gameObject());
+    SpriteRenderer& look = AddLook(slots[slot], container.transform(),
+                                   Resources::GetSprite(icons[slot]), kPieceIconOrder, false);
+    SpecialBlockActions::Add(look, slot, kPieceIconOrder + 2);
+    block.targetsActionObj.push_back(&look.gameObject());
   }
   return block;
 }

@@ -28,9 +28,23 @@ Rect Union(const Rect& a, const Rect& b) {
   return {left, bottom, right - left, top - bottom};
 }
 
+// A room later in the order of preference is taken for buttons this much bigger.
+constexpr float kBoosterRoomPreference = 1.25f;
+
+// The world height of a mark of the interface, placed for the current screen.
+float MarkY(RectTransform& mark) {
+  LayoutRebuilder::ForceRebuildLayoutImmediate(mark);
+  return mark.transform().position().y;
+}
+
 // The width of the board and the tray column side by side.
-float SideGroupWidth(const Rect& extent) {
+float BoardAndTrayWidth(const Rect& extent) {
   return extent.width + PlayFieldLayout::kTrayGap + 2 * PlayFieldLayout::kPieceReach;
+}
+
+// ... and the booster column at the board's left.
+float SideGroupWidth(const Rect& extent) {
+  return PlayFieldLayout::kBoosterColumn + BoardAndTrayWidth(extent);
 }
 
 }  // namespace
@@ -76,7 +90,9 @@ Vector3 PlayFieldLayout::BoardCentreFor(const BoardContainer& board) const {
   const Rect extent = BoardExtent(board);
   const Vector2 middle{extent.x + extent.width * 0.5f, extent.y + extent.height * 0.5f};
   float x = 0.0f;
-  if (arrangement_ == Arrangement::Side) x = -0.5f * SideGroupWidth(extent) + 0.5f * extent.width;
+  if (arrangement_ == Arrangement::Side) {
+    x = -0.5f * SideGroupWidth(extent) + kBoosterColumn + 0.5f * extent.width;
+  }
   // The board object is placed so that its cells' middle lands there.
   return {x - middle.x, kBoardCentreY - middle.y, board.transform().position().z};
 }
@@ -97,6 +113,7 @@ void PlayFieldLayout::PlaceTray(const BoardContainer& board) {
   const float bottom = origin.y + extent.y;
   const Vector3 middle{left + extent.width * 0.5f, bottom + extent.height * 0.5f, 0.0f};
 
+  Rect playField{left, bottom, extent.width, extent.height};
   float lastSlotY = 0.0f;
   if (tray != nullptr) {
     const int slots = static_cast<int>(tray->pointsPlaceBlock.size());
@@ -108,15 +125,17 @@ void PlayFieldLayout::PlaceTray(const BoardContainer& board) {
       if (arrangement_ == Arrangement::Stacked) {
         at = {middle.x + offset * kRowSpacing, bottom - kTrayGap - kPieceReach, 0.0f};
       } else {
-        at = {left + SideGroupWidth(extent) - kPieceReach, middle.y - offset * kColumnSpacing,
+        at = {left + BoardAndTrayWidth(extent) - kPieceReach, middle.y - offset * kColumnSpacing,
               0.0f};
       }
       slot->SetPosition(at);
       lastSlotY = at.y;
+      playField = Union(playField,
+                        {at.x - kPieceReach, at.y - kPieceReach, 2 * kPieceReach, 2 * kPieceReach});
     }
     // The queue's next piece waits out of sight to the right of the last slot.
     if (tray->pointsPlaceNextBlock != nullptr) {
-      float right = middle.x + SideGroupWidth(extent);
+      float right = middle.x + BoardAndTrayWidth(extent);
       if (const Camera* camera = Camera::main()) {
         const float aspect =
             static_cast<float>(Screen::width()) / static_cast<float>(Screen::height());
@@ -141,6 +160,74 @@ void PlayFieldLayout::PlaceTray(const BoardContainer& board) {
     const Vector3 now = levelCompleteBanner->transform().localPosition();
     levelCompleteBanner->SetAnchoredPosition(levelCompleteBanner->anchoredPosition() +
                                              Vector2{want.x - now.x, want.y - now.y});
+  }
+  PlaceBoosters(playField);
+}
+
+void PlayFieldLayout::PlaceBoosters(const Rect& playField) {
+  const Camera* camera = Camera::main();
+  if (boosterButtons.empty() || camera == nullptr || Screen::height() <= 0) return;
+  const Vector3 eye = camera->transform().position();
+  const float halfHeight = camera->orthographicSize;
+  const float halfWidth =
+      halfHeight * static_cast<float>(Screen::width()) / static_cast<float>(Screen::height());
+  float top = eye.y + halfHeight;
+  float floor = eye.y - halfHeight;
+  if (headerBottom != nullptr) top = std::min(top, MarkY(*headerBottom));
+  if (giftBarTop != nullptr) floor = std::max(floor, MarkY(*giftBarTop));
+  const float left = eye.x - halfWidth;
+  const float right = eye.x + halfWidth;
+  const float fieldTop = playField.y + playField.height;
+  const float fieldRight = playField.x + playField.width;
+
+  struct Room {
+    Rect area;
+    bool row;
+  };
+  // In this order of preference: a later room is taken only for buttons a quarter bigger.
+  const Room rooms[] = {
+      {{left, floor, right - left, playField.y - floor}, true},       // under the tray
+      {{left, floor, playField.x - left, top - floor}, false},        // left of the field
+      {{fieldRight, floor, right - fieldRight, top - floor}, false},  // right of it
+      {{left, fieldTop, right - left, top - fieldTop}, true},         // above the board
+  };
+  const float count = static_cast<float>(boosterButtons.size());
+  const float span = count + (count - 1) * kBoosterGapShare;  // in buttons
+  const Room* best = nullptr;
+  float size = 0;
+  for (const Room& room : rooms) {
+    const float w = room.area.width - 2 * kBoosterMargin;
+    const float h = room.area.height - 2 * kBoosterMargin;
+    const float fits = std::min({room.row ? h : w, (room.row ? w : h) / span, kBoosterMaxSize});
+    if (fits > size * kBoosterRoomPreference) {
+      size = fits;
+      best = &room;
+    }
+  }
+  if (best == nullptr) return;  // no room at all: they stay where they were
+
+  const Vector2 centre{best->area.x + best->area.width * 0.5f,
+                       best->area.y + best->area.height * 0.5f};
+  const float step = size * (1 + kBoosterGapShare);
+  for (size_t i = 0; i < boosterButtons.size(); ++i) {
+    RectTransform& button = *boosterButtons[i];
+    const Transform* parent = button.transform().parent();
+    if (parent == nullptr) continue;
+    // Its world size at scale 1 gives the scale that makes it size wide.
+    button.transform().SetLocalScale(Vector3::One());
+    LayoutRebuilder::ForceRebuildLayoutImmediate(button);
+    Vector3 corners[4];
+    button.GetWorldCorners(corners);
+    const float natural = corners[2].x - corners[0].x;
+    if (natural <= 0) continue;
+    const float scale = size / natural;
+    button.transform().SetLocalScale({scale, scale, 1});
+    const float offset = (static_cast<float>(i) - 0.5f * (count - 1)) * step;
+    const Vector3 at = best->row ? Vector3{centre.x + offset, centre.y, 0}
+                                 : Vector3{centre.x, centre.y - offset, 0};
+    const Vector3 want = parent->InverseTransformPoint(at);
+    const Vector3 now = button.transform().localPosition();
+    button.SetAnchoredPosition(button.anchoredPosition() + Vector2{want.x - now.x, want.y - now.y});
   }
 }
 

@@ -1,8 +1,9 @@
 // Lays the play field out in the world for the screen's shape: the boards, the tray's slots, the
 // challenge queue's entry point, the out-of-moves notice, the win's burst and the level-complete
-// banner. On a portrait phone the tray is a row under the board (the width limits the board
-// there); on a landscape screen, and on the squarer tablet and window shapes, the tray is a
-// column beside the board, so the board can take the height. The camera (CameraSize) then fits
+// banner, and the booster buttons. On a portrait phone the tray is a row under the board (the
+// width limits the board there); on a landscape screen, and on the squarer tablet and window
+// shapes, the tray is a column at the board's right and the booster buttons a column at its
+// left, so the board can take the height. The camera (CameraSize) then fits
 // the view around it. It lays out when it starts, on every screen change and when a game has
 // been set up (the tray follows the board in play).
 #pragma once
@@ -46,6 +47,17 @@ class PlayFieldLayout : public MonoHandler {
   // the row arrangement (in the column arrangement it lies over the board's lowest row).
   static constexpr float kNoticeDrop = 0.4f;
   static constexpr float kNoticeLift = 0.5f;
+  // The booster buttons take the largest room left around the play field, between the header
+  // and the gift bar: a row under the tray (or above the board) or a column beside them. They are
+  // at most this big (world units: about one and a half board cells), this share of a button
+  // apart, and this far from what they sit beside.
+  static constexpr float kBoosterMaxSize = 1.6f;
+  static constexpr float kBoosterGapShare = 0.2f;
+  static constexpr float kBoosterMargin = 0.2f;
+  // Where the tray is a column at the board's right, the booster buttons have a column of this
+  // width at its left (buttons of 1.2 units); a portrait phone has room for them under the tray
+  // or beside the board.
+  static constexpr float kBoosterColumn = 1.6f;
 
   // Scene links; any may be missing, and what needs it is then skipped.
   GameManager* game = nullptr;                   // the board in play, and its game-start event
@@ -54,6 +66,9 @@ class PlayFieldLayout : public MonoHandler {
   GameObject* outOfMoveNotice = nullptr;         // the strip of the playing manager
   Transform* winEffect = nullptr;                // the win's burst, at the board's centre
   RectTransform* levelCompleteBanner = nullptr;  // over the board's centre
+  std::vector<RectTransform*> boosterButtons;    // square, pivot in the middle
+  RectTransform* headerBottom = nullptr;         // a mark at the header's lowest line
+  RectTransform* giftBarTop = nullptr;           // a mark at the top of the gift bar's boxes
 
   static Arrangement ArrangementFor(int width, int height);
   // The board's extent in its own space: every cell's picture.
@@ -73,6 +88,8 @@ class PlayFieldLayout : public MonoHandler {
  private:
   Vector3 BoardCentreFor(const BoardContainer& board) const;
   void PlaceTray(const BoardContainer& board);
+  // board and tray: the world rectangle the play field takes.
+  void PlaceBoosters(const Rect& playField);
 
   Arrangement arrangement_ = Arrangement::Stacked;
 };

@@ -28,6 +28,7 @@
 #include "presentation/EffectObj.h"
 #include "presentation/SoundManager.h"
 #include "scene/BoardBuilder.h"
+#include "scene/BoosterBuilder.h"
 #include "scene/EffectTemplates.h"
 #include "scene/GameStarter.h"
 #include "scene/HudBuilder.h"
@@ -139,8 +140,8 @@ bool SceneBuilder::Build(Engine& engine, const SceneOptions& options, std::strin
     game.boardPlaying[static_cast<size_t>(type)] = &board;
   }
   // The boosters hear of a new game before the tray does: they are made first.
-  GameObject::Create("BoosterManager").AddComponent<BoosterManager>();
-  TrayBuilder::BuildPieceManager();
+  BoosterManager& boosters = GameObject::Create("BoosterManager").AddComponent<BoosterManager>();
+  PieceManager& tray = TrayBuilder::BuildPieceManager();
   PlayingManager& playing =
       TrayBuilder::BuildPlayingManager(game.boardPlaying[0], game.boardPlaying[1]);
   GameObject::Create("TutorialManager").AddComponent<TutorialManager>();
@@ -149,11 +150,13 @@ bool SceneBuilder::Build(Engine& engine, const SceneOptions& options, std::strin
   HudBuilder::BuildHud(game);
   // The menu's Play starts the next numbered level. The game opens on the challenge (the game
   // starter below), and the menu is where going home leads.
-  ScreenBuilder::BuildScreens([&game] {
+  const ScreenSet screenSet = ScreenBuilder::BuildScreens([&game] {
     game.SetGameMode(GameMode::LEVEL);
     game.PlayGameLastLevel();
     if (ScreenManager* screens = ScreenManager::Instance()) screens->Show(ScreenIds::GAME);
   });
+  const std::vector<RectTransform*> boosterButtons =
+      BoosterBuilder::Build(boosters, tray, *screenSet.gameRoot);
   ScreenBuilder::BuildPopups();
   ScreenBuilder::BuildAdvertising(options.ads != "none");
 
@@ -161,7 +164,14 @@ bool SceneBuilder::Build(Engine& engine, const SceneOptions& options, std::strin
   PlayFieldLayout& layout = GameObject::Create("PlayFieldLayout").AddComponent<PlayFieldLayout>();
   layout.game = &game;
   layout.boards = game.boardPlaying;
-  layout.tray = PieceManager::Instance();
+  layout.tray = &tray;
+  layout.boosterButtons = boosterButtons;
+  auto mark = [&engine](const char* name) {
+    GameObject* object = engine.FindObject(name);
+    return object != nullptr ? object->GetComponent<RectTransform>() : nullptr;
+  };
+  layout.headerBottom = mark("Header Bottom Mark");
+  layout.giftBarTop = mark("Gift Bar Top Mark");
   layout.outOfMoveNotice = playing.outOfMoveNotif;
   if (game.effWin != nullptr) layout.winEffect = &game.effWin->transform();
   if (game.levelCompleteAnimation != nullptr) {

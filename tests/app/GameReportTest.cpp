@@ -48,15 +48,19 @@ TEST(GameReportTest, SummaryAndStateDumpKeys) {
 
   // The dump's keys in any order: it is read by name.
   const auto state = nlohmann::json::parse(GameReport::StateDump(engine));
-  EXPECT_EQ(Keys(state), (std::vector<std::string>{
-                             "bestScore", "boardScreen", "boardType", "frames", "gameMode", "gold",
-                             "grid", "lastLevel", "linesCleared", "moves", "popups", "saveProblem",
-                             "score", "screen", "screenSize", "targets", "tray"}));
+  EXPECT_EQ(Keys(state),
+            (std::vector<std::string>{"bestScore", "boardScreen", "boardType", "booster", "cells",
+                                      "frames", "gameMode", "gold", "grid", "lastLevel",
+                                      "linesCleared", "moves", "popups", "saveProblem", "score",
+                                      "screen", "screenSize", "targets", "tray"}));
   EXPECT_EQ(state["gameMode"], "CHALLENGE");
+  EXPECT_EQ(state["booster"], "NONE");
   EXPECT_EQ(state["boardType"], "Classic_10x10");
   ASSERT_EQ(state["grid"].size(), 10u);
   for (const auto& row : state["grid"])
     EXPECT_EQ(row.size(), 10u);
+  ASSERT_EQ(state["cells"].size(), 100u) << "every cell, with its block id and status";
+  EXPECT_EQ(Keys(state["cells"][0]), (std::vector<std::string>{"blockStatus", "id", "x", "y"}));
   // Screen places in output pixels from the top-left corner: the tray sits below the board.
   const auto& board = state["boardScreen"];
   EXPECT_GE(board["left"].get<float>(), 0.0f);

@@ -25,10 +25,20 @@ class ScriptedAction : public BlockTarget {
     if (!destroyOnNextHit) blockData = std::make_shared<BlockData>(blockData->id);
   }
   void SetSelect(bool) override {}
+  void UpdateStatusRemove() override {}
 
   bool destroyOnNextHit = false;
   int setups = 0, resets = 0, placed = 0, destroys = 0;
 };
+
+// Puts a scripted action into a slot of a cell in place of the game's own, before the cell
+// first gathers its actions.
+ScriptedAction& Script(BlockBoard& cell, int slot) {
+  GameObject& object = GameObject::Create("Scripted", &cell.transform());
+  object.SetActive(false);
+  cell.targetsActionObj[static_cast<size_t>(slot)] = &object;
+  return object.AddComponent<ScriptedAction>();
+}
 
 bool Shows(const BlockBoard& cell) {
   return cell.block->gameObject().activeSelf();
@@ -110,8 +120,7 @@ TEST(BlockBoardTest, SpecialKindsShowTheirSlotAndAreFoundById) {
                        Case{9000, BlockTarget::kMagnetSlot}}) {
     // A cell gathers its action components on first use: give each case a cell of its own.
     BlockBoard& cell = scene.Cell(row++, 0);
-    auto& action =
-        cell.targetsActionObj[static_cast<size_t>(c.slot)]->AddComponent<ScriptedAction>();
+    ScriptedAction& action = Script(cell, c.slot);
     cell.Setup(std::make_shared<BlockData>(c.id));
     for (int s = 0; s < 4; ++s) {
       EXPECT_EQ(cell.targetsActionObj[static_cast<size_t>(s)]->activeSelf(), s == c.slot)
@@ -151,7 +160,7 @@ TEST(BlockBoardTest, DestroyingAnOrdinaryBlockEmptiesTheCellWithAnEffect) {
 TEST(BlockBoardTest, AnActionThatKeepsTheBlockKeepsItsCellAndGridEntry) {
   BoardTestScene scene;
   BlockBoard& cell = scene.Cell(6, 2);
-  auto& action = cell.targetsActionObj[BlockTarget::kStatusSlot]->AddComponent<ScriptedAction>();
+  ScriptedAction& action = Script(cell, BlockTarget::kStatusSlot);
   auto iced = std::make_shared<BlockData>(2);
   iced->blockStatus = BlockStatusType::HALF_FREEZE;
   cell.Setup(iced);
@@ -178,7 +187,7 @@ TEST(BlockBoardTest, AnActionThatKeepsTheBlockKeepsItsCellAndGridEntry) {
 TEST(BlockBoardTest, PlacingForGoodNotifiesTheActionAndPreviewKeepsTheColour) {
   BoardTestScene scene;
   BlockBoard& cell = scene.Cell(0, 0);
-  auto& star = cell.targetsActionObj[BlockTarget::kStarSlot]->AddComponent<ScriptedAction>();
+  ScriptedAction& star = Script(cell, BlockTarget::kStarSlot);
   cell.block->gameObject().SetActive(true);
   cell.block->color = Color{0.2f, 0.4f, 0.6f, 1.0f};
   cell.PlaceBlock(false, std::make_shared<BlockData>(7000));

@@ -452,14 +452,15 @@ TEST_F(PlayingInputTest, NoInputWhileClickingIsOff) {
   EXPECT_FALSE(scene.playing->IsDrag);
 }
 
-// The hammer takes the tapped piece and nothing is held.
+// The hammer takes the tapped piece and nothing is held; its strike ends the booster.
 TEST_F(PlayingInputTest, HammerTakesTheTappedPiece) {
   scene.boosters->boosterType = BoosterType::HAMMER;
   scene.Press(onPiece);
-  EXPECT_EQ(scene.boosters->boosterType, BoosterType::NONE) << "handed to the booster";
   EXPECT_EQ(scene.playing->selectedPiece, nullptr);
   EXPECT_FALSE(scene.playing->IsDrag);
   EXPECT_FALSE(piece->isUpdate);
+  scene.StepSeconds(BoosterManager::kHammerDealDelay);
+  EXPECT_EQ(scene.boosters->boosterType, BoosterType::NONE) << "handed to the booster";
 }
 
 // With the rotation booster a short, small press rotates the piece in its slot; holding 0.2 s

@@ -1,6 +1,6 @@
 // A tiny play-field scene for the tray and input tests, made with the game's own builders: the
 // game manager with the block catalogue, the asset registry with the piece catalogue, the
-// effect pools, the three boards, the tray, the playing manager, the booster stand-in and the
+// effect pools, the three boards, the tray, the playing manager, the boosters and the
 // camera. Helpers start a challenge with a chosen tray, fill cells, and drive the pointer in
 // world units.
 #pragma once

@@ -1,9 +1,11 @@
 // The screen's parts stay on the screen and apart on every shape from 2:1 landscape to 9:20
 // portrait, for every board type and kind of header: the board, the three tray pieces, the
-// header's elements, the goal row, the gift bar and the banner strip, measured on the real scene.
+// header's elements, the goal row, the gift bar, the booster buttons and the banner strip,
+// measured on the real scene.
 // Each game starts at one shape and is then resized through all the others, as a window would be.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -11,6 +13,7 @@
 #include "core/ConstValue.h"
 #include "engine/LayoutRebuilder.h"
 #include "engine/RectTransform.h"
+#include "gameflow/BoosterManager.h"
 #include "gameflow/GameManager.h"
 #include "gameflow/GameSceneFixture.h"
 #include "levels/CollectTarget.h"
@@ -131,6 +134,12 @@ std::vector<Part> MeasureInterface(GameManager& game) {
     }
     parts.push_back({names[i], box});
   }
+  if (BoosterManager* boosters = BoosterManager::Instance()) {
+    for (size_t i = 0; i < boosters->buttonsBooster.size(); ++i) {
+      parts.push_back({"booster button " + std::to_string(i),
+                       testing::GraphicsBox(boosters->buttonsBooster[i]->transform(), camera)});
+    }
+  }
   GameObject* banner = Engine::Current().FindObject("Banner");
   parts.push_back(
       {"banner strip", banner != nullptr && banner->activeInHierarchy()
@@ -197,6 +206,13 @@ TEST_P(ScreenLayout, PartsStayOnScreenAndApartOnEveryShape) {
         EXPECT_FALSE(room.box.Overlaps(part.box))
             << room.name << " overlaps " << part.name << Describe(rooms) << Describe(interface);
       }
+    }
+    // The booster buttons are big enough to press: each at least 6 % of the screen's shorter
+    // side (a finger's width on a phone).
+    for (const Part& part : interface) {
+      if (part.name.rfind("booster button", 0) != 0) continue;
+      EXPECT_GE(std::min(part.box.width(), part.box.height()), 0.06f * std::min(w, h))
+          << part.name << " is too small" << Describe(interface);
     }
     // The board is drawn square (the hexagonal one as wide as its rows).
     const ScreenBox board = parts.front().box;

@@ -38,6 +38,7 @@
 #include "playfield/PlayingManager.h"
 #include "scene/SceneBuilder.h"
 #include "scene/ScreenBuilder.h"
+#include "support/LevelFixture.h"
 #include "ui/PopupIds.h"
 #include "ui/PopupManager.h"
 #include "ui/ScreenIds.h"
@@ -79,6 +80,7 @@ class GamePopupsTest : public ::testing::Test {
     if (!ads.empty()) scene.ads = ads;
     std::string error;
     ASSERT_TRUE(SceneBuilder::Build(*engine, scene, &error)) << error;
+    if (!levelOneText.empty()) testing::UseLevelText(0, levelOneText);
     {
       Engine::ConstructionScope scope(*engine);
       ScreenBuilder::BuildScreens([] {});
@@ -166,6 +168,8 @@ class GamePopupsTest : public ::testing::Test {
   std::unique_ptr<Engine> engine;
   GameManager* game = nullptr;
   PopupManager* popups = nullptr;
+  // Played as level 1 in place of its file, when set.
+  std::string levelOneText;
 };
 
 // ---- the win popup -------------------------------------------------------------------------
@@ -473,7 +477,7 @@ TEST_F(GamePopupsTest, TargetsPopupShowsTheScoreAskedAndTheTime) {
 }
 
 TEST_F(GamePopupsTest, CollectGoalsStartInTheTargetsPopupAndEndInTheGameOverPopup) {
-  store.SetString("LevelProgress_0_0", CollectLevelProgress());
+  levelOneText = CollectLevelProgress();
   Start("level:1", {}, "", 0.3f);
   TargetPopup& targets = PopupOf<TargetPopup>(PopupIds::TARGETS);
   EXPECT_FALSE(targets.scoreTimeObj->activeSelf());

@@ -1,6 +1,9 @@
 // The special blocks and block states: star, colour and magnet blocks, the wooden obstacle, and
 // the two strengths of ice laid over a frozen block. Each special has a symbol of its own shape
-// as well as a tile colour of its own, so it reads even to a player who cannot tell colours.
+// as well as a tile colour of its own, so it reads even to a player who cannot tell colours: a
+// colour block in its goal colour carries a round badge with a tick, in the wrong colour it is
+// dimmed, hatched and carries a diamond badge with a cross; one layer of ice shows one snowflake,
+// two layers two.
 #include <cmath>
 #include <numbers>
 
@@ -231,6 +234,32 @@ void PaintWoodBlock(cairo_t* cr) {
   }
 }
 
+// A six-armed snowflake, the count of ice layers.
+void PaintSnowflake(cairo_t* cr, double cx, double cy, double radius) {
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  for (int pass = 0; pass < 2; ++pass) {
+    // A dark outline under the white arms, so the flake reads on pale ice and pale blocks.
+    SetColor(cr, pass == 0 ? Mix(palette::kIce, palette::kBlue.dark, 0.7) : palette::kFrost);
+    cairo_set_line_width(cr, pass == 0 ? 7 : 3.5);
+    for (int arm = 0; arm < 6; ++arm) {
+      const double a = kPi / 3 * arm;
+      const double ex = cx + radius * std::cos(a);
+      const double ey = cy + radius * std::sin(a);
+      cairo_move_to(cr, cx, cy);
+      cairo_line_to(cr, ex, ey);
+      // Two barbs on each arm.
+      const double bx = cx + radius * 0.6 * std::cos(a);
+      const double by = cy + radius * 0.6 * std::sin(a);
+      for (int side = -1; side <= 1; side += 2) {
+        const double b = a + side * kPi / 4;
+        cairo_move_to(cr, bx, by);
+        cairo_line_to(cr, bx + radius * 0.35 * std::cos(b), by + radius * 0.35 * std::sin(b));
+      }
+    }
+    cairo_stroke(cr);
+  }
+}
+
 // A crack: a jagged line from a point, with one short branch.
 void PaintCrack(cairo_t* cr, const Point* points, int count, double width, double alpha) {
   SetColor(cr, palette::kFrost, alpha);
@@ -301,6 +330,124 @@ void PaintIce(cairo_t* cr, int strength) {
   SetColor(cr, Mix(palette::kIce, palette::kBlue.dark, 0.5), full ? 0.9 : 0.7);
   cairo_set_line_width(cr, 1.5);
   cairo_stroke(cr);
+
+  // One snowflake per layer along the top, so the layers are counted, not told by shade.
+  PaintSnowflake(cr, full ? 30 : kMid, 28, 13);
+  if (full) PaintSnowflake(cr, kCellPixels - 30, 28, 13);
+}
+
+// The badge of a colour block's state: a circle with a tick when right, a diamond with a cross
+// when wrong, in the lower right corner.
+void PaintStateBadge(cairo_t* cr, bool right) {
+  constexpr double kCx = kCellPixels - 30;
+  constexpr double kCy = kCellPixels - 30;
+  constexpr double kRadius = 22;
+  const Tint& tint = right ? palette::kGreen : palette::kRed;
+  if (right) {
+    cairo_arc(cr, kCx, kCy, kRadius, 0, 2 * kPi);
+  } else {
+    RoundedPolygon(cr,
+                   {{kCx, kCy - kRadius - 4},
+                    {kCx + kRadius + 4, kCy},
+                    {kCx, kCy + kRadius + 4},
+                    {kCx - kRadius - 4, kCy}},
+                   4);
+  }
+  SetColor(cr, tint.base);
+  cairo_fill_preserve(cr);
+  SetColor(cr, palette::kWhite);
+  cairo_set_line_width(cr, 4);
+  cairo_stroke_preserve(cr);
+  SetColor(cr, palette::kOutline, 0.8);
+  cairo_set_line_width(cr, 1.5);
+  cairo_stroke(cr);
+
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  SetColor(cr, palette::kWhite);
+  cairo_set_line_width(cr, 6);
+  if (right) {
+    cairo_move_to(cr, kCx - 11, kCy + 1);
+    cairo_line_to(cr, kCx - 3, kCy + 9);
+    cairo_line_to(cr, kCx + 12, kCy - 9);
+  } else {
+    cairo_move_to(cr, kCx - 9, kCy - 9);
+    cairo_line_to(cr, kCx + 9, kCy + 9);
+    cairo_move_to(cr, kCx + 9, kCy - 9);
+    cairo_line_to(cr, kCx - 9, kCy + 9);
+  }
+  cairo_stroke(cr);
+}
+
+void PaintColorBlockRight(cairo_t* cr) {
+  PaintColorBlock(cr);
+  PaintStateBadge(cr, true);
+}
+
+void PaintColorBlockWrong(cairo_t* cr) {
+  PaintColorBlock(cr);
+  // Dimmed and hatched across: the wrong state reads by its texture too.
+  const TileShape shape = BlockShape();
+  cairo_save(cr);
+  shape.path(cr, 0);
+  cairo_clip(cr);
+  shape.path(cr, 0);
+  SetColor(cr, palette::kOutline, 0.45);
+  cairo_fill(cr);
+  SetColor(cr, palette::kWhite, 0.35);
+  cairo_set_line_width(cr, 5);
+  for (double d = -kCellPixels; d < kCellPixels; d += 22) {
+    cairo_move_to(cr, d, kCellPixels);
+    cairo_line_to(cr, d + kCellPixels, 0);
+  }
+  cairo_stroke(cr);
+  cairo_restore(cr);
+  PaintStateBadge(cr, false);
+}
+
+// The band that sweeps over a colour block while it changes: the seven colours side by side,
+// fading out at both ends.
+void PaintRainbow(cairo_t* cr, int width, int height) {
+  const Tint bands[] = {palette::kRed,  palette::kOrange, palette::kYellow, palette::kGreen,
+                        palette::kCyan, palette::kBlue,   palette::kPurple};
+  constexpr int kBands = 7;
+  const double bandHeight = static_cast<double>(height) / kBands;
+  for (int i = 0; i < kBands; ++i) {
+    cairo_pattern_t* fade = cairo_pattern_create_linear(0, 0, width, 0);
+    AddStop(fade, 0, bands[i].base, 0);
+    AddStop(fade, 0.2, bands[i].base, 0.9);
+    AddStop(fade, 0.8, bands[i].base, 0.9);
+    AddStop(fade, 1, bands[i].base, 0);
+    cairo_set_source(cr, fade);
+    cairo_rectangle(cr, 0, i * bandHeight, width, bandHeight + 0.5);
+    cairo_fill(cr);
+    cairo_pattern_destroy(fade);
+  }
+}
+
+// The link between two magnets: a zigzag spark along a glowing bar, one unit long.
+void PaintMagnetLink(cairo_t* cr, int width, int height) {
+  const double mid = height / 2.0;
+  cairo_pattern_t* glow = cairo_pattern_create_linear(0, 0, 0, height);
+  AddStop(glow, 0, palette::kCyan.light, 0);
+  AddStop(glow, 0.5, palette::kCyan.light, 0.7);
+  AddStop(glow, 1, palette::kCyan.light, 0);
+  cairo_set_source(cr, glow);
+  cairo_rectangle(cr, 0, 0, width, height);
+  cairo_fill(cr);
+  cairo_pattern_destroy(glow);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  for (int pass = 0; pass < 2; ++pass) {
+    SetColor(cr, pass == 0 ? palette::kBlue.dark : palette::kWhite);
+    cairo_set_line_width(cr, pass == 0 ? 6 : 3);
+    cairo_move_to(cr, 0, mid);
+    constexpr int kTeeth = 8;
+    for (int i = 1; i <= kTeeth; ++i) {
+      const double x = static_cast<double>(width) * i / kTeeth;
+      cairo_line_to(cr, x, i == kTeeth ? mid : mid + (i % 2 == 0 ? -1 : 1) * height * 0.3);
+    }
+    cairo_stroke(cr);
+  }
 }
 
 }  // namespace
@@ -315,10 +462,18 @@ bool DrawActionBlocks(SpriteSheetWriter& writer) {
   bool ok = true;
   ok &= writer.Add(named("block_star"), PaintStarBlock);
   ok &= writer.Add(named("block_color"), PaintColorBlock);
+  ok &= writer.Add(named("block_color_right"), PaintColorBlockRight);
+  ok &= writer.Add(named("block_color_wrong"), PaintColorBlockWrong);
   ok &= writer.Add(named("block_magnet"), PaintMagnetBlock);
   ok &= writer.Add(named("block_wood"), PaintWoodBlock);
   ok &= writer.Add(named("ice_half"), [](cairo_t* cr) { PaintIce(cr, 1); });
   ok &= writer.Add(named("ice_full"), [](cairo_t* cr) { PaintIce(cr, 2); });
+  constexpr int kRainbowHeight = 42;
+  ok &= writer.Add(SpriteSpec{"color_rainbow", kCellPixels, kRainbowHeight, kCellPixels},
+                   [](cairo_t* cr) { PaintRainbow(cr, kCellPixels, kRainbowHeight); });
+  constexpr int kLinkHeight = 40;
+  ok &= writer.Add(SpriteSpec{"magnet_link", kCellPixels, kLinkHeight, kCellPixels},
+                   [](cairo_t* cr) { PaintMagnetLink(cr, kCellPixels, kLinkHeight); });
   return ok;
 }
 
