@@ -204,7 +204,9 @@ describe('the game in the browser', () => {
                                     '--moves', '2', '--fixed-dt']);
       assert.equal(await game.waitForExit(page), 0, page.lines.join('\n'));
       const state = await game.dumpState(page);
-      // At once, as a crash or a phone's task killer would: the whole browser, every process.
+      // Once the browser has the last save on the disk (a few milliseconds after the move), and
+      // then at once, as a crash or a phone's task killer would: the whole browser, every process.
+      await page.waitForFunction(() => window.quadrilleSavesPending() === 0, {polling: 10});
       process.kill(-browser.process().pid, 'SIGKILL');
       await new Promise((done) => browser.process().once('exit', done));
       return state;

@@ -43,6 +43,9 @@ mergeInto(LibraryManager.library, {
     // Runs when the module's script loads, so IndexedDB opens while the module downloads; the
     // game's main waits for it.
     start: function() {
+      // How many commits the browser has not yet reported on the disk: for the page, and for a
+      // test that wants to know a save is whole before it pulls the plug.
+      window.quadrilleSavesPending = function() { return QuadrilleStore.writing; };
       addRunDependency('quadrille-store');
       var settled = false;
       var settle = function(kind, db, note) {
