@@ -1,7 +1,8 @@
 # The game for the browser, written to build/web/dist: index.html, the game's script and module
 # in two builds, and the packed resources. The page runs the build with WebAssembly SIMD where
-# the browser has it (the rasterizer's SSE2 loops, which emscripten turns into SIMD, draw about
-# three times faster) and the portable build elsewhere; both share the one resources file.
+# the browser has it (the rasterizer's SSE2 loops, which emscripten turns into SIMD, draw a
+# 720 x 1280 frame in well under half the time) and the portable build elsewhere; both share the
+# one resources file.
 
 set(QUADRILLE_WEB_DIST ${CMAKE_BINARY_DIR}/dist)
 set(QUADRILLE_WEB_SOURCE ${CMAKE_SOURCE_DIR}/src/platform/web)
@@ -20,7 +21,8 @@ set(QUADRILLE_WEB_ENTRY src/app/WebMain.cpp src/app/WebLoop.cpp src/app/WebPlatf
 
 # The module's memory: what the game needs at a phone's screen size from the start, so the
 # first frames do not stop to grow it (24 MiB: at 720 x 1280 the game's heap reaches about
-# 17 MiB, its 5 MiB stack included), and growing beyond on a larger screen.
+# 21 MiB, its 5 MiB stack and the decoded sounds included), and growing beyond on a larger
+# screen.
 set(QUADRILLE_WEB_INITIAL_MEMORY 25165824)
 
 set(QUADRILLE_WEB_LINK_OPTIONS

@@ -28,11 +28,11 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-# The browser tests' puppeteer-core, at the version tests/web/package-lock.json pins (npm ci
+# The browser tests' puppeteer-core, at the version tests/browser/package-lock.json pins (npm ci
 # installs exactly the locked tree, and no browser: the tests drive Debian's Chromium).
-wanted=$(node -p "require('./tests/web/package.json').devDependencies['puppeteer-core']")
-have=$(node -p "try { require('./tests/web/node_modules/puppeteer-core/package.json').version } catch (e) { '' }")
+wanted=$(node -p "require('./tests/browser/package.json').devDependencies['puppeteer-core']")
+have=$(node -p "try { require('./tests/browser/node_modules/puppeteer-core/package.json').version } catch (e) { '' }")
 if [ "$wanted" != "$have" ]; then
   echo "Installing puppeteer-core $wanted for the browser tests"
-  (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
+  (cd tests/browser && npm ci --no-audit --no-fund --loglevel=error)
 fi

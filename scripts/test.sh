@@ -42,9 +42,9 @@ FUZZ_PRESET=asan scripts/fuzz.sh 10
 # Then the game in Debian's headless Chromium, against the optimised desktop binary.
 cmake --preset web >/dev/null
 cmake --build --preset web -j "$jobs"
-if ! node --test tests/web/; then
+if ! node --test tests/browser/; then
   echo "The browser tests failed: the WebAssembly build in build/web/dist does not play as it" \
-       "should in headless Chromium (tests/web/browser.test.js names the test above)." >&2
+       "should in headless Chromium (tests/browser/browser.test.js names the test above)." >&2
   exit 1
 fi
 echo "All tests passed (release, asan, fuzz and browser)."

@@ -12,8 +12,8 @@ const {execFileSync} = require('node:child_process');
 const fs = require('node:fs');
 const path = require('node:path');
 
-const game = require('../../tests/web/game-page');
-const {serve} = require('../../tests/web/static-server');
+const game = require('../../tests/browser/game-page');
+const {serve} = require('../../tests/browser/static-server');
 
 const DIST = process.env.QUADRILLE_WEB_DIST ||
              path.join(__dirname, '..', '..', 'build', 'web', 'dist');
