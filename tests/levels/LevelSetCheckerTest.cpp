@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -275,7 +276,7 @@ TEST(LevelSetCheckerTest, CatalogueThatCannotBeReadSaysWhere) {
 }
 
 // The level set the game ships: it passes the checker against the shipped catalogues, and it is
-// what the starter set promises.
+// what the set promises.
 TEST(LevelSetCheckerTest, ShippedLevelSetsAreSound) {
   const std::string resources = std::string(QUADRILLE_TEST_SOURCE_DIR) + "/resources";
   LevelCatalogue catalogue;
@@ -284,7 +285,7 @@ TEST(LevelSetCheckerTest, ShippedLevelSetsAreSound) {
   const struct {
     const char* folder;
     size_t atLeast;
-  } sets[] = {{"/DataFile/Normal", 30}, {"/DataFile/Daily", 40}};
+  } sets[] = {{"/DataFile/Normal", 120}, {"/DataFile/Daily", 150}};
   for (const auto& set : sets) {
     SCOPED_TRACE(set.folder);
     const std::string folder = resources + set.folder;
@@ -297,20 +298,30 @@ TEST(LevelSetCheckerTest, ShippedLevelSetsAreSound) {
     LevelTestScene scene;
     scene.container->CreateLevel(levels, kept, files, folder, 0);
     ASSERT_EQ(levels.size(), files.size());
-    bool boards[3] = {false, false, false};
-    double previousRate = 0.0;
+    // Every board, and every kind of goal on its own and among others: score and time, stars,
+    // colour blocks, magnets, and ice of one layer and of two.
+    std::set<BoardType> boards;
+    std::set<std::string> kinds;
     for (LevelData& level : levels) {
       level.SetUp();
-      SCOPED_TRACE(level.levelName);
-      ASSERT_EQ(level.targetType, TargetType::SCORE_TIME);
-      ASSERT_EQ(level.targets.size(), 1u);
-      const auto& goal = dynamic_cast<const ScoreTimeTarget&>(*level.targets[0]);
-      const double rate = static_cast<double>(goal.scoreRequest) / goal.timeRemain;
-      EXPECT_GE(rate, previousRate) << "the score asked per second falls";
-      previousRate = rate;
-      boards[static_cast<int>(level.boardType)] = true;
+      boards.insert(level.boardType);
+      if (level.targetType == TargetType::SCORE_TIME) kinds.insert("score");
+      for (const auto& target : level.targets) {
+        if (const auto* goal = dynamic_cast<const CollectTarget*>(target.get())) {
+          kinds.insert(std::to_string(goal->collectID));
+        }
+      }
+      for (const BoardLine& line : level.boardGame) {
+        for (const BlockDataRef& cell : line) {
+          if (cell && cell->blockStatus != BlockStatusType::NORMAL) {
+            kinds.insert("ice " + std::to_string(static_cast<int>(cell->blockStatus)));
+          }
+        }
+      }
     }
-    EXPECT_TRUE(boards[0] && boards[1] && boards[2]) << "a board type is never played";
+    EXPECT_EQ(boards.size(), 3u) << "a board type is never played";
+    EXPECT_EQ(kinds,
+              (std::set<std::string>{"score", "7000", "8000", "9000", "10000", "ice 1", "ice 2"}));
   }
 }
 
