@@ -187,6 +187,36 @@ TEST(LevelSetCheckerTest, ReportsEachProblemWithTheFileItIsIn) {
            CollectLevel(l, {Collect(10000, 1)});
          })}},
        "collect goal 0 (id 10000): asks for 1 but 0 are on the board"},
+      {"ice to come on pieces",
+       {{"level_1", Changed([](LevelData& l) {
+           Place(l, 1, 1, 0, BlockStatusType::FULL_FREEZE);
+           CollectLevel(l, {Collect(10000, 2, 1)});
+         })}},
+       "collect goal 0 (id 10000): 1 are to come on pieces, but pieces bring no ice"},
+      {"ice on pieces counts for nothing",
+       {{"level_1", Changed([](LevelData& l) {
+           Place(l, 1, 1, 0, BlockStatusType::HALF_FREEZE);
+           CollectLevel(l, {Collect(10000, 2, 1)});
+         })}},
+       "asks for 2 but 1 are on the board and 0 come on pieces"},
+      {"ice on a wood block never breaks",
+       {{"level_1", Changed([](LevelData& l) {
+           Place(l, 1, 1, 10000, BlockStatusType::HALF_FREEZE);
+           CollectLevel(l, {Collect(10000, 1)});
+         })}},
+       "collect goal 0 (id 10000): asks for 1 but 0 are on the board"},
+      {"a star on a score level",
+       {{"level_1", Changed([](LevelData& l) {
+           Place(l, 1, 1, 7000);
+           Place(l, 2, 5, 7000);
+         })}},
+       "2 special blocks of kind 7000 on the board, but no goal collects them"},
+      {"a star beside only an ice goal",
+       {{"level_1", Changed([](LevelData& l) {
+           Place(l, 1, 1, 7000, BlockStatusType::HALF_FREEZE);
+           CollectLevel(l, {Collect(10000, 1)});
+         })}},
+       "1 special block of kind 7000 on the board, but no goal collects them"},
       {"one id twice",
        {{"level_1", Changed([](LevelData& l) {
            CollectLevel(l, {Collect(7000, 1, 1), Collect(7000, 1, 1)});
