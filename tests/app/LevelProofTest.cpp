@@ -20,8 +20,9 @@ namespace {
 
 // Far more frames than any level needs; reaching it means the game did not end by itself.
 constexpr int64_t kSafetyCap = 60 * 60 * 30;
-// Every this many levels of each folder one is replayed, from the first.
-constexpr int kSampleEvery = 20;
+// Every this many levels of each folder one is replayed, from the first: a step that the goal
+// mixes (which repeat every ten levels) do not divide, so the sample meets several of them.
+constexpr int kSampleEvery = 37;
 
 struct ProofRow {
   std::string folder;  // "Normal" or "Daily"
