@@ -93,16 +93,23 @@ void CheckCollectGoals(const LevelData& level, const LevelCatalogue& catalogue,
     out.push_back("has " + std::to_string(level.targets.size()) + " collect goals; at most " +
                   std::to_string(ConstValue::TOTAL_COLLECT_TARGET_ON_GAME) + " are shown");
   }
-  std::map<int, int> onBoard;  // block kind -> cells; the ice goal counts frozen cells
+  // Block kind -> cells; the ice goal counts frozen cells instead (its id is also the wood
+  // obstacle's kind, which it does not collect).
+  std::map<int, int> onBoard;
+  int frozen = 0;
   for (const BoardLine& line : level.boardGame) {
     for (const BlockDataRef& cell : line) {
       if (!ShowsBlock(cell, catalogue)) continue;
-      ++onBoard[cell->id];
-      if (cell->blockStatus != BlockStatusType::NORMAL) {
-        ++onBoard[ConstValue::WOOD_OBSTAIN_TARGET_ID];
+      if (cell->id != ConstValue::WOOD_OBSTAIN_TARGET_ID) ++onBoard[cell->id];
+      // Ice breaks on blocks that take a line clear's hit; a wood obstacle takes none, so ice on
+      // it never breaks and never counts.
+      if (cell->blockStatus != BlockStatusType::NORMAL &&
+          catalogue.FindBlock(cell->id)->blockType != BlockType::BLOCK_OBSTAIN) {
+        ++frozen;
       }
     }
   }
+  onBoard[ConstValue::WOOD_OBSTAIN_TARGET_ID] = frozen;
   std::map<int, int> seen;
   for (size_t i = 0; i < level.targets.size(); ++i) {
     const auto* goal = dynamic_cast<const CollectTarget*>(level.targets[i].get());
@@ -121,11 +128,44 @@ void CheckCollectGoals(const LevelData& level, const LevelCatalogue& catalogue,
       out.push_back(what + ": only special blocks and blocks freed from ice are collected");
       continue;
     }
-    const int available = onBoard[goal->collectID] + goal->numCollectOnPiece;
+    // The tray brings a goal's own block on its pieces; for the ice goal that is a wood block
+    // without ice, which serves nothing: ice comes only with the board.
+    const bool ice = goal->collectID == ConstValue::WOOD_OBSTAIN_TARGET_ID;
+    if (ice && goal->numCollectOnPiece > 0) {
+      out.push_back(what + ": " + std::to_string(goal->numCollectOnPiece) +
+                    " are to come on pieces, but pieces bring no ice, only wood blocks");
+    }
+    const int fromPieces = ice ? 0 : std::max(0, goal->numCollectOnPiece);
+    const int available = onBoard[goal->collectID] + fromPieces;
     if (available < goal->numComplete) {
       out.push_back(what + ": asks for " + std::to_string(goal->numComplete) + " but " +
                     std::to_string(onBoard[goal->collectID]) + " are on the board and " +
-                    std::to_string(goal->numCollectOnPiece) + " come on pieces");
+                    std::to_string(fromPieces) + " come on pieces");
+    }
+  }
+}
+
+// A special block flies to its goal when it is removed; without one it has nowhere to go, so
+// every special block on the board needs a goal of its kind.
+void CheckSpecialsHaveGoals(const LevelData& level, const LevelCatalogue& catalogue,
+                            std::vector<std::string>& out) {
+  std::map<int, int> specials;
+  for (const BoardLine& line : level.boardGame) {
+    for (const BlockDataRef& cell : line) {
+      if (!ShowsBlock(cell, catalogue)) continue;
+      if (catalogue.FindBlock(cell->id)->blockType == BlockType::BLOCK_TARGET) {
+        ++specials[cell->id];
+      }
+    }
+  }
+  for (const auto& [id, count] : specials) {
+    const bool collected =
+        level.targetType == TargetType::COLLECT &&
+        std::any_of(level.targets.begin(), level.targets.end(),
+                    [id = id](const auto& target) { return target->GetTargetID() == id; });
+    if (!collected) {
+      out.push_back(std::to_string(count) + " special block" + (count == 1 ? "" : "s") +
+                    " of kind " + std::to_string(id) + " on the board, but no goal collects them");
     }
   }
 }
@@ -193,6 +233,7 @@ void LevelSetChecker::CheckLevel(const TextAsset& file, const LevelCatalogue& ca
     found.push_back("target type " + std::to_string(static_cast<int>(level.targetType)) +
                     " is no kind of goal, so the level is won at once");
   }
+  CheckSpecialsHaveGoals(level, catalogue, found);
   CheckTray(level, catalogue, found);
   for (const std::string& problem : found)
     problems.push_back(file.name + ": " + problem);

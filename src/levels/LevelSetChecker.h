@@ -1,6 +1,8 @@
 // Checks a folder of level files before it ships: every file loads, the files are numbered 1 to N
-// without gaps or repeats, boards fit their board type, goals can be met with the blocks there
-// are, and trays name pieces the catalogue has. The level maker runs it on what it writes, and
+// without gaps or repeats, boards fit their board type, every goal can be met by the blocks that
+// serve it (those on the board, and those the tray brings on pieces, which for the ice goal are
+// none), every special block on the board has a goal to fly to, and trays name pieces the
+// catalogue has. The level maker runs it on what it writes, and
 // a test runs it on the shipped folders.
 #pragma once
 

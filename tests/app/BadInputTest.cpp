@@ -321,9 +321,9 @@ TEST_F(BadInputTest, EachIsAnsweredWithItsStatusAndMessageAndLosesNothing) {
       {"a level number past the last",
        {},
        {},
-       {"--start", "level:99", "--frames", "2"},
+       {"--start", "level:999", "--frames", "2"},
        2,
-       "--start level:99: there is no level 99",
+       "--start level:999: there is no level 999",
        {}},
       // Resources and catalogues.
       {"a garbage sprite manifest",

@@ -124,7 +124,7 @@ TEST(GameSetupTest, HeaderShowsTheElementsOfTheGame) {
       {"challenge", "challenge", false, {0, 1, 3, 6, 7}},
       {"scoreAndTime", "level:1", false, {0, 1, 4, 6, 7}},
       {"collect", "level:1", true, {0, 1, 2, 6, 7}},
-      {"dailyScoreAndTime", "daily:2024-03-15", false, {0, 1, 4, 6, 7}},
+      {"dailyScoreAndTime", "daily:2024-03-08", false, {0, 1, 4, 6, 7}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -117,10 +117,10 @@ TEST_F(GameRunTest, LevelsAndDailyLevelsStartFromTheCommandLine) {
 
 // A level past the last is refused with a message once the level list is known.
 TEST_F(GameRunTest, LevelPastTheLastIsRefused) {
-  const Run run = Play({"--start", "level:37", "--frames", "5"});
+  const Run run = Play({"--start", "level:133", "--frames", "5"});
   EXPECT_EQ(run.status, 2);
-  EXPECT_NE(run.err.find("no level 37"), std::string::npos) << run.err;
-  EXPECT_NE(run.err.find("36 levels"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("no level 133"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("132 levels"), std::string::npos) << run.err;
   EXPECT_TRUE(run.out.empty());
 }
 

@@ -303,18 +303,18 @@ TEST(LevelEndTest, ClaimingAWinPaysTheRewardOnceAndPlaysOn) {
 // calendar is due 1.7 s later.
 TEST(LevelEndTest, DailyWinStoresTheDay) {
   GameScene scene;
-  StartPlaying(scene, "daily:2024-03-15");
+  StartPlaying(scene, "daily:2024-03-08");
   GameManager& game = scene.game();
   CalendarState& calendar = *CalendarState::Instance();
   const int id = game.GetCurrentLevelData()->id;
-  EXPECT_EQ(calendar.NamePrefabDaily, "15-03-2024");
+  EXPECT_EQ(calendar.NamePrefabDaily, "08-03-2024");
   const std::string record = scene.store.GetString("DataInGame", "");
   OnePointShort(game);
   game.UpdateScore(1);
   ASSERT_TRUE(game.IsWinGame());
   EXPECT_EQ(scene.store.GetInt("LevelComplete_" + std::to_string(id) + "_1", 0), 1);
   CalendarItemData day;
-  ASSERT_TRUE(JsonRecord::FromJson(scene.store.GetString("15-03-2024", ""), day));
+  ASSERT_TRUE(JsonRecord::FromJson(scene.store.GetString("08-03-2024", ""), day));
   EXPECT_TRUE(day.complete);
   EXPECT_EQ(day.levelIndex, id);
   EXPECT_EQ(calendar.DayComplete, 1);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -186,6 +187,36 @@ TEST(LevelSetCheckerTest, ReportsEachProblemWithTheFileItIsIn) {
            CollectLevel(l, {Collect(10000, 1)});
          })}},
        "collect goal 0 (id 10000): asks for 1 but 0 are on the board"},
+      {"ice to come on pieces",
+       {{"level_1", Changed([](LevelData& l) {
+           Place(l, 1, 1, 0, BlockStatusType::FULL_FREEZE);
+           CollectLevel(l, {Collect(10000, 2, 1)});
+         })}},
+       "collect goal 0 (id 10000): 1 are to come on pieces, but pieces bring no ice"},
+      {"ice on pieces counts for nothing",
+       {{"level_1", Changed([](LevelData& l) {
+           Place(l, 1, 1, 0, BlockStatusType::HALF_FREEZE);
+           CollectLevel(l, {Collect(10000, 2, 1)});
+         })}},
+       "asks for 2 but 1 are on the board and 0 come on pieces"},
+      {"ice on a wood block never breaks",
+       {{"level_1", Changed([](LevelData& l) {
+           Place(l, 1, 1, 10000, BlockStatusType::HALF_FREEZE);
+           CollectLevel(l, {Collect(10000, 1)});
+         })}},
+       "collect goal 0 (id 10000): asks for 1 but 0 are on the board"},
+      {"a star on a score level",
+       {{"level_1", Changed([](LevelData& l) {
+           Place(l, 1, 1, 7000);
+           Place(l, 2, 5, 7000);
+         })}},
+       "2 special blocks of kind 7000 on the board, but no goal collects them"},
+      {"a star beside only an ice goal",
+       {{"level_1", Changed([](LevelData& l) {
+           Place(l, 1, 1, 7000, BlockStatusType::HALF_FREEZE);
+           CollectLevel(l, {Collect(10000, 1)});
+         })}},
+       "1 special block of kind 7000 on the board, but no goal collects them"},
       {"one id twice",
        {{"level_1", Changed([](LevelData& l) {
            CollectLevel(l, {Collect(7000, 1, 1), Collect(7000, 1, 1)});
@@ -275,7 +306,7 @@ TEST(LevelSetCheckerTest, CatalogueThatCannotBeReadSaysWhere) {
 }
 
 // The level set the game ships: it passes the checker against the shipped catalogues, and it is
-// what the starter set promises.
+// what the set promises.
 TEST(LevelSetCheckerTest, ShippedLevelSetsAreSound) {
   const std::string resources = std::string(QUADRILLE_TEST_SOURCE_DIR) + "/resources";
   LevelCatalogue catalogue;
@@ -284,7 +315,7 @@ TEST(LevelSetCheckerTest, ShippedLevelSetsAreSound) {
   const struct {
     const char* folder;
     size_t atLeast;
-  } sets[] = {{"/DataFile/Normal", 30}, {"/DataFile/Daily", 40}};
+  } sets[] = {{"/DataFile/Normal", 120}, {"/DataFile/Daily", 150}};
   for (const auto& set : sets) {
     SCOPED_TRACE(set.folder);
     const std::string folder = resources + set.folder;
@@ -297,20 +328,30 @@ TEST(LevelSetCheckerTest, ShippedLevelSetsAreSound) {
     LevelTestScene scene;
     scene.container->CreateLevel(levels, kept, files, folder, 0);
     ASSERT_EQ(levels.size(), files.size());
-    bool boards[3] = {false, false, false};
-    double previousRate = 0.0;
+    // Every board, and every kind of goal on its own and among others: score and time, stars,
+    // colour blocks, magnets, and ice of one layer and of two.
+    std::set<BoardType> boards;
+    std::set<std::string> kinds;
     for (LevelData& level : levels) {
       level.SetUp();
-      SCOPED_TRACE(level.levelName);
-      ASSERT_EQ(level.targetType, TargetType::SCORE_TIME);
-      ASSERT_EQ(level.targets.size(), 1u);
-      const auto& goal = dynamic_cast<const ScoreTimeTarget&>(*level.targets[0]);
-      const double rate = static_cast<double>(goal.scoreRequest) / goal.timeRemain;
-      EXPECT_GE(rate, previousRate) << "the score asked per second falls";
-      previousRate = rate;
-      boards[static_cast<int>(level.boardType)] = true;
+      boards.insert(level.boardType);
+      if (level.targetType == TargetType::SCORE_TIME) kinds.insert("score");
+      for (const auto& target : level.targets) {
+        if (const auto* goal = dynamic_cast<const CollectTarget*>(target.get())) {
+          kinds.insert(std::to_string(goal->collectID));
+        }
+      }
+      for (const BoardLine& line : level.boardGame) {
+        for (const BlockDataRef& cell : line) {
+          if (cell && cell->blockStatus != BlockStatusType::NORMAL) {
+            kinds.insert("ice " + std::to_string(static_cast<int>(cell->blockStatus)));
+          }
+        }
+      }
     }
-    EXPECT_TRUE(boards[0] && boards[1] && boards[2]) << "a board type is never played";
+    EXPECT_EQ(boards.size(), 3u) << "a board type is never played";
+    EXPECT_EQ(kinds,
+              (std::set<std::string>{"score", "7000", "8000", "9000", "10000", "ice 1", "ice 2"}));
   }
 }
 

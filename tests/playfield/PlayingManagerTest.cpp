@@ -271,7 +271,7 @@ TEST(PlayingManagerTest, TapOnATrayPieceReturnsItToTheTray) {
   };
   for (const Case c :
        {Case{"level:1", BoardType::Classic_8x8}, Case{"challenge", BoardType::Classic_10x10},
-        Case{"daily:2024-03-16", BoardType::Hexa}}) {
+        Case{"daily:2024-01-03", BoardType::Hexa}}) {
     SCOPED_TRACE(c.start);
     GameScene scene;
     scene.StoreReturningPlayer();

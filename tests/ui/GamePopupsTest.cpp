@@ -224,7 +224,7 @@ TEST_P(WinClaim, PaysOnceAndMovesOnAfterTheFirstPress) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, WinClaim,
                          ::testing::Values(WinCase{"FirstLevel", 1, 0, false, 1},
-                                           WinCase{"LastLevel", 36, 35, true, 35},
+                                           WinCase{"LastLevel", 132, 131, true, 131},
                                            // Won out of order: named by its own number; the
                                            // claim goes on with the next level not yet won.
                                            WinCase{"LevelAheadOfTheNext", 3, 0, false, 1}),

@@ -1,8 +1,8 @@
-// Shapes of pre-placed blocks for the starter levels: symmetric figures on an n x n grid (corner
-// brackets, a checkerboard in the corners, pillars, stairs, a frame with openings, a diamond, a
-// pinwheel, dots). Each leaves every line open, so the blocks help clear lines rather than wall
-// the board off. A shape is a set of cells, each with the part of the figure it belongs to,
-// which picks its colour.
+// Shapes of pre-placed blocks: symmetric figures on an n x n grid (corner brackets, a
+// checkerboard in the corners, pillars, stairs, a frame with openings, a diamond, a pinwheel,
+// dots, crossed diagonals, a plus, letters, a checkered heart of the board, zigzag bands). Each
+// leaves every line open, so the blocks help clear lines rather than wall the board off. A shape is
+// a set of cells, each with the part of the figure it belongs to, which picks its colour.
 #pragma once
 
 #include <map>
@@ -36,8 +36,26 @@ class BoardPattern {
   // Single blocks where a line of the list crosses a cell of the list (mirrored).
   static Cells Dots(int n, const std::vector<int>& at);
 
+  // Both diagonals from inset cells in from the corners to the centre: an X.
+  static Cells Diagonals(int n, int inset);
+  // A plus through the middle: the middle line (two on even boards) both ways, inset from the
+  // border.
+  static Cells Cross(int n, int inset);
+  // Letters drawn with strokes one cell wide, inset from the border: 'H', 'T', 'U', 'O', 'Z',
+  // 'X' (the diagonals) and 'I' (a centre pillar with serifs).
+  static Cells Letter(int n, char letter, int inset);
+  // A checkerboard filling the middle size x size square (size of the board's parity).
+  static Cells CheckerCentre(int n, int size);
+  // Rows of teeth: in every third line from the first, every other cell, each band shifted by
+  // one so they interlock.
+  static Cells Zigzag(int n, int bands);
+
   // Every cell of both; where both have a cell, the first keeps it.
   static Cells Union(const Cells& a, const Cells& b);
+  // Whether a line of the board (either way) is full: such a figure cannot be laid out.
+  static bool FillsALine(const Cells& cells, int n);
+  // The cell and its mirror images across both middle lines (one to four cells).
+  static std::vector<std::pair<int, int>> Orbit(int n, int line, int cell);
 };
 
 }  // namespace quadrille

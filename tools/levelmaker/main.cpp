@@ -17,9 +17,11 @@
 #include <system_error>
 #include <vector>
 
-#include "StarterLevelSet.h"
+#include "LevelSet.h"
+#include "core/ConstValue.h"
 #include "engine/Log.h"
 #include "engine/ResourceLibrary.h"
+#include "levels/CollectTarget.h"
 #include "levels/DataGameContainer.h"
 #include "levels/LevelCatalogue.h"
 #include "levels/LevelData.h"
@@ -39,7 +41,42 @@ constexpr const char* kUsage =
     "         the block and piece catalogues in <resources dir>/Scene, then checks them\n"
     "  check  checks every level file of <folder>; the catalogues are read from --resources,\n"
     "         by default the folder two levels up (resources/DataFile/Normal -> resources)\n"
-    "  show   prints each level's board, goal and tray\n";
+    "  show   prints each level's board, goals and tray\n";
+
+const char* GoalName(int id) {
+  switch (id) {
+    case ConstValue::STAR_TARGET_ID:
+      return "stars";
+    case ConstValue::COLOR_TARGET_ID:
+      return "colours";
+    case ConstValue::MAGNET_TARGET_ID:
+      return "magnets";
+    case ConstValue::WOOD_OBSTAIN_TARGET_ID:
+      return "ice";
+    default:
+      return "blocks";
+  }
+}
+
+// One letter per cell: '.' empty, '#' a block, 'o' and 'O' a block under one or two layers of
+// ice, '*' a star ('+' under ice), 'C' a colour block, 'M' a magnet (lower case under ice).
+char CellMark(const BlockDataRef& cell) {
+  if (!cell || cell->id < 0) return '.';
+  const bool iced = cell->blockStatus != BlockStatusType::NORMAL;
+  switch (cell->id) {
+    case ConstValue::STAR_TARGET_ID:
+      return iced ? '+' : '*';
+    case ConstValue::COLOR_TARGET_ID:
+      return iced ? 'c' : 'C';
+    case ConstValue::MAGNET_TARGET_ID:
+      return iced ? 'm' : 'M';
+    default:
+      break;
+  }
+  if (cell->blockStatus == BlockStatusType::HALF_FREEZE) return 'o';
+  if (cell->blockStatus == BlockStatusType::FULL_FREEZE) return 'O';
+  return '#';
+}
 
 int Usage(const std::string& problem) {
   std::cerr << "quadrille_levelmaker: " << problem << "\n" << kUsage;
@@ -80,7 +117,7 @@ size_t CountLevelFiles(const fs::path& folder) {
 // Replaces the folder's files of this prefix with the new set, so a smaller set leaves no stale
 // level behind; other files are left alone.
 bool WriteSet(const fs::path& folder, const std::string& prefix,
-              const std::vector<StarterLevelSet::File>& files) {
+              const std::vector<LevelSet::File>& files) {
   std::error_code ec;
   fs::create_directories(folder, ec);
   if (ec) {
@@ -95,7 +132,7 @@ bool WriteSet(const fs::path& folder, const std::string& prefix,
       fs::remove(entry.path(), ec);
     }
   }
-  for (const StarterLevelSet::File& file : files) {
+  for (const LevelSet::File& file : files) {
     const fs::path path = folder / (file.name + ".json");
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << file.text;
@@ -110,7 +147,7 @@ bool WriteSet(const fs::path& folder, const std::string& prefix,
 int Make(const fs::path& resources) {
   LevelCatalogue catalogue;
   if (!ReadCatalogue(resources, catalogue)) return 1;
-  const StarterLevelSet set(catalogue);
+  const LevelSet set(catalogue);
   const fs::path normal = resources / "DataFile" / "Normal";
   const fs::path daily = resources / "DataFile" / "Daily";
   if (!WriteSet(normal, "level", set.Make(GameMode::LEVEL)) ||
@@ -153,10 +190,13 @@ int Show(const fs::path& folder) {
         blocks += cell && cell->id >= 0 ? 1 : 0;
     }
     std::cout << file.name << "  " << EnumName(level.boardType) << "  " << blocks << " blocks";
-    if (!level.targets.empty()) {
-      if (const auto* goal = dynamic_cast<const ScoreTimeTarget*>(level.targets[0].get())) {
+    for (const auto& target : level.targets) {
+      if (const auto* goal = dynamic_cast<const ScoreTimeTarget*>(target.get())) {
         std::printf("  %d in %d s (%.2f/s)", goal->scoreRequest, goal->timeRemain,
                     static_cast<double>(goal->scoreRequest) / goal->timeRemain);
+      } else if (const auto* collect = dynamic_cast<const CollectTarget*>(target.get())) {
+        std::printf("  %s %d (%d on pieces)", GoalName(collect->collectID), collect->numComplete,
+                    collect->numCollectOnPiece);
       }
     }
     std::cout << "  tray";
@@ -169,7 +209,7 @@ int Show(const fs::path& folder) {
           level.boardType == BoardType::Hexa && (level.boardGame.size() - 1 - k) % 2 == 1;
       std::cout << (shifted ? "   " : "  ");
       for (const BlockDataRef& cell : level.boardGame[k]) {
-        std::cout << (cell && cell->id >= 0 ? "# " : ". ");
+        std::cout << CellMark(cell) << ' ';
       }
       std::cout << "\n";
     }

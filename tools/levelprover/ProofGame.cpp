@@ -1,0 +1,51 @@
+#include "ProofGame.h"
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "app/GameApp.h"
+
+namespace quadrille {
+
+ProofGame::Result ProofGame::Play(const std::string& resources, const std::string& start,
+                                  uint64_t seed, const std::string& dataDir) {
+  Result result;
+  std::ostringstream out, err;
+  const std::vector<std::string> args = {
+      "quadrille",          "--headless", "--start",     start,     "--autoplay", "--seed",
+      std::to_string(seed), "--summary",  "--resources", resources, "--data-dir", dataDir};
+  const CommandLineResult parsed = CommandLine::Parse(args, out, err);
+  if (!parsed.options) {
+    result.result = "refused: " + err.str();
+    return result;
+  }
+  {
+    GameApp app(*parsed.options, "quadrille", out, err);
+    if (app.Init()) {
+      while (app.Running() && app.FramesStepped() < kFrameLimit)
+        app.Step(GameApp::kFixedFrameTime, {});
+    }
+    const bool endless = app.Running();
+    app.Finish();
+    std::error_code ec;
+    std::filesystem::remove_all(dataDir, ec);
+    if (endless) {
+      result.result = "never ended";
+      return result;
+    }
+  }
+  const nlohmann::json summary = nlohmann::json::parse(out.str(), nullptr, false);
+  if (!summary.is_object()) {
+    result.result = "no summary: " + err.str();
+    return result;
+  }
+  result.result = summary.value("result", "");
+  result.moves = summary.value("moves", 0);
+  result.score = summary.value("score", 0);
+  return result;
+}
+
+}  // namespace quadrille
