@@ -6,12 +6,14 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/DesktopPlatform.h"
 #include "app/GameApp.h"
 #include "engine/ResourceLibrary.h"
 
@@ -74,7 +76,7 @@ std::string Result(const std::string& start, int seed, const std::filesystem::pa
        "--summary", "--resources", QUADRILLE_TEST_RESOURCES, "--data-dir", dataDir.string()},
       out, err);
   if (!parsed.options) return "refused: " + err.str();
-  GameApp app(*parsed.options, "quadrille", out, err);
+  GameApp app(std::make_unique<DesktopPlatform>(), *parsed.options, "quadrille", out, err);
   if (!app.Init()) return "cannot start: " + err.str();
   while (app.Running() && app.FramesStepped() < kSafetyCap)
     app.Step(GameApp::kFixedFrameTime, {});

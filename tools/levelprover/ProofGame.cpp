@@ -1,11 +1,13 @@
 #include "ProofGame.h"
 
 #include <filesystem>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/DesktopPlatform.h"
 #include "app/GameApp.h"
 
 namespace quadrille {
@@ -23,7 +25,7 @@ ProofGame::Result ProofGame::Play(const std::string& resources, const std::strin
     return result;
   }
   {
-    GameApp app(*parsed.options, "quadrille", out, err);
+    GameApp app(std::make_unique<DesktopPlatform>(), *parsed.options, "quadrille", out, err);
     if (app.Init()) {
       while (app.Running() && app.FramesStepped() < kFrameLimit)
         app.Step(GameApp::kFixedFrameTime, {});
