@@ -20,10 +20,10 @@ file(GLOB QUADRILLE_WEB_JS_LIBRARIES CONFIGURE_DEPENDS ${QUADRILLE_WEB_SOURCE}/*
 set(QUADRILLE_WEB_ENTRY src/app/WebMain.cpp src/app/WebLoop.cpp src/app/WebPlatform.cpp)
 
 # The module's memory: what the game needs at a phone's screen size from the start, so the
-# first frames do not stop to grow it (24 MiB: at 720 x 1280 the game's heap reaches about
-# 21 MiB, its 5 MiB stack and the decoded sounds included), and growing beyond on a larger
-# screen.
-set(QUADRILLE_WEB_INITIAL_MEMORY 25165824)
+# first frames do not stop to grow it (30 MiB: at 720 x 1280 the game's heap reaches about
+# 27 MiB, its 5 MiB stack, the decoded sounds and the background's copy at the screen's size
+# included), and growing beyond on a larger screen.
+set(QUADRILLE_WEB_INITIAL_MEMORY 31457280)
 
 set(QUADRILLE_WEB_LINK_OPTIONS
   -sENVIRONMENT=web

@@ -589,5 +589,50 @@ TEST(SoftwareRenderBackendTest, ResizeDrawsTheNextFramesAtTheNewSize) {
   }
 }
 
+TEST(SoftwareRenderBackendTest, APictureOverTheWholeOutputHidesTheLastFrameOnlyWhereOpaque) {
+  // Over 300 x 300 pixels, past the size of the small pictures' copies: the screen-sized copy.
+  const auto opaque = [](int x, int y) {
+    return Busy(x, y)[3] == 0 ? Rgba{20, 30, 40, 255} : Busy(x, y);
+  };
+  struct Case {
+    const char* name;
+    bool seeThroughTexels;
+    Rgba tint;
+    float side;  // 64: texel for texel; 300: scaled to fit
+  };
+  const Case cases[] = {
+      {"opaque, texel for texel", false, kWhite, 64},
+      {"opaque, scaled to the output", false, kWhite, 300},
+      {"opaque under a see-through tint", false, {255, 255, 255, 128}, 300},
+      {"with clear texels", true, kWhite, 300},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int size = c.side == 64 ? 64 : 300;
+    auto reused = SoftwareRenderBackend::Create(size, size, nullptr, 1);
+    auto fresh = SoftwareRenderBackend::Create(size, size, nullptr, 1);
+    fresh->SetScaledCopyBudget(0);
+    const std::function<Rgba(int, int)> at = c.seeThroughTexels
+                                                 ? std::function<Rgba(int, int)>(Busy)
+                                                 : std::function<Rgba(int, int)>(opaque);
+    const TextureId texture = MakeTexture(*reused, 64, 64, at);
+    MakeTexture(*fresh, 64, 64, at);
+    DrawList red;
+    AddQuad(red, 0, 0, c.side, c.side, {255, 0, 0, 255}, kNoTexture);
+    DrawList list;
+    list.clearColor = Color::FromHex(0x1E2A44);
+    AddQuad(list, 0, 0, c.side, c.side, c.tint, texture);
+    fresh->Render(list);
+    for (int frame = 0; frame < 2; ++frame)
+      reused->Render(list);  // a size drawn two frames running gets its copy
+    for (int frame = 0; frame < 3; ++frame) {
+      reused->Render(red);
+      reused->Render(list);
+      EXPECT_TRUE(reused->ReadPixels() == fresh->ReadPixels()) << "frame " << frame;
+    }
+    EXPECT_EQ(reused->scaledCopies().copyCount(), c.side == 64 ? 0u : 1u);
+  }
+}
+
 }  // namespace
 }  // namespace quadrille

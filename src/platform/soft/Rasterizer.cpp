@@ -141,6 +141,7 @@ Rasterizer::Problems Rasterizer::Prepare(const DrawList& list, int width, int he
   bands_.resize(static_cast<size_t>((height_ + kBandHeight - 1) / kBandHeight));
   for (auto& band : bands_)
     band.clear();
+  bandCovered_.assign(bands_.size(), 0);
 
   Problems problems;
   const size_t vertexCount = list.vertices.size();
@@ -200,8 +201,24 @@ Rasterizer::Problems Rasterizer::Prepare(const DrawList& list, int width, int he
 void Rasterizer::Enrol(bool isRect, uint32_t index, int top, int bottom) {
   const auto primitive = static_cast<uint32_t>(primitives_.size());
   primitives_.push_back({isRect, index});
-  for (int band = top / kBandHeight; band <= (bottom - 1) / kBandHeight; ++band)
-    bands_[static_cast<size_t>(band)].push_back(primitive);
+  for (int band = top / kBandHeight; band <= (bottom - 1) / kBandHeight; ++band) {
+    std::vector<uint32_t>& list = bands_[static_cast<size_t>(band)];
+    if (list.empty() && isRect) {
+      const RectPrimitive& rect = rects_[index];
+      const int y0 = band * kBandHeight;
+      const int y1 = std::min(height_, y0 + kBandHeight);
+      bandCovered_[static_cast<size_t>(band)] = rect.left <= 0 && rect.right >= width_ &&
+                                                rect.top <= y0 && rect.bottom >= y1 &&
+                                                CoversOpaquely(rect);
+    }
+    list.push_back(primitive);
+  }
+}
+
+bool Rasterizer::CoversOpaquely(const RectPrimitive& rect) {
+  // A tint with full alpha keeps opaque texels opaque; filtering between opaque texels too.
+  if (rect.color[3] != 255) return false;
+  return rect.filter == Filter::kSolid || (rect.level != nullptr && rect.level->opaque);
 }
 
 void Rasterizer::MapTexels(RectPrimitive& rect, double x0, double width, double u0, double du,
@@ -247,10 +264,14 @@ TextureLevel Rasterizer::Prescale(SoftwareTexture& texture, int width, int heigh
   const double scaleY = static_cast<double>(texture.height()) / height;
   rect.level = &texture.LevelFor(static_cast<float>(std::min(scaleX, scaleY)));
   MapTexels(rect, 0, width, 0, 1, 0, height, 0, 1);
-  // Drawn over clear pixels, source over leaves the filtered texels as they are.
-  prescalePixels_.assign(static_cast<size_t>(width) * static_cast<size_t>(height) * 4, 0);
-  DrawBilinearRect(rect, 0, height, {prescalePixels_.data(), width, height}, prescaleScratch_);
-  return SoftwareTexture::LevelFromPremultiplied(width, height, prescalePixels_.data());
+  if (prescaleScratch_.columnIndex.size() < static_cast<size_t>(width)) {
+    prescaleScratch_ = Scratch(width);
+  }
+  // Drawn over clear pixels, source over leaves the filtered texels as they are. Held only while
+  // the copy is made: a screen-sized one is megabytes.
+  std::vector<uint8_t> pixels(static_cast<size_t>(width) * static_cast<size_t>(height) * 4, 0);
+  DrawBilinearRect(rect, 0, height, {pixels.data(), width, height}, prescaleScratch_);
+  return SoftwareTexture::LevelFromPremultiplied(width, height, pixels.data());
 }
 
 void Rasterizer::AddRect(const RectShape& shape, TextureId id, SoftwareTexture* texture,
@@ -395,9 +416,11 @@ void Rasterizer::AddTriangle(const DrawVertex& a, const DrawVertex& b, const Dra
 void Rasterizer::DrawBand(int band, const RasterImage& image, Scratch& scratch) const {
   const int y0 = band * kBandHeight;
   const int y1 = std::min(height_, y0 + kBandHeight);
-  for (int y = y0; y < y1; ++y)
-    FillSpan(image.pixels + static_cast<size_t>(y) * static_cast<size_t>(image.width) * 4, clear_,
-             image.width);
+  if (bandCovered_[static_cast<size_t>(band)] == 0) {
+    for (int y = y0; y < y1; ++y)
+      FillSpan(image.pixels + static_cast<size_t>(y) * static_cast<size_t>(image.width) * 4, clear_,
+               image.width);
+  }
   for (uint32_t index : bands_[static_cast<size_t>(band)]) {
     const Primitive& primitive = primitives_[index];
     if (primitive.isRect) {
@@ -476,7 +499,9 @@ void Rasterizer::DrawNearestRect(const RectPrimitive& rect, int y0, int y1,
     uint8_t* dst = image.pixels + (static_cast<size_t>(y) * static_cast<size_t>(image.width) +
                                    static_cast<size_t>(rect.left + k0)) *
                                       4;
-    if (rect.tinted) {
+    if (level.opaque && !rect.tinted) {
+      std::memcpy(dst, src, static_cast<size_t>(k1 - k0) * 4);  // hides what is under it
+    } else if (rect.tinted) {
       BlendSpanTinted(dst, src, rect.color, k1 - k0);
     } else {
       BlendSpan(dst, src, k1 - k0);

@@ -132,6 +132,8 @@ class Rasterizer {
   void AddTriangle(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c,
                    SoftwareTexture* texture, const int clip[4]);
   void Enrol(bool isRect, uint32_t index, int top, int bottom);
+  // True when every pixel rect draws comes out opaque, whatever was under it.
+  static bool CoversOpaquely(const RectPrimitive& rect);
 
   void DrawRect(const RectPrimitive& rect, int y0, int y1, const RasterImage& image,
                 Scratch& scratch) const;
@@ -150,9 +152,11 @@ class Rasterizer {
   std::vector<RectPrimitive> rects_;
   std::vector<TrianglePrimitive> triangles_;
   std::vector<std::vector<uint32_t>> bands_;  // primitives touching each band, in list order
-  // For making scaled copies, which are never wider than this.
-  Scratch prescaleScratch_{ScaledCopyCache::kMaxSide};
-  std::vector<uint8_t> prescalePixels_;
+  // For making scaled copies; grown to the widest copy made.
+  Scratch prescaleScratch_;
+  // For each band, whether its first primitive covers the whole band with opaque pixels, so that
+  // clearing it first would be wasted.
+  std::vector<uint8_t> bandCovered_;
 };
 
 }  // namespace quadrille

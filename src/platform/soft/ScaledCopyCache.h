@@ -23,8 +23,10 @@ class ScaledCopyCache {
  public:
   // A few screens of board cells and icons; far more than one frame of the game draws.
   static constexpr size_t kDefaultBudgetBytes = size_t{4} << 20;
-  // Larger pictures are few, and each would take a big share of the budget.
-  static constexpr int kMaxSide = 256;
+  // Larger pictures are few, and each would take a big share of the budget; the backend makes
+  // room beside it for one picture the size of the screen (a background drawn scaled to fit),
+  // the costliest picture of a frame to filter.
+  static constexpr int kMaxSide = 4096;
 
   struct Key {
     TextureId texture = kNoTexture;
@@ -48,6 +50,10 @@ class ScaledCopyCache {
   void Forget(TextureId texture);
   // Drops copies until the rest fit; a budget of 0 turns the copies off.
   void SetBudget(size_t bytes);
+
+  // What a copy of key's size holds: its texels with a spare one at each end of a row, and
+  // the visible stretch of each row.
+  static size_t BytesFor(const Key& key);
 
   size_t bytes() const { return bytes_; }
   size_t budget() const { return budget_; }
@@ -74,9 +80,6 @@ class ScaledCopyCache {
   // room enough.
   bool MakeRoom(size_t bytes, uint64_t keepFrom);
   const TextureLevel* Add(const Key& key, TextureLevel level);
-  // What a copy of key's size holds: its texels with a spare one at each end of a row, and
-  // the visible stretch of each row.
-  static size_t BytesFor(const Key& key);
 
   size_t budget_;
   size_t bytes_ = 0;

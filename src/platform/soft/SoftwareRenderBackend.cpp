@@ -53,6 +53,7 @@ SoftwareRenderBackend::SoftwareRenderBackend(int width, int height, int threads)
       scratch_(static_cast<size_t>(threads), Rasterizer::Scratch(width)),
       workers_(threads),
       prefetcher_(DecodePng, PngFiles::ThreadEnd) {
+  SetScaledCopyBudget(copyBudget_);
   findTexture_ = [this](TextureId id) -> SoftwareTexture* {
     auto found = textures_.find(id);
     return found == textures_.end() ? nullptr : found->second.get();
@@ -101,7 +102,14 @@ bool SoftwareRenderBackend::Resize(int width, int height) {
   pixels_.assign(static_cast<size_t>(width) * static_cast<size_t>(height) * 4, 0);
   scratch_.assign(scratch_.size(), Rasterizer::Scratch(width));
   rendered_ = false;
+  SetScaledCopyBudget(copyBudget_);
   return true;
+}
+
+void SoftwareRenderBackend::SetScaledCopyBudget(size_t bytes) {
+  copyBudget_ = bytes;
+  const size_t screen = ScaledCopyCache::BytesFor({kNoTexture, width_, height_});
+  copies_.SetBudget(bytes == 0 ? 0 : bytes + screen);
 }
 
 void SoftwareRenderBackend::DestroyTexture(TextureId texture) {

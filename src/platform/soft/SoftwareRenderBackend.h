@@ -66,9 +66,10 @@ class SoftwareRenderBackend final : public IRenderBackend {
   int threadCount() const { return workers_.threadCount(); }
 
   // The copies of pictures kept at the size they are drawn at, and the memory they may take
-  // (0: none are kept, and every scaled picture is filtered as it is drawn).
+  // besides room for one picture the size of the output (0: none are kept, and every scaled
+  // picture is filtered as it is drawn).
   const ScaledCopyCache& scaledCopies() const { return copies_; }
-  void SetScaledCopyBudget(size_t bytes) { copies_.SetBudget(bytes); }
+  void SetScaledCopyBudget(size_t bytes);
 
  private:
   SoftwareRenderBackend(int width, int height, int threads);
@@ -81,6 +82,7 @@ class SoftwareRenderBackend final : public IRenderBackend {
   TextureId nextTexture_ = 1;
   Rasterizer rasterizer_;
   ScaledCopyCache copies_;
+  size_t copyBudget_ = ScaledCopyCache::kDefaultBudgetBytes;
   Rasterizer::TextureFinder findTexture_;
   std::vector<Rasterizer::Scratch> scratch_;  // one per thread
   RenderWorkers workers_;

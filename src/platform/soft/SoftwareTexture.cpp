@@ -62,8 +62,11 @@ TextureLevel SoftwareTexture::LevelFromPremultiplied(int width, int height,
 void SoftwareTexture::FindVisibleRows(TextureLevel& level) {
   level.visibleBegin.assign(static_cast<size_t>(level.height), 0);
   level.visibleEnd.assign(static_cast<size_t>(level.height), 0);
+  level.opaque = true;
   for (int y = 0; y < level.height; ++y) {
     const uint8_t* row = level.Row(y);
+    for (int x = 0; x < level.width && level.opaque; ++x)
+      level.opaque = row[x * 4 + 3] == 255;
     int begin = 0;
     while (begin < level.width && row[begin * 4 + 3] == 0)
       ++begin;

@@ -23,6 +23,8 @@ struct TextureLevel {
   // begin >= end when the whole row is transparent.
   std::vector<int32_t> visibleBegin;
   std::vector<int32_t> visibleEnd;
+  // Every texel has alpha 255: drawn untinted, the picture hides whatever is under it.
+  bool opaque = false;
 
   int Stride() const { return (width + 2) * 4; }
   // The texel at x of row y (x may be -1 or width, the copies at the ends).
