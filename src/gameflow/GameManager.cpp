@@ -543,7 +543,10 @@ void GameManager::CreateNewPieces() {
       level->pieces[i] = batch[i];
     if (!TutorialMode()) SaveLevelAsKept(*level);
   }
-  Timer::Schedule(*this, kNewPiecesDelay, [this, batch] {
+  // The bought tray is this game's: a game left (or replaced) before it shows never gets it.
+  const int game = gameSerial_;
+  Timer::Schedule(*this, kNewPiecesDelay, [this, batch, game] {
+    if (game != gameSerial_ || leftGame_) return;
     if (PlayingManager* playing = Playfield()) playing->CanClickPiece = true;
     PieceManager* shown = Tray();
     if (shown == nullptr) return;

@@ -193,6 +193,19 @@ TEST_F(BoosterTest, NewPiecesAreDealtThatFitAndKeptOverARestart) {
   }
 }
 
+// A game left in the moment between paying for new pieces and seeing them: the bought tray
+// belongs to that game, so nothing is dealt into the screen the player went to.
+TEST_F(BoosterTest, NewPiecesBoughtJustBeforeLeavingStayWithTheLeftGame) {
+  StartLevel({PieceData{kCorner, 0}, PieceData{kCorner, 1}, PieceData{kLine2, 0}});
+  scene.Tap(ButtonOf(BoosterManager::kNewPieces));
+  ASSERT_EQ(Gold(), 200 - kPrice);
+  scene.StepSeconds(0.1f);
+  scene.game().GoHome();
+  scene.StepSeconds(1.0f);
+  for (int i = 0; i < 3; ++i)
+    EXPECT_TRUE(Slot(i) == nullptr || !Slot(i)->gameObject().activeInHierarchy()) << "slot " << i;
+}
+
 // Sales that are refused charge nothing and start nothing; only the lack of gold pulses the
 // gold counter.
 TEST_F(BoosterTest, RefusedSalesChargeNothing) {
