@@ -12,7 +12,7 @@
 #include "playfield/BlockBoard.h"
 #include "playfield/BoardContainer.h"
 #include "playfield/TargetWoodObstainAction.h"
-#include "scene/SpecialBlockActions.h"
+#include "scene/BlockActionSlots.h"
 
 // Geometry. One world unit is one cell sprite; every board sits at scale 1 with neighbouring
 // cells exactly one cell pitch (BoardGeometry::kCellPitch) apart along world x and along world y,
@@ -107,7 +107,7 @@ BlockBoard& BuildCell(Transform& board, int k, int n, bool hexagonal) {
   for (int slot = 0; slot < 3; ++slot) {
     SpriteRenderer& look =
         AddSprite(slots[slot], point.transform(), icons[slot], kBoardIconOrder, false, false);
-    SpecialBlockActions::Add(look, slot, kBoardIconOrder + 2);
+    BlockActionSlots::Add(look, slot, kBoardIconOrder + 2);
     cell.targetsActionObj.push_back(&look.gameObject());
   }
   GameObject& status = GameObject::Create("StatusAction", &point.transform());

@@ -11,7 +11,7 @@
 #include "playfield/BlockObj.h"
 #include "playfield/BoardGeometry.h"
 #include "playfield/Piece.h"
-#include "scene/SpecialBlockActions.h"
+#include "scene/BlockActionSlots.h"
 
 // Drawing orders of a piece block: the shadow 15 (under every piece block, above the board's
 // cells, so a held piece casts it on the board), the block as its rotation says (about 20), the
@@ -72,7 +72,7 @@ BlockObj& PieceBuilder::BuildBlock(Transform& piece, int index) {
   for (int slot = 0; slot < 3; ++slot) {
     SpriteRenderer& look = AddLook(slots[slot], container.transform(),
                                    Resources::GetSprite(icons[slot]), kPieceIconOrder, false);
-    SpecialBlockActions::Add(look, slot, kPieceIconOrder + 2);
+    BlockActionSlots::Add(look, slot, kPieceIconOrder + 2);
     block.targetsActionObj.push_back(&look.gameObject());
   }
   return block;

@@ -17,6 +17,7 @@
 #include <system_error>
 #include <vector>
 
+#include "GoalName.h"
 #include "LevelSet.h"
 #include "core/ConstValue.h"
 #include "engine/Log.h"
@@ -42,21 +43,6 @@ constexpr const char* kUsage =
     "  check  checks every level file of <folder>; the catalogues are read from --resources,\n"
     "         by default the folder two levels up (resources/DataFile/Normal -> resources)\n"
     "  show   prints each level's board, goals and tray\n";
-
-const char* GoalName(int id) {
-  switch (id) {
-    case ConstValue::STAR_TARGET_ID:
-      return "stars";
-    case ConstValue::COLOR_TARGET_ID:
-      return "colours";
-    case ConstValue::MAGNET_TARGET_ID:
-      return "magnets";
-    case ConstValue::WOOD_OBSTAIN_TARGET_ID:
-      return "ice";
-    default:
-      return "blocks";
-  }
-}
 
 // One letter per cell: '.' empty, '#' a block, 'o' and 'O' a block under one or two layers of
 // ice, '*' a star ('+' under ice), 'C' a colour block, 'M' a magnet (lower case under ice).

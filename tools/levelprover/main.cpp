@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "../levelmaker/GoalName.h"
 #include "ProofGame.h"
 #include "ProofTable.h"
 #include "core/ConstValue.h"
@@ -58,21 +59,6 @@ struct Level {
   int number = 0;
   ProofTable::Row row;
 };
-
-const char* GoalName(int id) {
-  switch (id) {
-    case ConstValue::STAR_TARGET_ID:
-      return "stars";
-    case ConstValue::COLOR_TARGET_ID:
-      return "colours";
-    case ConstValue::MAGNET_TARGET_ID:
-      return "magnets";
-    case ConstValue::WOOD_OBSTAIN_TARGET_ID:
-      return "ice";
-    default:
-      return "blocks";
-  }
-}
 
 std::string Goals(const LevelData& level) {
   std::string text;

@@ -6,7 +6,7 @@ namespace quadrille {
 
 class SpriteRenderer;
 
-class SpecialBlockActions {
+class BlockActionSlots {
  public:
   // look is the picture of slot (BlockTarget's kStarSlot, kMagnetSlot or kColorSlot); a colour
   // block also gets its rainbow band, drawn at rainbowOrder.

@@ -29,7 +29,7 @@ constexpr int kRed = 0;
 
 using Goals = std::vector<std::shared_ptr<Target>>;
 
-class SpecialBlocksTest : public ::testing::Test {
+class BlockTargetPlayTest : public ::testing::Test {
  protected:
   // Plays text as level 1 until its clock may run (the goals are in the header by then).
   void Play(const std::string& text) {
@@ -84,7 +84,7 @@ class SpecialBlocksTest : public ::testing::Test {
 
 // A frozen block takes a hit per layer before it goes; breaking the last layer counts for the
 // ice goal, and a star then reports to the star goal.
-TEST_F(SpecialBlocksTest, IceTakesOneClearPerLayerBeforeTheBlockGoes) {
+TEST_F(BlockTargetPlayTest, IceTakesOneClearPerLayerBeforeTheBlockGoes) {
   struct Case {
     const char* name;
     int id;
@@ -116,7 +116,7 @@ TEST_F(SpecialBlocksTest, IceTakesOneClearPerLayerBeforeTheBlockGoes) {
   }
 }
 
-TEST_F(SpecialBlocksTest, MagnetsLinkWithIceFreePartnersOnTheirLines) {
+TEST_F(BlockTargetPlayTest, MagnetsLinkWithIceFreePartnersOnTheirLines) {
   struct Case {
     const char* name;
     std::vector<FixtureCell> board;
@@ -153,7 +153,7 @@ TEST_F(SpecialBlocksTest, MagnetsLinkWithIceFreePartnersOnTheirLines) {
   }
 }
 
-TEST_F(SpecialBlocksTest, ColourBlocksStartAlikeSwitchAfterEveryPlacementAndCountOnlyWhenRight) {
+TEST_F(BlockTargetPlayTest, ColourBlocksStartAlikeSwitchAfterEveryPlacementAndCountOnlyWhenRight) {
   Play(LevelText(BoardType::Classic_8x8, TargetType::COLLECT, {Collect(kColor, 3, 0)},
                  {{1, 1, kColor}, {1, 4, kColor}, {5, 2, kColor}}));
   auto state = [&](int x, int y) {
@@ -202,7 +202,7 @@ TEST_F(SpecialBlocksTest, ColourBlocksStartAlikeSwitchAfterEveryPlacementAndCoun
 
 // A goal can go below zero: it stays met, its element shows the check mark, and the level is won
 // once.
-TEST_F(SpecialBlocksTest, GoalsBelowZeroStayComplete) {
+TEST_F(BlockTargetPlayTest, GoalsBelowZeroStayComplete) {
   Play(LevelText(BoardType::Classic_8x8, TargetType::COLLECT, {Collect(kStar, 1)},
                  {{4, 1, kStar}, {4, 6, kStar}}));
   TargetUI* element = game().FindTargetUI(kStar);
@@ -220,7 +220,7 @@ TEST_F(SpecialBlocksTest, GoalsBelowZeroStayComplete) {
 
 // The clock of a score goal ends the game at 0, unless the score was reached first: a decided
 // game stays decided.
-TEST_F(SpecialBlocksTest, TheScoreGoalEndsTheGameAtTimeZero) {
+TEST_F(BlockTargetPlayTest, TheScoreGoalEndsTheGameAtTimeZero) {
   struct Case {
     const char* name;
     int scoreRequest;
@@ -238,7 +238,7 @@ TEST_F(SpecialBlocksTest, TheScoreGoalEndsTheGameAtTimeZero) {
   }
 }
 
-TEST_F(SpecialBlocksTest, ASavedGameWhoseGoalsDoNotMatchItsLevelIsKeptAside) {
+TEST_F(BlockTargetPlayTest, ASavedGameWhoseGoalsDoNotMatchItsLevelIsKeptAside) {
   const std::string file = LevelText(BoardType::Classic_8x8, TargetType::COLLECT,
                                      {Collect(kStar, 3), Collect(kIce, 2)}, {{0, 0, kStar}});
   struct Case {
@@ -263,7 +263,7 @@ TEST_F(SpecialBlocksTest, ASavedGameWhoseGoalsDoNotMatchItsLevelIsKeptAside) {
   }
 }
 
-TEST_F(SpecialBlocksTest, AGoalOfABlockTheCatalogueLacksIsReportedAndTheLevelPlays) {
+TEST_F(BlockTargetPlayTest, AGoalOfABlockTheCatalogueLacksIsReportedAndTheLevelPlays) {
   scene().StoreReturningPlayer();
   scene().Build("level:1");
   UseLevelText(0, LevelText(BoardType::Classic_8x8, TargetType::COLLECT,

@@ -1,4 +1,4 @@
-#include "scene/SpecialBlockActions.h"
+#include "scene/BlockActionSlots.h"
 
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
@@ -17,7 +17,7 @@ constexpr float kRainbowRestY = 0.3f;
 
 }  // namespace
 
-void SpecialBlockActions::Add(SpriteRenderer& look, int slot, int rainbowOrder) {
+void BlockActionSlots::Add(SpriteRenderer& look, int slot, int rainbowOrder) {
   GameObject& object = look.gameObject();
   if (slot == BlockTarget::kStarSlot) {
     TargetStarAction& star = object.AddComponent<TargetStarAction>();
