@@ -71,7 +71,7 @@ Button& MenuBuilder::MakeRoundButton(const char* name, Transform& parent, const 
   if (label != nullptr && label[0] != '\0') {
     UiFactory::MakeText(std::string(name) + " Label", button.transform(), label,
                         static_cast<int>(kRoundLabelSize * size / kRoundSize), {0.5f, 0},
-                        {0, -size * 0.2f}, {size * 1.36f, size * 0.3f}, TextAnchor::MiddleCenter,
+                        {0, -size * 0.2f}, {size * 1.26f, size * 0.3f}, TextAnchor::MiddleCenter,
                         true, labelColour);
   }
   return button;

@@ -26,9 +26,9 @@ using namespace anchor;
 constexpr Vector2 kPanel{880, 1110};
 // Rows from the panel's middle: the two switches, then the language and rate buttons, then
 // the group of the place the popup was opened from.
-constexpr float kMusicY = 330;
-constexpr float kSoundY = 190;
-constexpr float kLanguageY = 30;
+constexpr float kMusicY = 312;
+constexpr float kSoundY = 172;
+constexpr float kLanguageY = 22;
 constexpr float kRateY = -120;
 constexpr float kGroupY = -320;
 constexpr Vector2 kSwitchSize{180, 100};
