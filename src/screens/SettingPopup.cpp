@@ -15,6 +15,19 @@
 #include "ui/Switch.h"
 
 namespace quadrille {
+namespace {
+
+void SaveSwitches(GameManager& game) {
+  game.SaveData();
+  // SaveData keeps nothing while a new player's first level waits for its tutorial; the sound
+  // switches are the player's choice rather than progress, so over the menu (never during that
+  // first level) they are written all the same, and a muted game stays muted on its next start.
+  if (game.TutorialMode() && ScreenManager::Exists() && ScreenManager::Instance()->MainScreen()) {
+    game.GetPlayerRecord().Save();
+  }
+}
+
+}  // namespace
 
 void SettingPopup::Initialize() {
   GameManager* game = GameManager::InstanceIfExists();
@@ -40,7 +53,7 @@ void SettingPopup::OnEventMusic(bool switchOn) {
   GameManager* game = GameManager::InstanceIfExists();
   if (game == nullptr) return;
   game->GetDataInGame().muteMusic = !switchOn;
-  game->SaveData();
+  SaveSwitches(*game);
   if (SoundManager* sound = SoundManager::InstanceIfExists()) sound->MuteSource(false);
 }
 
@@ -48,7 +61,7 @@ void SettingPopup::OnEventSound(bool switchOn) {
   GameManager* game = GameManager::InstanceIfExists();
   if (game == nullptr) return;
   game->GetDataInGame().muteSound = !switchOn;
-  game->SaveData();
+  SaveSwitches(*game);
   if (SoundManager* sound = SoundManager::InstanceIfExists()) sound->MuteSource(true);
 }
 

@@ -162,28 +162,36 @@ TEST(SettingPopupTest, ReplayStartsTheSameGameAgainFromItsBeginning) {
 }
 
 TEST(SettingPopupTest, MusicSwitchedOffStaysOffAfterARestart) {
-  GameScene scene;
-  StartGame(scene, "");
-  OpenFromHeader(scene);
-  scene.Tap(*Settings().musicSwitch->GetComponent<Button>());
-  EXPECT_TRUE(SoundManager::Instance()->musicSource->mute());
-  EXPECT_FALSE(SoundManager::Instance()->soundSource->mute());
-  EXPECT_TRUE(scene.StoredRecord().muteMusic);
+  // A returning player, and a new one whose first level (with its tutorial) is still to come.
+  for (bool newPlayer : {false, true}) {
+    SCOPED_TRACE(newPlayer ? "new player" : "returning player");
+    GameScene scene;
+    if (!newPlayer) scene.StoreReturningPlayer();
+    scene.Start("");
+    scene.StepSeconds(0.3f);
+    OpenFromHeader(scene);
+    scene.Tap(*Settings().musicSwitch->GetComponent<Button>());
+    EXPECT_TRUE(SoundManager::Instance()->musicSource->mute());
+    EXPECT_FALSE(SoundManager::Instance()->soundSource->mute());
+    EXPECT_TRUE(scene.StoredRecord().muteMusic);
+    EXPECT_EQ(scene.StoredRecord().tutorial, newPlayer) << "the tutorial is still to come";
 
-  scene.Start("");
-  SettingPopup& settings = Settings();
-  EXPECT_FALSE(settings.musicSwitch->isSwitchOn);
-  EXPECT_TRUE(settings.musicSwitch->offObj->activeSelf());
-  EXPECT_FALSE(settings.musicSwitch->onObj->activeSelf());
-  EXPECT_TRUE(settings.soundSwitch->isSwitchOn);
-  EXPECT_TRUE(SoundManager::Instance()->musicSource->mute());
-  EXPECT_FALSE(SoundManager::Instance()->soundSource->mute());
+    scene.Start("");
+    SettingPopup& settings = Settings();
+    EXPECT_FALSE(settings.musicSwitch->isSwitchOn);
+    EXPECT_TRUE(settings.musicSwitch->offObj->activeSelf());
+    EXPECT_FALSE(settings.musicSwitch->onObj->activeSelf());
+    EXPECT_TRUE(settings.soundSwitch->isSwitchOn);
+    EXPECT_TRUE(SoundManager::Instance()->musicSource->mute());
+    EXPECT_FALSE(SoundManager::Instance()->soundSource->mute());
 
-  // Switched on again, the music plays and that is kept too.
-  OpenFromHeader(scene);
-  scene.Tap(*settings.musicSwitch->GetComponent<Button>());
-  EXPECT_FALSE(SoundManager::Instance()->musicSource->mute());
-  EXPECT_FALSE(scene.StoredRecord().muteMusic);
+    // Switched on again, the music plays and that is kept too.
+    scene.StepSeconds(0.3f);
+    OpenFromHeader(scene);
+    scene.Tap(*settings.musicSwitch->GetComponent<Button>());
+    EXPECT_FALSE(SoundManager::Instance()->musicSource->mute());
+    EXPECT_FALSE(scene.StoredRecord().muteMusic);
+  }
 }
 
 TEST(SettingPopupTest, RateOpensOnlyAWebAddressThroughThePlatform) {
