@@ -53,7 +53,9 @@ void AddBee(MenuScreen& menu) {
   menu.showTransition.onTransition += [&flight] { flight.Perch(); };
 }
 
-void ShowScreen(const char* id) {
+// Opens a screen from the menu, while the menu is still the one shown.
+void ShowScreen(const MenuScreen& menu, const char* id) {
+  if (!menu.IsCurrent()) return;
   if (ScreenManager* screens = ScreenManager::InstanceIfExists()) screens->Show(id);
 }
 
@@ -121,9 +123,9 @@ void MenuBuilder::Fill(MenuScreen& menu) {
                          first + kRoundApart * static_cast<float>(i), 0, kRoundAnchorY, kRoundSize);
   }
   buttons[0]->onClick.AddListener([&menu] { menu.OnEventPlayChallenge(); });
-  buttons[1]->onClick.AddListener([] { ShowScreen(ScreenIds::CALENDAR); });
-  buttons[2]->onClick.AddListener([] { ShowScreen(ScreenIds::LEVEL); });
-  buttons[3]->onClick.AddListener([] { ShowScreen(ScreenIds::LEADERBOARD); });
+  buttons[1]->onClick.AddListener([&menu] { ShowScreen(menu, ScreenIds::CALENDAR); });
+  buttons[2]->onClick.AddListener([&menu] { ShowScreen(menu, ScreenIds::LEVEL); });
+  buttons[3]->onClick.AddListener([&menu] { ShowScreen(menu, ScreenIds::LEADERBOARD); });
 }
 
 }  // namespace quadrille

@@ -33,8 +33,7 @@ void MenuScreen::Show(bool back, bool immediate) {
   Timer::Schedule(*this, kRefreshDelay, [this] {
     // A game started in the meantime (the command line's, in the very first frame) owns the
     // header now.
-    ScreenManager* screens = ScreenManager::InstanceIfExists();
-    if (screens == nullptr || screens->CurrentScreenId() == id) Refresh();
+    if (IsCurrent()) Refresh();
   });
   ui::Screen::Show(back, immediate);
 }
@@ -48,6 +47,11 @@ void MenuScreen::Refresh() {
   const int levels = lists != nullptr ? static_cast<int>(lists->GetLevelsNormalData().size()) : 0;
   const int next = game->OutRangeLevel() ? levels : game->GetDataInGame().lastLevel + 1;
   if (lastLevelText != nullptr) lastLevelText->SetText(game->GetLevelName(next));
+}
+
+bool MenuScreen::IsCurrent() const {
+  ScreenManager* screens = ScreenManager::InstanceIfExists();
+  return screens == nullptr || screens->CurrentScreenId() == id;
 }
 
 void MenuScreen::Back() {
@@ -68,7 +72,7 @@ void MenuScreen::OnEventBack() {
 
 void MenuScreen::OnEventPlayLevel() {
   GameManager* game = GameManager::InstanceIfExists();
-  if (game == nullptr) return;
+  if (game == nullptr || !IsCurrent()) return;
   game->SetGameMode(GameMode::LEVEL);
   if (ScreenManager* screens = ScreenManager::InstanceIfExists()) screens->Show(ScreenIds::GAME);
   game->PlayGameLastLevel();
@@ -76,7 +80,7 @@ void MenuScreen::OnEventPlayLevel() {
 
 void MenuScreen::OnEventPlayChallenge() {
   GameManager* game = GameManager::InstanceIfExists();
-  if (game == nullptr) return;
+  if (game == nullptr || !IsCurrent()) return;
   game->SetGameMode(GameMode::CHALLENGE);
   game->SetBoardType(BoardType::Classic_10x10);
   const auto& boards = game->GetBoardPlaying();

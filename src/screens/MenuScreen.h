@@ -28,6 +28,9 @@ class MenuScreen : public ui::Screen {
   void OnEventPlayChallenge();
   // The menu's header, and the next level's name.
   void Refresh();
+  // Whether the menu is the current screen. Its controls act only then: while it fades out after
+  // a press, a second press must not start another game or open another screen.
+  bool IsCurrent() const;
 
  protected:
   // Subscribes to the game manager's ReturnHome.

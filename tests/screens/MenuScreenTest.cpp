@@ -87,6 +87,14 @@ TEST(MenuScreenTest, ChallengeButtonStartsTheChallengeOnTheLargeBoardAndSoundsOn
   EXPECT_EQ(game.GetCurrentBoard(), game.GetBoardPlaying()[1]);
   EXPECT_TRUE(game.GetCurrentBoard()->gameObject().activeSelf());
   EXPECT_EQ(scene.TimesPlayed("Button"), sounds + 1) << "one sound per press";
+
+  // A second press while the menu fades out starts nothing else.
+  const int starts = scene.TimesPlayed("startplay");
+  scene.Tap(MenuButton("Play"));
+  scene.Tap(MenuButton("Calendar"));
+  EXPECT_EQ(scene.TimesPlayed("startplay"), starts);
+  EXPECT_EQ(game.GetGameMode(), GameMode::CHALLENGE);
+  EXPECT_EQ(ScreenManager::Instance()->CurrentScreenId(), ScreenIds::GAME);
 }
 
 TEST(MenuScreenTest, CalendarButtonOpensTheCalendarAndTheMenuComesBackWithItsHeader) {
