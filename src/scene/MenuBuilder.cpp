@@ -110,7 +110,7 @@ void MenuBuilder::Fill(MenuScreen& menu) {
   };
   const Round rounds[] = {
       {"Challenge", "button_round_orange", "icon_challenge", "Challenge"},
-      {"Calendar", "button_round_pink", "icon_calendar", "Daily"},
+      {"Calendar", "button_round_pink", "icon_calendar", "CALENDAR"},
       {"Levels", "button_round_blue", "icon_levels", "Levels"},
       {"Ranking", "button_round_purple", "icon_ranking", "Ranking"},
   };

@@ -94,7 +94,7 @@ Switch& SettingsBuilder::MakeSwitch(const char* name, Transform& parent, float x
 }
 
 SettingPopup& SettingsBuilder::Build(Transform& parent) {
-  PopupFrame frame = PopupTemplates::MakeFrame("Setting Popup", parent, kPanel, "Settings");
+  PopupFrame frame = PopupTemplates::MakeFrame("Setting Popup", parent, kPanel, "SETTINGS");
   SettingPopup& popup = frame.root->AddComponent<SettingPopup>();
   popup.animType = Popup::AnimType::Zoom;
   popup.animDuration = kAnimDuration;
@@ -113,7 +113,7 @@ SettingPopup& SettingsBuilder::Build(Transform& parent) {
 
   MakeWideButton("Language", panel, "button_blue", "icon_language", "Language", kLanguageY)
       .onClick.AddListener([&popup] { popup.OnEventLanguage(); });
-  MakeWideButton("Rate", panel, "button", "icon_rate", "Rate us", kRateY)
+  MakeWideButton("Rate", panel, "button", "icon_rate", "Rate Us!", kRateY)
       .onClick.AddListener([&popup] { popup.OnEventRate(); });
 
   // During play: start again, or leave.
@@ -134,8 +134,8 @@ SettingPopup& SettingsBuilder::Build(Transform& parent) {
   GameObject& mainMenu = UiFactory::MakeRect("Menu Buttons", panel, kCentre, {0, kGroupY},
                                              {kPanel.x, kRoundSize * 1.5f})
                              .gameObject();
-  Button& done = UiFactory::MakeButton("Done", mainMenu.transform(), "button_blue", "Done", kCentre,
-                                       {0, 0}, {460, 140});
+  Button& done = UiFactory::MakeButton("Done", mainMenu.transform(), "button_blue", "CONTINUE",
+                                       kCentre, {0, 0}, {460, 140});
   done.gameObject().AddComponent<SoundButton>();
   done.onClick.AddListener([&popup] { popup.Hide(true); });
   popup.buttonMainMenuObj = &mainMenu;
