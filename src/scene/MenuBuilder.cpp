@@ -8,6 +8,7 @@
 #include "engine/RectTransform.h"
 #include "engine/Resources.h"
 #include "engine/Text.h"
+#include "localization/LanguageText.h"
 #include "presentation/BeeFlight.h"
 #include "presentation/BeeFlyOutScreen.h"
 #include "scene/UiFactory.h"
@@ -62,7 +63,7 @@ void ShowScreen(const MenuScreen& menu, const char* id) {
 }  // namespace
 
 Button& MenuBuilder::MakeRoundButton(const char* name, Transform& parent, const char* background,
-                                     const char* icon, const char* label, float x, float y,
+                                     const char* icon, LanguageType label, float x, float y,
                                      float anchorY, float size, Color labelColour) {
   Button& button = UiFactory::MakeIconButton(name, parent, background, {0.5f, anchorY}, {x, y},
                                              {size, size * 1.06f});
@@ -70,12 +71,11 @@ Button& MenuBuilder::MakeRoundButton(const char* name, Transform& parent, const 
   // The symbol sits on the face, above the lip.
   UiFactory::MakePicture(std::string(name) + " Icon", button.transform(), icon, {0.5f, 0.5f},
                          {0, size * 0.04f}, {size * 0.56f, size * 0.56f});
-  if (label != nullptr && label[0] != '\0') {
-    UiFactory::MakeText(std::string(name) + " Label", button.transform(), label,
-                        static_cast<int>(kRoundLabelSize * size / kRoundSize), {0.5f, 0},
-                        {0, -size * 0.2f}, {size * 1.26f, size * 0.3f}, TextAnchor::MiddleCenter,
-                        true, labelColour);
-  }
+  Text& text = UiFactory::MakeText(std::string(name) + " Label", button.transform(), "",
+                                   static_cast<int>(kRoundLabelSize * size / kRoundSize), {0.5f, 0},
+                                   {0, -size * 0.2f}, {size * 1.26f, size * 0.3f},
+                                   TextAnchor::MiddleCenter, true, labelColour);
+  text.gameObject().AddComponent<LanguageText>(label);
   return button;
 }
 
@@ -106,13 +106,13 @@ void MenuBuilder::Fill(MenuScreen& menu) {
     const char* name;
     const char* background;
     const char* icon;
-    const char* label;
+    LanguageType label;
   };
   const Round rounds[] = {
-      {"Challenge", "button_round_orange", "icon_challenge", "Challenge"},
-      {"Calendar", "button_round_pink", "icon_calendar", "CALENDAR"},
-      {"Levels", "button_round_blue", "icon_levels", "Levels"},
-      {"Ranking", "button_round_purple", "icon_ranking", "Ranking"},
+      {"Challenge", "button_round_orange", "icon_challenge", LanguageType::challenge},
+      {"Calendar", "button_round_pink", "icon_calendar", LanguageType::calendar},
+      {"Levels", "button_round_blue", "icon_levels", LanguageType::titleLevel},
+      {"Ranking", "button_round_purple", "icon_ranking", LanguageType::ranking},
   };
   const float first = -kRoundApart * 1.5f;
   Button* buttons[4] = {};

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/Color.h"
+#include "localization/LanguageType.h"
 
 namespace quadrille {
 
@@ -14,9 +15,10 @@ class MenuBuilder {
  public:
   // Builds the menu's parts under its object and links them to it.
   static void Fill(MenuScreen& menu);
-  // A round coloured button with a white symbol and its label beneath (also the settings').
+  // A round coloured button with a white symbol and its label beneath, the word of the key in
+  // the current language (also the settings').
   static Button& MakeRoundButton(const char* name, Transform& parent, const char* background,
-                                 const char* icon, const char* label, float x, float y,
+                                 const char* icon, LanguageType label, float x, float y,
                                  float anchorY, float size, Color labelColour = Color::White());
 };
 

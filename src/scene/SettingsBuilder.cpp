@@ -5,6 +5,7 @@
 #include "engine/Image.h"
 #include "engine/RectTransform.h"
 #include "engine/Text.h"
+#include "localization/LanguageText.h"
 #include "scene/Anchors.h"
 #include "scene/MenuBuilder.h"
 #include "scene/PopupTemplates.h"
@@ -42,7 +43,7 @@ constexpr float kRoundApart = 250;
 constexpr int kRowTextSize = 56;
 
 // A switch row's symbol and name on the panel's left.
-void MakeRowLabel(Transform& panel, const char* name, const char* icon, const char* text, float y) {
+void MakeRowLabel(Transform& panel, const char* name, const char* icon, LanguageType key, float y) {
   UiFactory::MakePicture(std::string(name) + " Icon", panel, icon, kCentre, {kRowIconX, y},
                          {kRowIconSize, kRowIconSize});
   // The symbols are white for buttons; on the light panel they sit on a blue disc.
@@ -50,14 +51,16 @@ void MakeRowLabel(Transform& panel, const char* name, const char* icon, const ch
                          {kRowIconX, y - 2}, {kRowIconSize * 1.3f, kRowIconSize * 1.38f})
       .transform()
       .SetSiblingIndex(0);
-  UiFactory::MakeText(std::string(name) + " Label", panel, text, kRowTextSize, kCentre, {-40, y},
-                      {340, 100}, TextAnchor::MiddleLeft, true, PopupTemplates::kPanelText);
+  UiFactory::MakeText(std::string(name) + " Label", panel, "", kRowTextSize, kCentre, {-40, y},
+                      {340, 100}, TextAnchor::MiddleLeft, true, PopupTemplates::kPanelText)
+      .gameObject()
+      .AddComponent<LanguageText>(key);
 }
 
 // A wide button with a symbol at its left and a label.
 Button& MakeWideButton(const char* name, Transform& panel, const char* sprite, const char* icon,
-                       const char* label, float y) {
-  Button& button = UiFactory::MakeButton(name, panel, sprite, label, kCentre, {0, y}, kWideButton);
+                       LanguageType label, float y) {
+  Button& button = UiFactory::MakeButton(name, panel, sprite, "", kCentre, {0, y}, kWideButton);
   button.gameObject().AddComponent<SoundButton>();
   UiFactory::MakePicture(std::string(name) + " Icon", button.transform(), icon, {0, 0.5f},
                          {kWideIconSize * 0.5f + 40, 5}, {kWideIconSize, kWideIconSize});
@@ -65,6 +68,7 @@ Button& MakeWideButton(const char* name, Transform& panel, const char* sprite, c
     RectTransform* rect = text->GetComponent<RectTransform>();
     rect->SetAnchoredPosition({kWideIconSize * 0.5f, 6});
     rect->SetSizeDelta({kWideButton.x - kWideIconSize - 100, kWideButton.y});
+    text->gameObject().AddComponent<LanguageText>(label);
   }
   return button;
 }
@@ -94,7 +98,8 @@ Switch& SettingsBuilder::MakeSwitch(const char* name, Transform& parent, float x
 }
 
 SettingPopup& SettingsBuilder::Build(Transform& parent) {
-  PopupFrame frame = PopupTemplates::MakeFrame("Setting Popup", parent, kPanel, "SETTINGS");
+  PopupFrame frame = PopupTemplates::MakeFrame("Setting Popup", parent, kPanel, "");
+  frame.title->gameObject().AddComponent<LanguageText>(LanguageType::settingTitle);
   SettingPopup& popup = frame.root->AddComponent<SettingPopup>();
   popup.animType = Popup::AnimType::Zoom;
   popup.animDuration = kAnimDuration;
@@ -106,14 +111,15 @@ SettingPopup& SettingsBuilder::Build(Transform& parent) {
   frame.closeButton->onClick.AddListener([&popup] { popup.Hide(true); });
 
   Transform& panel = frame.panel->transform();
-  MakeRowLabel(panel, "Music", "icon_music_on", "Music", kMusicY);
+  MakeRowLabel(panel, "Music", "icon_music_on", LanguageType::music, kMusicY);
   popup.musicSwitch = &MakeSwitch("Music Switch", panel, kSwitchX, kMusicY);
-  MakeRowLabel(panel, "Sound", "icon_sound_on", "Sound", kSoundY);
+  MakeRowLabel(panel, "Sound", "icon_sound_on", LanguageType::sound, kSoundY);
   popup.soundSwitch = &MakeSwitch("Sound Switch", panel, kSwitchX, kSoundY);
 
-  MakeWideButton("Language", panel, "button_blue", "icon_language", "Language", kLanguageY)
+  MakeWideButton("Language", panel, "button_blue", "icon_language", LanguageType::language,
+                 kLanguageY)
       .onClick.AddListener([&popup] { popup.OnEventLanguage(); });
-  MakeWideButton("Rate", panel, "button", "icon_rate", "Rate Us!", kRateY)
+  MakeWideButton("Rate", panel, "button", "icon_rate", LanguageType::rateUsTitle, kRateY)
       .onClick.AddListener([&popup] { popup.OnEventRate(); });
 
   // During play: start again, or leave.
@@ -121,11 +127,11 @@ SettingPopup& SettingsBuilder::Build(Transform& parent) {
                                             {kPanel.x, kRoundSize * 1.5f})
                             .gameObject();
   MenuBuilder::MakeRoundButton("Replay", playing.transform(), "button_round_green", "icon_restart",
-                               "Replay", -kRoundApart / 2, 20, 0.5f, kRoundSize,
+                               LanguageType::replay, -kRoundApart / 2, 20, 0.5f, kRoundSize,
                                PopupTemplates::kPanelText)
       .onClick.AddListener([&popup] { popup.OnEventReplay(); });
   MenuBuilder::MakeRoundButton("Home", playing.transform(), "button_round_blue", "icon_home",
-                               "Home", kRoundApart / 2, 20, 0.5f, kRoundSize,
+                               LanguageType::home, kRoundApart / 2, 20, 0.5f, kRoundSize,
                                PopupTemplates::kPanelText)
       .onClick.AddListener([&popup] { popup.OnEventHome(); });
   popup.buttonPlayingObj = &playing;
@@ -134,9 +140,11 @@ SettingPopup& SettingsBuilder::Build(Transform& parent) {
   GameObject& mainMenu = UiFactory::MakeRect("Menu Buttons", panel, kCentre, {0, kGroupY},
                                              {kPanel.x, kRoundSize * 1.5f})
                              .gameObject();
-  Button& done = UiFactory::MakeButton("Done", mainMenu.transform(), "button_blue", "CONTINUE",
-                                       kCentre, {0, 0}, {460, 140});
+  Button& done = UiFactory::MakeButton("Done", mainMenu.transform(), "button_blue", "", kCentre,
+                                       {0, 0}, {460, 140});
   done.gameObject().AddComponent<SoundButton>();
+  done.gameObject().GetComponentInChildren<Text>(true)->gameObject().AddComponent<LanguageText>(
+      LanguageType::continue_);
   done.onClick.AddListener([&popup] { popup.Hide(true); });
   popup.buttonMainMenuObj = &mainMenu;
   return popup;

@@ -22,7 +22,11 @@ void ShowMenuHeader(GameManager& game) {
 }  // namespace
 
 void MenuScreen::Start() {
-  if (GameManager::Exists()) GameManager::Instance()->ReturnHome += [this] { ReturnHome(); };
+  if (!GameManager::Exists()) return;
+  GameManager& game = *GameManager::Instance();
+  game.ReturnHome += [this] { ReturnHome(); };
+  // The next level's name is composed from the current language's word, hidden or not.
+  game.ChangeLanguage += [this] { ShowNextLevelName(); };
 }
 
 void MenuScreen::ReturnHome() {
@@ -43,6 +47,12 @@ void MenuScreen::Refresh() {
   if (game == nullptr) return;
   ShowMenuHeader(*game);
   game->SetLevelTest(false);
+  ShowNextLevelName();
+}
+
+void MenuScreen::ShowNextLevelName() {
+  GameManager* game = GameManager::InstanceIfExists();
+  if (game == nullptr) return;
   const DataGameContainer* lists = DataGameContainer::InstanceIfExists();
   const int levels = lists != nullptr ? static_cast<int>(lists->GetLevelsNormalData().size()) : 0;
   const int next = game->OutRangeLevel() ? levels : game->GetDataInGame().lastLevel + 1;

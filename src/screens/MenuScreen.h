@@ -38,6 +38,7 @@ class MenuScreen : public ui::Screen {
 
  private:
   void ReturnHome();
+  void ShowNextLevelName();
 };
 
 }  // namespace quadrille

@@ -5,13 +5,20 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <string>
 
+#include "engine/CanvasGroup.h"
 #include "engine/Text.h"
 #include "gameflow/GameSceneFixture.h"
 #include "levels/DataGameContainer.h"
 #include "levels/LevelData.h"
 #include "playfield/BoardContainer.h"
+#include "screens/SettingPopup.h"
+#include "ui/PopupIds.h"
 #include "ui/ScreenIds.h"
 #include "ui/ScreenManager.h"
 
@@ -111,6 +118,49 @@ TEST(MenuScreenTest, CalendarButtonOpensTheCalendarAndTheMenuComesBackWithItsHea
   EXPECT_EQ(ShownHeader(scene.game()),
             (std::set<int>{GameManager::kHeaderGold, GameManager::kHeaderSettings,
                            GameManager::kHeaderGift}));
+}
+
+// The menu follows a change of language while it is hidden: its bound labels, and the next
+// level's name that it composes; the settings show the new words when they open.
+TEST(MenuScreenTest, LabelsAndTheLevelNameFollowTheLanguageWhileHidden) {
+  std::string pattern = (std::filesystem::temp_directory_path() / "quadrille-menu-XXXXXX");
+  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+  const std::filesystem::path resources = pattern;
+  std::filesystem::copy(
+      QUADRILLE_TEST_RESOURCES, resources,
+      std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+  std::filesystem::create_directories(resources / "Language");
+  std::ofstream(resources / "Language" / "Language.json")
+      << R"({"private_ad":[{"name":"ENGLISH","languageData":{}},)"
+         R"({"name":"ESPAÑOL","languageData":{"level":"Nivel","challenge":"Desafío",)"
+         R"("settingTitle":"AJUSTES","music":"Música"}}]})";
+  {
+    GameScene scene;
+    StorePlayer(scene, 4);
+    scene.Build("", GameScene::kToday, resources.string());
+    scene.Frame();
+    scene.StepSeconds(0.1f);
+    auto label = [](Transform& root, const char* name) {
+      return root.gameObject().Find(name)->gameObject().GetComponent<Text>()->text();
+    };
+    Transform& settings = GameScene::PopupOf<SettingPopup>(PopupIds::SETTING).transform();
+    EXPECT_EQ(Menu().lastLevelText->text(), "Level 5");
+    EXPECT_EQ(label(Menu().transform(), "Challenge Label"), "Challenge");
+
+    scene.Tap(MenuButton("Play"));
+    scene.StepSeconds(0.5f);
+    ASSERT_FALSE(Menu().gameObject().GetComponent<CanvasGroup>()->interactable);
+    scene.game().UpdateLanguage(1);
+    EXPECT_EQ(Menu().lastLevelText->text(), "Nivel 5");
+    EXPECT_EQ(label(Menu().transform(), "Challenge Label"), "Desafío");
+    // The settings, opened for the first time after the change, show the new words.
+    PopupManager::Instance()->Show(PopupIds::SETTING);
+    scene.StepSeconds(0.5f);
+    EXPECT_EQ(label(settings, "Title"), "AJUSTES");
+    EXPECT_EQ(label(settings, "Music Label"), "Música");
+    EXPECT_EQ(label(settings, "Sound Label"), "Sound") << "a word the table lacks stays English";
+  }
+  std::filesystem::remove_all(resources);
 }
 
 }  // namespace
