@@ -34,9 +34,9 @@ constexpr float kPlayIconSize = 120;
 constexpr int kPlayLabelSize = 84;
 // The round buttons' row.
 constexpr float kRoundAnchorY = 0.27f;
-constexpr float kRoundSize = 190;
-constexpr float kRoundApart = 245;
-constexpr int kRoundLabelSize = 40;
+constexpr float kRoundSize = 184;
+constexpr float kRoundApart = 252;
+constexpr int kRoundLabelSize = 37;
 
 void AddBee(MenuScreen& menu) {
   RectTransform& body =
@@ -73,7 +73,7 @@ Button& MenuBuilder::MakeRoundButton(const char* name, Transform& parent, const 
                          {0, size * 0.04f}, {size * 0.56f, size * 0.56f});
   Text& text = UiFactory::MakeText(std::string(name) + " Label", button.transform(), "",
                                    static_cast<int>(kRoundLabelSize * size / kRoundSize), {0.5f, 0},
-                                   {0, -size * 0.2f}, {size * 1.26f, size * 0.3f},
+                                   {0, -size * 0.2f}, {size * 1.34f, size * 0.3f},
                                    TextAnchor::MiddleCenter, true, labelColour);
   text.gameObject().AddComponent<LanguageText>(label);
   return button;
@@ -114,12 +114,15 @@ void MenuBuilder::Fill(MenuScreen& menu) {
       {"Levels", "button_round_blue", "icon_levels", LanguageType::titleLevel},
       {"Ranking", "button_round_purple", "icon_ranking", LanguageType::ranking},
   };
+  // The row spans nearly the whole layout width: on a narrower canvas (a tall phone) it shrinks
+  // to fit rather than leave the screen.
+  Transform& row = UiFactory::MakeWidthFit("Round Buttons", root);
   const float first = -kRoundApart * 1.5f;
   Button* buttons[4] = {};
   for (int i = 0; i < 4; ++i) {
     const Round& r = rounds[i];
     buttons[i] =
-        &MakeRoundButton(r.name, root, r.background, r.icon, r.label,
+        &MakeRoundButton(r.name, row, r.background, r.icon, r.label,
                          first + kRoundApart * static_cast<float>(i), 0, kRoundAnchorY, kRoundSize);
   }
   buttons[0]->onClick.AddListener([&menu] { menu.OnEventPlayChallenge(); });
