@@ -66,6 +66,7 @@ struct BackCase {
   bool quits;
   const char* screenAfter;
   bool opensSettings;
+  bool winCelebration = false;  // a won level's celebration plays
 };
 
 class ScreenBackKey : public ScreenBuilderTest, public ::testing::WithParamInterface<BackCase> {};
@@ -73,6 +74,7 @@ class ScreenBackKey : public ScreenBuilderTest, public ::testing::WithParamInter
 TEST_P(ScreenBackKey, ClosesTheTopPopupFirstElseFollowsTheScreensRule) {
   const BackCase& c = GetParam();
   game->GetDataInGame().tutorial = c.tutorial;
+  game->SetWinGameAnimation(c.winCelebration);
   screens.manager->Show(c.screen);
   if (c.popupOpen) popups->Show(PopupIds::MESSAGE, PopupData{std::string("T"), std::string("M")});
   Settle();
@@ -97,12 +99,15 @@ INSTANTIATE_TEST_SUITE_P(
                       // The first level's tutorial: the key is ignored, popup or not.
                       BackCase{ScreenIds::GAME, true, true, false, ScreenIds::GAME, false},
                       BackCase{ScreenIds::GAME, false, true, false, ScreenIds::GAME, false},
+                      // A win's celebration: the key waits for it too.
+                      BackCase{ScreenIds::GAME, false, false, false, ScreenIds::GAME, false, true},
                       BackCase{ScreenIds::CALENDAR, false, false, false, ScreenIds::MENU, false},
                       BackCase{ScreenIds::CALENDAR, true, false, false, ScreenIds::CALENDAR,
                                false}),
     [](const ::testing::TestParamInfo<BackCase>& p) {
       return std::string(p.param.screen) + (p.param.popupOpen ? "WithPopup" : "") +
-             (p.param.tutorial ? "InTutorial" : "");
+             (p.param.tutorial ? "InTutorial" : "") +
+             (p.param.winCelebration ? "InWinCelebration" : "");
     });
 
 TEST_F(ScreenBuilderTest, TheCalendarsBackButtonReturnsToTheMenu) {
