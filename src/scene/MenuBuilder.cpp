@@ -127,8 +127,8 @@ void MenuBuilder::Fill(MenuScreen& menu) {
   }
   buttons[0]->onClick.AddListener([&menu] { menu.OnEventPlayChallenge(); });
   buttons[1]->onClick.AddListener([&menu] { ShowScreen(menu, ScreenIds::CALENDAR); });
-  buttons[2]->onClick.AddListener([&menu] { ShowScreen(menu, ScreenIds::LEVEL); });
-  buttons[3]->onClick.AddListener([&menu] { ShowScreen(menu, ScreenIds::LEADERBOARD); });
+  buttons[2]->onClick.AddListener([&menu] { ShowScreen(menu, ScreenIds::LEVEL_LIST); });
+  buttons[3]->onClick.AddListener([&menu] { ShowScreen(menu, ScreenIds::RANKING); });
 }
 
 }  // namespace quadrille

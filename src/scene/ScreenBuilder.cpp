@@ -144,15 +144,15 @@ PopupManager& ScreenBuilder::BuildPopups() {
   Engine::ConstructionScope scope(Engine::Current());
   Canvas& canvas = PopupTemplates::MakePopupCanvas();
   MessagePopup& message = PopupTemplates::BuildMessagePopup(canvas.transform());
-  const GamePopups game = GamePopupBuilder::Build(canvas.transform());
   SettingPopup& settings = SettingsBuilder::Build(canvas.transform());
+  const GamePopups game = GamePopupBuilder::Build(canvas.transform());
   // The reward break comes last: it opens over the popups that ask for a video.
   RewardBreakPopup& rewardBreak = PopupTemplates::BuildRewardBreakPopup(canvas.transform());
 
   PopupManager& manager = GameObject::Create("PopupManager").AddComponent<PopupManager>();
   manager.popupInfos = {{PopupIds::MESSAGE, &message}, {PopupIds::REWARD_BREAK, &rewardBreak}};
-  GamePopupBuilder::Register(game, manager.popupInfos);
   manager.popupInfos.push_back({PopupIds::SETTING, &settings});
+  GamePopupBuilder::Register(game, manager.popupInfos);
   return manager;
 }
 
