@@ -29,7 +29,6 @@
 #include "ui/SaveNotice.h"
 #include "ui/ScreenIds.h"
 #include "ui/ScreenManager.h"
-#include "ui/SoundButton.h"
 
 namespace quadrille {
 namespace {
@@ -151,7 +150,6 @@ void BuildSettings(GameManager& game, Transform& root) {
                                   kTopRight, {-90, kRowOneY});
   UiFactory::MakePicture("Settings Icon", button.transform(), "icon_settings", kCentre, {0, 4},
                          {kIconButtonSize * 0.62f, kIconButtonSize * 0.62f});
-  button.gameObject().AddComponent<SoundButton>();
   button.onClick.AddListener([] { ShowPopup(PopupIds::SETTING); });
   game.GetHeaderView().buttonsInGame.push_back(&button);
   game.GetHeaderView().headerObjs[GameManager::kHeaderSettings] = &element;

@@ -15,7 +15,6 @@
 #include "screens/MenuScreen.h"
 #include "ui/ScreenIds.h"
 #include "ui/ScreenManager.h"
-#include "ui/SoundButton.h"
 
 namespace quadrille {
 namespace {
@@ -67,7 +66,6 @@ Button& MenuBuilder::MakeRoundButton(const char* name, Transform& parent, const 
                                      float anchorY, float size, Color labelColour) {
   Button& button = UiFactory::MakeIconButton(name, parent, background, {0.5f, anchorY}, {x, y},
                                              {size, size * 1.06f});
-  button.gameObject().AddComponent<SoundButton>();
   // The symbol sits on the face, above the lip.
   UiFactory::MakePicture(std::string(name) + " Icon", button.transform(), icon, {0.5f, 0.5f},
                          {0, size * 0.04f}, {size * 0.56f, size * 0.56f});
@@ -88,7 +86,6 @@ void MenuBuilder::Fill(MenuScreen& menu) {
 
   Button& play =
       UiFactory::MakeButton("Play", root, "button", "", {0.5f, kPlayAnchorY}, {0, 0}, kPlaySize);
-  play.gameObject().AddComponent<SoundButton>();
   play.onClick.AddListener([&menu] { menu.OnEventPlayLevel(); });
   UiFactory::MakePicture("Play Icon", play.transform(), "icon_play", {0, 0.5f},
                          {kPlayIconSize * 0.5f + 50, 6}, {kPlayIconSize, kPlayIconSize});

@@ -61,7 +61,6 @@ void MakeRowLabel(Transform& panel, const char* name, const char* icon, Language
 Button& MakeWideButton(const char* name, Transform& panel, const char* sprite, const char* icon,
                        LanguageType label, float y) {
   Button& button = UiFactory::MakeButton(name, panel, sprite, "", kCentre, {0, y}, kWideButton);
-  button.gameObject().AddComponent<SoundButton>();
   UiFactory::MakePicture(std::string(name) + " Icon", button.transform(), icon, {0, 0.5f},
                          {kWideIconSize * 0.5f + 40, 5}, {kWideIconSize, kWideIconSize});
   if (Text* text = button.gameObject().GetComponentInChildren<Text>(true)) {
@@ -107,7 +106,6 @@ SettingPopup& SettingsBuilder::Build(Transform& parent) {
   popup.animContainer = frame.panel;
   popup.canBackClosePopup = true;
   popup.rateURL = RateAddress();
-  frame.closeButton->gameObject().AddComponent<SoundButton>();
   frame.closeButton->onClick.AddListener([&popup] { popup.Hide(true); });
 
   Transform& panel = frame.panel->transform();
@@ -142,7 +140,6 @@ SettingPopup& SettingsBuilder::Build(Transform& parent) {
                              .gameObject();
   Button& done = UiFactory::MakeButton("Done", mainMenu.transform(), "button_blue", "", kCentre,
                                        {0, 0}, {460, 140});
-  done.gameObject().AddComponent<SoundButton>();
   done.gameObject().GetComponentInChildren<Text>(true)->gameObject().AddComponent<LanguageText>(
       LanguageType::continue_);
   done.onClick.AddListener([&popup] { popup.Hide(true); });

@@ -11,6 +11,7 @@
 #include "engine/Text.h"
 #include "presentation/CanvasScaleDisplay.h"
 #include "presentation/LayoutWidthFit.h"
+#include "ui/SoundButton.h"
 
 namespace quadrille {
 
@@ -98,6 +99,7 @@ Button& UiFactory::MakeButton(const std::string& name, Transform& parent, const 
   Image& image = MakeImage(name, parent, sprite, anchor, position, size, true);
   Button& button = image.gameObject().AddComponent<Button>();
   button.targetGraphic = &image;
+  image.gameObject().AddComponent<SoundButton>();
   MakeText(name + " Label", image.transform(), label, static_cast<int>(size.y * 0.42f),
            {0.5f, 0.5f}, {0, 6}, size);
   return button;
@@ -110,6 +112,7 @@ Button& UiFactory::MakeIconButton(const std::string& name, Transform& parent,
   image.preserveAspect = true;
   Button& button = image.gameObject().AddComponent<Button>();
   button.targetGraphic = &image;
+  image.gameObject().AddComponent<SoundButton>();
   return button;
 }
 
