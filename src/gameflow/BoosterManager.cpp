@@ -62,25 +62,20 @@ void BoosterManager::Start() {
 }
 
 void BoosterManager::SetupPlayGame() {
-  // A strike or a bought tray still under way belongs to the last game.
-  Timer::StopSchedule(*this);
-  striking_ = false;
-  newPiecesOnTheWay_ = false;
-  IsRotationTrigger = false;
-  VisibleObjs(piecesRotation, false);
-  VisibleObjs(hammerObjs, false);
-  if (PieceManager* tray = BoosterTray()) {
-    for (Piece* piece : tray->pieces)
-      piece->RotateImageObj = nullptr;
-  }
-  // The booster stays armed: one bought before a restart from the settings is used in the new
-  // game (its markers come back with nothing, but a tap still rotates or strikes).
+  // Whatever was under way belongs to the last game, and so does a booster still armed: carried
+  // into this one it would keep the stuck-tray check off, and a rotation armed over a tray where
+  // nothing fits in any turn would leave a game with no move and no end. What was paid for it
+  // stays paid, as when the game is left.
+  EndAll();
 }
 
 void BoosterManager::ReturnHome() {
+  EndAll();
+}
+
+void BoosterManager::EndAll() {
   Timer::StopSchedule(*this);
   striking_ = false;
-  newPiecesOnTheWay_ = false;
   IsRotationTrigger = false;
   SetBoosterType(BoosterType::NONE);
   VisibleObjs(piecesRotation, false);
@@ -109,7 +104,7 @@ bool BoosterManager::CanSell() const {
   // While lines are being cleared the move is not over: the board and the tray it will be saved
   // with are still changing, and its own move check is still to come.
   if (!playing->PendingDestroy().empty()) return false;
-  if (boosterType != BoosterType::NONE || striking_ || newPiecesOnTheWay_) return false;
+  if (boosterType != BoosterType::NONE || striking_ || tray->PromisedTray()) return false;
   for (const Piece* piece : tray->GetPiecesInGame()) {
     if (piece != nullptr) return true;
   }
@@ -129,10 +124,7 @@ void BoosterManager::OnEventUseBooster(int boosterID) {
       SetBoosterType(BoosterType::NONE);
       game->CreateNewPieces();
     });
-    if (!sold) return;
-    lastSaleFrame_ = Time::frameCount();
-    newPiecesOnTheWay_ = true;
-    Timer::Schedule(*this, kNewPiecesOnTheWay, [this] { newPiecesOnTheWay_ = false; });
+    if (sold) lastSaleFrame_ = Time::frameCount();
     return;
   }
   if (boosterID != kRotation && boosterID != kHammer) return;
@@ -176,6 +168,7 @@ bool BoosterManager::AnyRotationFits() const {
   if (tray == nullptr) return false;
   for (Piece* piece : tray->piecesInGame) {
     if (piece == nullptr) continue;
+    piece->CheckPieceCanPlaceBoard();
     if (piece->CanSeleted) return true;
     if (!CanRotate(*piece)) continue;
     // Each turn runs the piece's fit test; a whole round brings it back to the rotation it had,
@@ -238,6 +231,8 @@ void BoosterManager::SaveStruckTray() {
   GameManager* game = GameManager::InstanceIfExists();
   LevelData* level = game != nullptr ? game->GetPlayingLevel() : nullptr;
   if (level == nullptr || game->TutorialMode()) return;
+  // Until it is dealt, every save of the level keeps this tray, not the one the slots show.
+  if (PieceManager* tray = BoosterTray()) tray->PromiseTray(pieceDatas);
   for (size_t i = 0; i < level->pieces.size() && i < pieceDatas.size(); ++i)
     level->pieces[i] = pieceDatas[i];
   game->SaveLevelAsKept(*level);
@@ -247,8 +242,11 @@ void BoosterManager::DealStruckTray() {
   striking_ = false;
   PieceManager* tray = BoosterTray();
   GameManager* game = GameManager::InstanceIfExists();
-  if (game != nullptr) game->SetWinGameAnimation(false);
-  if (tray != nullptr) {
+  // A game won or lost during the strike has its own end under way: its win animation keeps the
+  // back key off, and its tray stays hidden.
+  const bool decided = game != nullptr && (game->IsWinGame() || game->IsGameOver());
+  if (game != nullptr && !game->IsWinGame()) game->SetWinGameAnimation(false);
+  if (tray != nullptr && !decided) {
     tray->StartRoutine(tray->VisiblePiecesInGame(false, true));
     tray->CreateNewPieces(false, pieceDatas, true);
     tray->StartCheckPieceCanPlaceBoard(kHammerCheckDelay);
@@ -272,7 +270,7 @@ void BoosterManager::UseBoosterComplete(BoosterType type) {
 }
 
 bool BoosterManager::HoldsTray() const {
-  return boosterType != BoosterType::NONE || striking_ || newPiecesOnTheWay_;
+  return boosterType != BoosterType::NONE || striking_;
 }
 
 void BoosterManager::SetBoosterType(BoosterType type) {
