@@ -300,7 +300,11 @@ class GameManager : public SingletonComponent<GameManager>,
   }
   void LinesCleared(int lines) override { UpdateProgressReward(lines); }
   void PlacementSettled() override { PlaceBlockTargetColor(); }
-  void SaveLevel(LevelData& level) override { SaveLevelAsKept(level); }
+  // A lost game keeps nothing more: its game-over popup clears what was kept, and a line still
+  // clearing after that (a magnet's link) must not bring the lost board back.
+  void SaveLevel(LevelData& level) override {
+    if (!gameOver_) SaveLevelAsKept(level);
+  }
   void ColorTargetShown(bool correct) override { SetColorTargetAction(correct); }
   void TrayStuck() override { ResultGame(true); }
   void BoardFadedOut() override { ShowGameOverPopup(GetScoreTimeRequest()); }

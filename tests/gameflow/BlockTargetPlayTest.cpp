@@ -263,6 +263,21 @@ TEST_F(BlockTargetPlayTest, TheScoreClockLosesASecondEveryFiftyOneFixedSteps) {
   EXPECT_EQ(goal.timeText->text(), std::to_string(goal.timeRemain) + "s");
 }
 
+// A lost game keeps nothing more: a magnet link that clears its line after the clock ran out
+// does not bring back the progress that the game-over popup cleared.
+TEST_F(BlockTargetPlayTest, ALineClearedAfterTheGameIsLostKeepsNothing) {
+  Play(LevelText(BoardType::Classic_8x8, TargetType::SCORE_TIME,
+                 {std::make_shared<ScoreTimeTarget>(500, 1)}, {{3, 7, kMagnet}}));
+  auto& goal = dynamic_cast<ScoreTimeTarget&>(*game().GetCurrentLevelData()->targets.at(0));
+  goal.elapsedTime = 0.95f;  // the last second runs out in three steps
+  Place(3, 0, kMagnet);      // and the link clears its line 0.5 s later
+  ASSERT_TRUE(scene().RunUntil([] { return GameScene::IsOpen(PopupIds::GAME_OVER); }, 30));
+  ASSERT_TRUE(Shows(3, 0));
+  scene().StepSeconds(0.8f);
+  ASSERT_FALSE(Shows(3, 0)) << "the link has cleared its line";
+  EXPECT_EQ(scene().store.GetString("LevelProgress_0_0", "unset"), "");
+}
+
 // A piece of the tray that carries a goal block puts it on the board, and the goal has one
 // block less to bring on pieces.
 TEST_F(BlockTargetPlayTest, AGoalBlockPlacedFromTheTrayIsOneLessToComeOnPieces) {

@@ -331,6 +331,44 @@ TEST_F(BoosterTest, RotationIsRefusedWhenNoTurnFitsTheBoardAsItIsNow) {
   EXPECT_TRUE(scene.RunUntil([] { return GameScene::IsOpen(PopupIds::OUT_OF_MOVE); }, 120));
 }
 
+// A game won or lost while a bought or struck tray is on its way stays decided: no tray is dealt
+// into it and input stays closed; a lost game's tray stays hidden, a won game keeps the back key
+// off for its win.
+TEST_F(BoosterTest, AGameDecidedWhileATrayIsOnItsWayGetsNoTray) {
+  struct Case {
+    const char* name;
+    int booster;
+    bool won;
+  };
+  const Case cases[] = {{"new pieces, lost", BoosterManager::kNewPieces, false},
+                        {"new pieces, won", BoosterManager::kNewPieces, true},
+                        {"hammer, lost", BoosterManager::kHammer, false},
+                        {"hammer, won", BoosterManager::kHammer, true}};
+  const Tray start = {PieceData{kCorner, 0}, PieceData{kLine2, 0}, PieceData{kLine2, 1}};
+  const Tray hidden = {PieceData{-1, 0}, PieceData{-1, 0}, PieceData{-1, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartLevel(start);
+    scene.Tap(ButtonOf(c.booster));
+    ASSERT_EQ(Gold(), 200 - kPrice);
+    if (c.booster == BoosterManager::kHammer) TapPiece(*Slot(0));
+    auto& goal = dynamic_cast<ScoreTimeTarget&>(*scene.game().GetCurrentLevelData()->targets.at(0));
+    if (c.won) {
+      goal.currentScore = goal.scoreRequest - 1;
+      scene.game().UpdateScore(1);
+      ASSERT_TRUE(scene.game().IsWinGame());
+    } else {
+      goal.timeRemain = 1;
+      goal.elapsedTime = 0.95f;
+      ASSERT_TRUE(scene.RunUntil([&] { return scene.game().IsGameOver(); }, 5));
+    }
+    scene.StepSeconds(0.8f);
+    EXPECT_FALSE(PlayingManager::Instance()->CanClickPiece);
+    EXPECT_EQ(Shown(), c.won ? start : hidden);
+    EXPECT_EQ(scene.game().IsWinGameAnimation(), c.won);
+  }
+}
+
 // A game left in the moment between paying for new pieces and seeing them: the bought tray
 // belongs to that game, so nothing is dealt into the screen the player went to.
 TEST_F(BoosterTest, NewPiecesBoughtJustBeforeLeavingStayWithTheLeftGame) {
