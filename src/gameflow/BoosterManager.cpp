@@ -62,11 +62,23 @@ void BoosterManager::Start() {
 }
 
 void BoosterManager::SetupPlayGame() {
-  // Whatever was under way belongs to the last game, and so does a booster still armed: carried
-  // into this one it would keep the stuck-tray check off, and a rotation armed over a tray where
-  // nothing fits in any turn would leave a game with no move and no end. What was paid for it
-  // stays paid, as when the game is left.
-  EndAll();
+  // A booster bought and not yet used stays armed in the new game (a restart from the settings
+  // keeps what was paid for); its markers belong to the old tray and go. A strike under way has
+  // used its hammer: it ends with the old game, as does a bought tray still on its way.
+  const bool struck = striking_;
+  Timer::StopSchedule(*this);
+  striking_ = false;
+  IsRotationTrigger = false;
+  VisibleObjs(piecesRotation, false);
+  VisibleObjs(hammerObjs, false);
+  if (PieceManager* tray = BoosterTray()) {
+    for (Piece* piece : tray->pieces)
+      piece->RotateImageObj = nullptr;
+  }
+  if (struck || boosterType == BoosterType::NONE) {
+    SetBoosterType(BoosterType::NONE);
+    VisibleButtons(true);
+  }
 }
 
 void BoosterManager::ReturnHome() {
@@ -270,7 +282,22 @@ void BoosterManager::UseBoosterComplete(BoosterType type) {
 }
 
 bool BoosterManager::HoldsTray() const {
-  return boosterType != BoosterType::NONE || striking_;
+  if (striking_) return true;
+  // An armed booster keeps the tray from counting as stuck only while it can still make a move:
+  // one carried into a new game may face a tray it cannot help, and that game must still end.
+  switch (boosterType) {
+    case BoosterType::PIECE_ROTATION:
+      return AnyRotationFits();
+    case BoosterType::HAMMER: {
+      const PieceManager* tray = BoosterTray();
+      if (tray == nullptr) return false;
+      for (const Piece* piece : tray->piecesInGame)
+        if (piece != nullptr && CanStrike(*piece)) return true;
+      return false;
+    }
+    default:
+      return false;
+  }
 }
 
 void BoosterManager::SetBoosterType(BoosterType type) {

@@ -291,9 +291,10 @@ TEST_F(BoosterTest, UnderTheHammerASlideOntoAPiecePicksNothingUp) {
   }
 }
 
-// A booster still armed when its game ends does not follow the player into the next game: there
-// it would keep the stuck-tray check off, and a tray that fits nowhere would never end the game.
-TEST_F(BoosterTest, ABoosterArmedWhenTheGameEndsIsGoneInTheNextOne) {
+// A booster still armed when its game ends follows the player into the next game, but keeps the
+// stuck-tray check off only while it can make a move: a tray that fits nowhere in any turn still
+// ends the game.
+TEST_F(BoosterTest, ABoosterArmedWhenTheGameEndsStaysArmedAndCannotLockTheNextOne) {
   StartLevel({PieceData{kLine2, 0}, PieceData{kCorner, 0}, PieceData{kCorner, 3}});
   scene.Tap(ButtonOf(BoosterManager::kRotation));
   ASSERT_EQ(boosters().boosterType, BoosterType::PIECE_ROTATION);
@@ -303,10 +304,11 @@ TEST_F(BoosterTest, ABoosterArmedWhenTheGameEndsIsGoneInTheNextOne) {
   ASSERT_TRUE(scene.RunUntil([&] { return over.isShowing && !over.isPlayingAnimation; }, 300));
   scene.Tap(*over.replayButton);
 
-  EXPECT_EQ(boosters().boosterType, BoosterType::NONE);
-  for (int id = 0; id < BoosterManager::kBoosterCount; ++id)
-    EXPECT_TRUE(ButtonOf(id).IsInteractable()) << "button " << id;
-  // The new game's tray (dealt 1.5 s after its start) fits nowhere on a checkerboard.
+  // What was paid for is kept: the rotation is still armed in the new game.
+  EXPECT_EQ(boosters().boosterType, BoosterType::PIECE_ROTATION);
+  EXPECT_EQ(Gold(), 200 - kPrice);
+  // The new game's tray (dealt 1.5 s after its start) fits nowhere on a checkerboard, in no
+  // turn either: the armed rotation cannot help, so the tray counts as stuck.
   scene.game().GetCurrentLevelData()->pieces = {PieceData{kLine2, 0}, PieceData{kCorner, 0},
                                                 PieceData{kCorner, 3}};
   Checkerboard();
