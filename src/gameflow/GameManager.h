@@ -20,6 +20,7 @@
 #include "gameflow/DataInGame.h"
 #include "gameflow/GiftProgress.h"
 #include "gameflow/HeaderView.h"
+#include "gameflow/Leaderboard.h"
 #include "gameflow/PlayerRecord.h"
 #include "gameflow/Wallet.h"
 #include "levels/LevelData.h"
@@ -301,6 +302,16 @@ class GameManager : public SingletonComponent<GameManager>,
     SaveData();
   }
 
+  // ---- the ranking (see Leaderboard)
+  // The made-up players; LoadData makes them anew at every start.
+  void LoadRanking();
+  std::string GetRandomRankingName() { return leaderboard_.GetRandomRankingName(kDeviceIdLength); }
+  std::vector<UserInfor>& GetUserInfors() { return leaderboard_.userInfors; }
+  Leaderboard& GetLeaderboard() { return leaderboard_; }
+  // The first five characters of the install identifier: the player's own name in the ranking.
+  static std::string DeviceID();
+  static constexpr size_t kDeviceIdLength = 5;
+
   // ---- the saved record (see PlayerRecord)
   // Reads the record (or starts a new player's), then saves it with today's login.
   void LoadData();
@@ -333,6 +344,7 @@ class GameManager : public SingletonComponent<GameManager>,
   HeaderView header_;
   Wallet wallet_;
   GiftProgress giftProgress_;
+  Leaderboard leaderboard_;
   IDailyCalendar* calendar_ = nullptr;
 
   BoardType boardType_ = BoardType::Classic_10x10;

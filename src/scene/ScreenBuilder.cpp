@@ -20,9 +20,13 @@
 #include "presentation/BeeFlyOutScreen.h"
 #include "scene/Anchors.h"
 #include "scene/GamePopupBuilder.h"
+#include "scene/LevelListBuilder.h"
 #include "scene/PopupTemplates.h"
+#include "scene/RankingBuilder.h"
 #include "scene/UiFactory.h"
 #include "screens/GameScreen.h"
+#include "screens/LeaderBoardScreen.h"
+#include "screens/LevelScreen.h"
 #include "screens/MenuScreen.h"
 #include "screens/PlaceholderScreen.h"
 #include "ui/MessagePopup.h"
@@ -158,15 +162,22 @@ ScreenSet ScreenBuilder::BuildScreens(std::function<void()> onPlay) {
       MakeScreen<PlaceholderScreen>("Calendar Screen", ScreenIds::CALENDAR, root);
   calendar.backScreenId = ScreenIds::MENU;
   FillCalendar(calendar);
+  LeaderBoardScreen& ranking =
+      MakeScreen<LeaderBoardScreen>("Ranking Screen", ScreenIds::RANKING, root);
+  RankingBuilder::Fill(ranking);
+  LevelScreen& levels = MakeScreen<LevelScreen>("Level Screen", ScreenIds::LEVEL_LIST, root);
+  LevelListBuilder::Fill(levels);
 
   ScreenManager& manager = GameObject::Create("ScreenManager").AddComponent<ScreenManager>();
   manager.homeScreenId = ScreenIds::MENU;
-  manager.screens = {&menu, &game, &calendar};
+  manager.screens = {&menu, &game, &calendar, &levels, &ranking};
 
   set.manager = &manager;
   set.menu = &menu;
   set.game = &game;
   set.calendar = &calendar;
+  set.levelList = &levels;
+  set.ranking = &ranking;
   set.gameRoot = &game.transform();
   return set;
 }

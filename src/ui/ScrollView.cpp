@@ -24,14 +24,19 @@ void ScrollView::Awake() {
   rect_ = GetComponent<RectTransform>();
   if (rect_ == nullptr) rect_ = &gameObject().AddComponent<RectTransform>();
   if (GetComponent<RectMask2D>() == nullptr) gameObject().AddComponent<RectMask2D>();
+  Content();
+}
+
+RectTransform& ScrollView::Content() {
   if (content == nullptr) {
     GameObject& column = Engine::Current().CreateGameObject("Content", &transform());
     content = &column.AddComponent<RectTransform>();
+    content->SetAnchors({0, 1}, {1, 1});
+    content->SetPivot({0.5f, 1});
+    content->SetSizeDelta({0, contentHeight_});
+    content->SetAnchoredPosition({0, 0});
   }
-  content->SetAnchors({0, 1}, {1, 1});
-  content->SetPivot({0.5f, 1});
-  content->SetSizeDelta({0, contentHeight_});
-  content->SetAnchoredPosition({0, 0});
+  return *content;
 }
 
 float ScrollView::ViewportHeight() const {

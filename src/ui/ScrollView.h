@@ -16,8 +16,10 @@ namespace ui {
 
 class ScrollView : public MonoHandler, public PointerHandler {
  public:
-  // Set with the scene: the column (made under the window when left unset).
+  // Set with the scene: the column (made under the window by Content() when left unset).
   RectTransform* content = nullptr;
+  // The column, made now when the scene set none; it hangs from the window's top edge.
+  RectTransform& Content();
   // Of the coasting speed, this part is left after one second.
   float decelerationRate = 0.1f;
   // Canvas units one notch of the wheel scrolls.

@@ -59,7 +59,7 @@ class ExpandableListHandlerTest : public ::testing::Test, public testing::Interf
           return ui::ExpandableListHandler<int>::Row{&rect,
                                                      &rect.gameObject().AddComponent<NotingRow>()};
         },
-        *scroll->content, *scroll, 0.5f);
+        scroll->Content(), *scroll, 0.5f);
     list->Setup();
   }
   NotingRow* RowOf(int index) { return dynamic_cast<NotingRow*>(list->ItemAt(index)); }

@@ -26,5 +26,6 @@ bool DrawIcons(SpriteSheetWriter& writer);
 bool DrawLettering(SpriteSheetWriter& writer);
 bool DrawEffects(SpriteSheetWriter& writer);
 bool DrawDecorations(SpriteSheetWriter& writer);
+bool DrawListArt(SpriteSheetWriter& writer);
 
 }  // namespace quadrille::art
