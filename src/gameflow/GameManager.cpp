@@ -23,6 +23,7 @@
 #include "levels/DataGameContainer.h"
 #include "levels/ScoreTimeTarget.h"
 #include "levels/TargetUI.h"
+#include "localization/LanguageFile.h"
 #include "playfield/BlockBoard.h"
 #include "playfield/BlockGroup.h"
 #include "playfield/BlockTarget.h"
@@ -99,7 +100,7 @@ void GameManager::Awake() {
   LoadData();
   // The mute switches live in the record.
   if (SoundManager::Exists()) SoundManager::Instance()->settings = &record_.Data();
-  // The languages are loaded here once they have their text table.
+  LoadLanguage();
   if (testMode) {
     if (DataGameContainer* lists = DataGameContainer::Instance()) {
       for (const LevelData& level : lists->GetLevelsNormalData())
@@ -395,8 +396,46 @@ bool GameManager::OutRangeLevel() const {
 }
 
 std::string GameManager::GetLevelName(int level) const {
-  // The current language's word for a level, once the languages exist.
-  return "Level " + std::to_string(level);
+  return CurrentLanguageData().LevelName(level);
+}
+
+// ---- languages -------------------------------------------------------------------------------
+
+void GameManager::LoadLanguage() {
+  languageDataList = LanguageFile::Load();
+  int& current = record_.Data().currentLanguage;
+  if (current >= 0 && current < static_cast<int>(languageDataList.size())) return;
+  Log::Warning("[Language] The saved language " + std::to_string(current) + " is not among the " +
+               std::to_string(languageDataList.size()) + " languages; the first is used");
+  current = 0;
+  SaveData();
+}
+
+const LanguageInfor* GameManager::GetCurrentLanguage() const {
+  const int current = record_.Data().currentLanguage;
+  if (current < 0 || current >= static_cast<int>(languageDataList.size())) return nullptr;
+  return &languageDataList[static_cast<size_t>(current)];
+}
+
+const LanguageData& GameManager::CurrentLanguageData() const {
+  const LanguageInfor* current = GetCurrentLanguage();
+  return current != nullptr ? current->languageData : ILanguageHost::English();
+}
+
+void GameManager::UpdateLanguage(int languageIndex) {
+  if (languageIndex < 0 || languageIndex >= static_cast<int>(languageDataList.size())) {
+    Log::Warning("[Language] There is no language " + std::to_string(languageIndex));
+    return;
+  }
+  int& current = record_.Data().currentLanguage;
+  if (current >= 0 && current < static_cast<int>(languages.size())) {
+    if (ILanguageMenuRow* row = languages[static_cast<size_t>(current)].languageItem) {
+      row->VisibleHightLight(false);
+    }
+  }
+  current = languageIndex;
+  SaveData();
+  ChangeLanguage.Invoke();
 }
 
 int GameManager::GetTotalPage() const {

@@ -24,6 +24,9 @@
 #include "gameflow/PlayerRecord.h"
 #include "gameflow/Wallet.h"
 #include "levels/LevelData.h"
+#include "localization/ILanguageHost.h"
+#include "localization/LanguageInfor.h"
+#include "localization/LanguageObj.h"
 #include "playfield/BlockTargetHost.h"
 #include "playfield/PlacementObserver.h"
 #include "playfield/PlayFieldHost.h"
@@ -46,7 +49,8 @@ class GameManager : public SingletonComponent<GameManager>,
                     public IPlayFieldHost,
                     public IPlacementObserver,
                     public IBlockTargetHost,
-                    public ITutorialHost {
+                    public ITutorialHost,
+                    public ILanguageHost {
  public:
   // The header's elements, by their index (see HeaderView).
   static constexpr int kHeaderGold = HeaderView::kHeaderGold;
@@ -79,6 +83,11 @@ class GameManager : public SingletonComponent<GameManager>,
   Transform* targetPopupContainer = nullptr;  // the goals' place in the targets popup
   EffectObj* effWin = nullptr;
   GameObject* levelCompleteAnimation = nullptr;  // the level-complete banner
+
+  // The languages read from the language file, in its order, and the language menu's entries
+  // (entry i picks language i), which the scene sets.
+  std::vector<LanguageInfor> languageDataList;
+  std::vector<LanguageObj> languages;
 
   GameEvent StartGame;
   GameEvent ReturnHome;
@@ -311,6 +320,19 @@ class GameManager : public SingletonComponent<GameManager>,
   // The first five characters of the install identifier: the player's own name in the ranking.
   static std::string DeviceID();
   static constexpr size_t kDeviceIdLength = 5;
+
+  // ---- languages
+  // Reads the language file (English alone without one) and brings a saved language that the
+  // list lacks back to the first, saving the correction.
+  void LoadLanguage();
+  // The language in use, or null before any is loaded.
+  const LanguageInfor* GetCurrentLanguage() const;
+  // Switches to the language at languageIndex, saves the choice and raises ChangeLanguage. An
+  // index the list lacks is logged and changes nothing.
+  void UpdateLanguage(int languageIndex);
+  std::vector<LanguageObj>& GetLanguageObjs() { return languages; }
+  const LanguageData& CurrentLanguageData() const override;
+  GameEvent& LanguageChanged() override { return ChangeLanguage; }
 
   // ---- the saved record (see PlayerRecord)
   // Reads the record (or starts a new player's), then saves it with today's login.

@@ -2,17 +2,13 @@
 
 #include "engine/Text.h"
 #include "engine/Time.h"
+#include "localization/ILanguageHost.h"
 
 namespace quadrille {
 namespace {
 
 // One second of the clock, gathered from fixed steps.
 constexpr float kSecond = 1.0f;
-
-// The words of the request, in English.
-constexpr const char* kReachWord = "Reach";
-constexpr const char* kScoreWord = "score";
-constexpr const char* kInWord = "in";
 
 }  // namespace
 
@@ -25,17 +21,7 @@ void ScoreTimeTarget::SetPlayGame(std::span<Text* const> objs) {
 }
 
 std::string ScoreTimeTarget::GetRequestInformation() const {
-  std::string text = kReachWord;
-  text += ' ';
-  text += std::to_string(scoreRequest - currentScore);
-  text += ' ';
-  text += kScoreWord;
-  text += "s ";
-  text += kInWord;
-  text += ' ';
-  text += std::to_string(timeRemain);
-  text += 's';
-  return text;
+  return ILanguageHost::Current().ScoreTimeGoal(scoreRequest - currentScore, timeRemain);
 }
 
 void ScoreTimeTarget::UpdateTime() {
