@@ -7,6 +7,7 @@
 #include "engine/RectTransform.h"
 #include "engine/Resources.h"
 #include "engine/Text.h"
+#include "localization/LanguageText.h"
 #include "scene/Anchors.h"
 #include "scene/UiFactory.h"
 #include "screens/LevelItem.h"
@@ -19,10 +20,10 @@ namespace {
 
 using namespace anchor;
 
-const Color kTitleText = Color::White();
-const Color kNumberText = Color::White();
+const Color kLevelListTitle = Color::White();
+const Color kLevelNumberText = Color::White();
 
-Image& Face(const std::string& name, Transform& parent, const std::string& sprite) {
+Image& LevelFace(const std::string& name, Transform& parent, const std::string& sprite) {
   RectTransform& rect = UiFactory::MakeStretched(name, parent);
   Image& image = rect.gameObject().AddComponent<Image>();
   image.sprite = Resources::GetSprite(sprite);
@@ -40,13 +41,14 @@ LevelItem& MakeLevelButton(Transform& page) {
   // The label MakeButton made is not needed: the number has a text of its own above the faces.
   if (Transform* label = object.transform().GetChild(0)) label->gameObject().SetActive(false);
   LevelItem& item = object.AddComponent<LevelItem>();
-  item.currentObj = &Face("Current", object.transform(), "button").gameObject();
+  item.currentObj = &LevelFace("Current", object.transform(), "button").gameObject();
   item.completedObj = &UiFactory::MakePicture("Completed", object.transform(), "icon_star_small",
                                               kTopRight, {-46, -46}, {72, 72})
                            .gameObject();
-  item.levelText = &UiFactory::MakeText("Number", object.transform(), "", 104, kCentre, {0, 8},
-                                        {size, size}, TextAnchor::MiddleCenter, true, kNumberText);
-  Image& lock = Face("Locked", object.transform(), "panel_dark");
+  item.levelText =
+      &UiFactory::MakeText("Number", object.transform(), "", 104, kCentre, {0, 8}, {size, size},
+                           TextAnchor::MiddleCenter, true, kLevelNumberText);
+  Image& lock = LevelFace("Locked", object.transform(), "panel_dark");
   UiFactory::MakePicture("Lock", lock.transform(), "icon_lock", kCentre, {0, 0},
                          {size * 0.48f, size * 0.48f});
   item.lockedObj = &lock.gameObject();
@@ -54,7 +56,7 @@ LevelItem& MakeLevelButton(Transform& page) {
   return item;
 }
 
-LevelPage& MakePage(Transform& parent) {
+LevelPage& MakeLevelPage(Transform& parent) {
   Engine::ConstructionScope scope(Engine::Current());
   RectTransform& rect = UiFactory::MakeStretched("Level Page", parent);
   LevelPage& page = rect.gameObject().AddComponent<LevelPage>();
@@ -62,7 +64,8 @@ LevelPage& MakePage(Transform& parent) {
   return page;
 }
 
-Button& MakeArrow(const std::string& name, Transform& parent, const std::string& glyph, float x) {
+Button& MakePageArrow(const std::string& name, Transform& parent, const std::string& glyph,
+                      float x) {
   const float size = LevelListBuilder::kArrowSize;
   Button& button = UiFactory::MakeButton(name, parent, "button", glyph, kBottom,
                                          {x, LevelListBuilder::kControlsY}, {size, size});
@@ -73,8 +76,9 @@ Button& MakeArrow(const std::string& name, Transform& parent, const std::string&
 
 void LevelListBuilder::Fill(LevelScreen& screen) {
   Transform& root = screen.transform();
-  UiFactory::MakeText("Title", root, "Levels", 96, kTop, {0, kTitleY}, {800, 140},
-                      TextAnchor::MiddleCenter, true, kTitleText);
+  Text& title = UiFactory::MakeText("Title", root, "Levels", 96, kTop, {0, kTitleY}, {800, 140},
+                                    TextAnchor::MiddleCenter, true, kLevelListTitle);
+  title.gameObject().AddComponent<LanguageText>(LanguageType::titleLevel);
 
   GameObject& viewObject = GameObject::Create("Level Pages", &root);
   RectTransform& view = viewObject.AddComponent<RectTransform>();
@@ -88,11 +92,11 @@ void LevelListBuilder::Fill(LevelScreen& screen) {
   pages.dotSprite = Resources::GetSprite("page_dot");
   pages.dotOffColor = Color(1, 1, 1, 0.3f);
   pages.dotContainer = &UiFactory::MakeRect("Page Dots", root, kBottom, {0, kControlsY}, {560, 60});
-  pages.previousButton = &MakeArrow("Previous Page", root, "\u25C0", -kArrowSpread);
-  pages.nextButton = &MakeArrow("Next Page", root, "\u25B6", kArrowSpread);
+  pages.previousButton = &MakePageArrow("Previous Page", root, "\u25C0", -kArrowSpread);
+  pages.nextButton = &MakePageArrow("Next Page", root, "\u25B6", kArrowSpread);
 
   screen.scrollSnapRect = &pages;
-  screen.levelPageTemplate = MakePage;
+  screen.levelPageTemplate = MakeLevelPage;
 }
 
 }  // namespace quadrille

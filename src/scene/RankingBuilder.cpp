@@ -8,6 +8,7 @@
 #include "engine/RectTransform.h"
 #include "engine/Resources.h"
 #include "engine/Text.h"
+#include "localization/LanguageText.h"
 #include "presentation/AssetManager.h"
 #include "scene/Anchors.h"
 #include "scene/UiFactory.h"
@@ -20,15 +21,15 @@ namespace {
 
 using namespace anchor;
 
-const Color kTitleText = Color::White();
-const Color kRowText = Color::FromHex(0x27306B);   // on the light rows
-const Color kRowScore = Color::FromHex(0xD9650F);  // a deep orange that reads on them
-const Color kOwnText = Color::White();             // on the blue own row
-const Color kOwnScore = Color::FromHex(0xFFD75A);  // the gold of the coins
+const Color kRankingTitle = Color::White();
+const Color kRankingRowText = Color::FromHex(0x27306B);   // on the light rows
+const Color kRankingRowScore = Color::FromHex(0xD9650F);  // a deep orange that reads on them
+const Color kRankingOwnText = Color::White();             // on the blue own row
+const Color kRankingOwnScore = Color::FromHex(0xFFD75A);  // the gold of the coins
 
 // The parts of one row, over a background rectangle that fills the row.
-UserRankingItem& FillRow(RectTransform& row, const std::string& background, Color nameColor,
-                         Color scoreColor) {
+UserRankingItem& FillRankingRow(RectTransform& row, const std::string& background, Color nameColor,
+                                Color scoreColor) {
   GameObject& object = row.gameObject();
   UserRankingItem& item = object.AddComponent<UserRankingItem>();
   RectTransform& face = UiFactory::MakeStretched("Face", row.transform(), 8);
@@ -59,8 +60,9 @@ void RankingBuilder::Fill(LeaderBoardScreen& screen) {
   }
   Transform& root = screen.transform();
   UiFactory::MakePicture("Trophy", root, "icon_trophy", kTop, {-250, kTitleY}, {130, 130});
-  UiFactory::MakeText("Title", root, "Ranking", 96, kTop, {60, kTitleY}, {560, 140},
-                      TextAnchor::MiddleCenter, true, kTitleText);
+  Text& title = UiFactory::MakeText("Title", root, "Ranking", 96, kTop, {60, kTitleY}, {560, 140},
+                                    TextAnchor::MiddleCenter, true, kRankingTitle);
+  title.gameObject().AddComponent<LanguageText>(LanguageType::ranking);
 
   // The panel: from below the title down to the own row, 980 wide in the middle.
   GameObject& panelObject = GameObject::Create("Ranking Panel", &root);
@@ -85,7 +87,7 @@ void RankingBuilder::Fill(LeaderBoardScreen& screen) {
     GameObject& object = GameObject::Create("Ranking Row", &container);
     RectTransform& row = object.AddComponent<RectTransform>();
     row.SetSizeDelta({0, kRowHeight});
-    UserRankingItem& item = FillRow(row, "panel", kRowText, kRowScore);
+    UserRankingItem& item = FillRankingRow(row, "panel", kRankingRowText, kRankingRowScore);
     return LeaderBoardScreen::ListHandler::Row{&row, &item};
   };
 
@@ -96,7 +98,7 @@ void RankingBuilder::Fill(LeaderBoardScreen& screen) {
   own.SetPivot({0.5f, 0.5f});
   own.SetSizeDelta({kPanelWidth, kOwnRowHeight});
   own.SetAnchoredPosition({0, kOwnRowBottom + kOwnRowHeight / 2});
-  screen.myRank = &FillRow(own, "button_blue", kOwnText, kOwnScore);
+  screen.myRank = &FillRankingRow(own, "button_blue", kRankingOwnText, kRankingOwnScore);
   screen.myRankingAnimation = &own;
 }
 

@@ -20,11 +20,13 @@
 #include "presentation/BeeFlyOutScreen.h"
 #include "scene/Anchors.h"
 #include "scene/GamePopupBuilder.h"
+#include "scene/LanguagePopupBuilder.h"
 #include "scene/LevelListBuilder.h"
 #include "scene/PopupTemplates.h"
 #include "scene/RankingBuilder.h"
 #include "scene/UiFactory.h"
 #include "screens/GameScreen.h"
+#include "screens/LanguagePopup.h"
 #include "screens/LeaderBoardScreen.h"
 #include "screens/LevelScreen.h"
 #include "screens/MenuScreen.h"
@@ -187,12 +189,14 @@ PopupManager& ScreenBuilder::BuildPopups() {
   Canvas& canvas = PopupTemplates::MakePopupCanvas();
   MessagePopup& message = PopupTemplates::BuildMessagePopup(canvas.transform());
   const GamePopups game = GamePopupBuilder::Build(canvas.transform());
+  LanguagePopup& language = LanguagePopupBuilder::Build(canvas.transform());
   // The reward break comes last: it opens over the popups that ask for a video.
   RewardBreakPopup& rewardBreak = PopupTemplates::BuildRewardBreakPopup(canvas.transform());
 
   PopupManager& manager = GameObject::Create("PopupManager").AddComponent<PopupManager>();
   manager.popupInfos = {{PopupIds::MESSAGE, &message}, {PopupIds::REWARD_BREAK, &rewardBreak}};
   GamePopupBuilder::Register(game, manager.popupInfos);
+  manager.popupInfos.push_back({PopupIds::LANGUAGE, &language});
   return manager;
 }
 
