@@ -18,7 +18,10 @@ int CurrentLanguage() {
 
 void LanguageItem::Setup(LanguageObj& dataObject, bool /*isExpanded*/) {
   languageData = &dataObject;
-  if (icon != nullptr) icon->sprite = Resources::GetSprite(dataObject.icon);
+  if (icon != nullptr) {
+    icon->sprite = Resources::GetSprite(dataObject.icon);
+    icon->gameObject().SetActive(icon->sprite != nullptr);  // no blank card for a missing flag
+  }
   if (languageNameText != nullptr) languageNameText->SetText(dataObject.name);
   dataObject.languageItem = this;
   VisibleHighLight(dataObject.languageIndex == CurrentLanguage());
