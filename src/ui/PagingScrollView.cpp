@@ -46,6 +46,11 @@ void PagingScrollView::Initialize(int pageCount) {
     pages_.push_back(&rect);
   }
   if (dotContainer != nullptr) {
+    // Many pages close their dots up, so the row keeps to its container.
+    const float room = dotContainer->rect().width;
+    const float spacing =
+        room > 0 ? std::min(dotSpacing, room / static_cast<float>(pageCount)) : dotSpacing;
+    const float size = std::min(dotSize.x, spacing * 0.8f);
     for (int i = static_cast<int>(dots_.size()); i < pageCount; ++i) {
       GameObject& dot = Engine::Current().CreateGameObject("dot_" + std::to_string(i + 1),
                                                            &dotContainer->transform());
@@ -54,9 +59,9 @@ void PagingScrollView::Initialize(int pageCount) {
       image.preserveAspect = true;
       image.raycastTarget = false;
       RectTransform& rect = dot.AddComponent<RectTransform>();
-      rect.SetSizeDelta(dotSize);
+      rect.SetSizeDelta({size, size * dotSize.y / dotSize.x});
       rect.SetAnchoredPosition(
-          {(static_cast<float>(i) - static_cast<float>(pageCount - 1) * 0.5f) * dotSpacing, 0});
+          {(static_cast<float>(i) - static_cast<float>(pageCount - 1) * 0.5f) * spacing, 0});
       dots_.push_back(&image);
     }
   }

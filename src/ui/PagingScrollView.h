@@ -34,7 +34,7 @@ class PagingScrollView : public MonoHandler, public PointerHandler {
   Button* previousButton = nullptr;
   const Sprite* dotSprite = nullptr;
   Vector2 dotSize{30, 30};
-  float dotSpacing = 48;  // from one dot's middle to the next
+  float dotSpacing = 48;  // from one dot's middle to the next (less when the row would not fit)
   Color dotOnColor = Color::White();
   Color dotOffColor{1, 1, 1, 0.35f};
   float settleDuration = 0.3f;  // seconds of the eased slide onto a page

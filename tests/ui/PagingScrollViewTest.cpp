@@ -196,6 +196,25 @@ TEST_F(PagingScrollViewTest, OnlyPagesInTheWindowAreActiveAndTheDotShowsThePage)
   EXPECT_EQ(DotColor(0), view->dotOffColor);
 }
 
+TEST_F(PagingScrollViewTest, ManyPagesCloseTheirDotsUpWithinTheirRow) {
+  RectTransform& viewRect = MakeRect("long view", canvas.transform(), {0, 0}, {540, 200});
+  RectTransform& row = MakeRect("long dots", canvas.transform(), {0, -300}, {300, 40});
+  ui::PagingScrollView& longView = viewRect.gameObject().AddComponent<ui::PagingScrollView>();
+  longView.dotContainer = &row;
+  longView.Initialize(30);
+  const auto x = [&row](int i) {
+    return row.transform()
+        .GetChild(i)
+        ->gameObject()
+        .GetComponent<RectTransform>()
+        ->anchoredPosition()
+        .x;
+  };
+  EXPECT_GE(x(0), -150);
+  EXPECT_LE(x(29), 150);
+  EXPECT_NEAR(x(1) - x(0), 10, 1e-3);  // 300 units for 30 dots
+}
+
 TEST_F(PagingScrollViewTest, ADragThatStartsOnAButtonOfAPageDoesNotPressIt) {
   Button& level = MakeButton("level", view->GetPage(0)->transform(), {0, -100}, {200, 200});
   int clicks = 0;
