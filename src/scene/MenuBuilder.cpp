@@ -22,7 +22,7 @@ namespace {
 // The layout is 1080 units wide; heights are shares of the screen (anchors), so the menu spreads
 // over tall phones and gathers on short windows.
 constexpr Vector2 kTitleAnchor{0.5f, 0.68f};
-constexpr Vector2 kTitleSize{900, 220};
+constexpr Vector2 kTitleImageSize{900, 220};
 // The bee rests by the title's upper right corner, then flies off.
 constexpr Vector2 kBeePerch{330, 150};
 constexpr Vector2 kBeeSize{170, 136};
@@ -79,7 +79,8 @@ Button& MenuBuilder::MakeRoundButton(const char* name, Transform& parent, const 
 
 void MenuBuilder::Fill(MenuScreen& menu) {
   Transform& root = menu.transform();
-  Image& title = UiFactory::MakeImage("Title", root, "title", kTitleAnchor, {0, 0}, kTitleSize);
+  Image& title =
+      UiFactory::MakeImage("Title", root, "title", kTitleAnchor, {0, 0}, kTitleImageSize);
   title.preserveAspect = true;
   title.raycastTarget = false;
   AddBee(menu);

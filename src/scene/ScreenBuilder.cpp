@@ -18,11 +18,17 @@
 #include "gameflow/RewardBreakPopup.h"
 #include "scene/Anchors.h"
 #include "scene/GamePopupBuilder.h"
+#include "scene/LanguagePopupBuilder.h"
+#include "scene/LevelListBuilder.h"
 #include "scene/MenuBuilder.h"
 #include "scene/PopupTemplates.h"
+#include "scene/RankingBuilder.h"
 #include "scene/SettingsBuilder.h"
 #include "scene/UiFactory.h"
 #include "screens/GameScreen.h"
+#include "screens/LanguagePopup.h"
+#include "screens/LeaderBoardScreen.h"
+#include "screens/LevelScreen.h"
 #include "screens/MenuScreen.h"
 #include "screens/PlaceholderScreen.h"
 #include "screens/SettingPopup.h"
@@ -127,15 +133,22 @@ ScreenSet ScreenBuilder::BuildScreens() {
       MakeScreen<PlaceholderScreen>("Calendar Screen", ScreenIds::CALENDAR, root);
   calendar.backScreenId = ScreenIds::MENU;
   FillCalendar(calendar);
+  LeaderBoardScreen& ranking =
+      MakeScreen<LeaderBoardScreen>("Ranking Screen", ScreenIds::RANKING, root);
+  RankingBuilder::Fill(ranking);
+  LevelScreen& levels = MakeScreen<LevelScreen>("Level Screen", ScreenIds::LEVEL_LIST, root);
+  LevelListBuilder::Fill(levels);
 
   ScreenManager& manager = GameObject::Create("ScreenManager").AddComponent<ScreenManager>();
   manager.homeScreenId = ScreenIds::MENU;
-  manager.screens = {&menu, &game, &calendar};
+  manager.screens = {&menu, &game, &calendar, &levels, &ranking};
 
   set.manager = &manager;
   set.menu = &menu;
   set.game = &game;
   set.calendar = &calendar;
+  set.levelList = &levels;
+  set.ranking = &ranking;
   set.gameRoot = &game.transform();
   return set;
 }
@@ -146,6 +159,7 @@ PopupManager& ScreenBuilder::BuildPopups() {
   MessagePopup& message = PopupTemplates::BuildMessagePopup(canvas.transform());
   SettingPopup& settings = SettingsBuilder::Build(canvas.transform());
   const GamePopups game = GamePopupBuilder::Build(canvas.transform());
+  LanguagePopup& language = LanguagePopupBuilder::Build(canvas.transform());
   // The reward break comes last: it opens over the popups that ask for a video.
   RewardBreakPopup& rewardBreak = PopupTemplates::BuildRewardBreakPopup(canvas.transform());
 
@@ -153,6 +167,7 @@ PopupManager& ScreenBuilder::BuildPopups() {
   manager.popupInfos = {{PopupIds::MESSAGE, &message}, {PopupIds::REWARD_BREAK, &rewardBreak}};
   manager.popupInfos.push_back({PopupIds::SETTING, &settings});
   GamePopupBuilder::Register(game, manager.popupInfos);
+  manager.popupInfos.push_back({PopupIds::LANGUAGE, &language});
   return manager;
 }
 

@@ -20,6 +20,8 @@ struct ScreenSet {
   ui::Screen* menu = nullptr;
   ui::Screen* game = nullptr;
   ui::Screen* calendar = nullptr;
+  ui::Screen* levelList = nullptr;
+  ui::Screen* ranking = nullptr;
   // The game screen's object, full screen: the game's header goes under it, so it fades and
   // stops taking presses with the screen.
   Transform* gameRoot = nullptr;
@@ -37,8 +39,8 @@ class ScreenBuilder {
   static constexpr float kBannerHeight = 110.0f;
   static constexpr float kScreenFadeDuration = 0.25f;
 
-  // The "menu" (home), "game" and "calendar" screens on their own canvas, and the ScreenManager
-  // over them. The menu shows at once.
+  // The "menu" (home), "game", "calendar", level list and ranking screens on their own canvas,
+  // and the ScreenManager over them. The menu shows at once.
   static ScreenSet BuildScreens();
   // The popup canvas and the PopupManager with the general popups registered: the message popup
   // (PopupIds::MESSAGE), the game's popups, the settings (PopupIds::SETTING) and the reward

@@ -27,5 +27,6 @@ bool DrawMenuArt(SpriteSheetWriter& writer);
 bool DrawLettering(SpriteSheetWriter& writer);
 bool DrawEffects(SpriteSheetWriter& writer);
 bool DrawDecorations(SpriteSheetWriter& writer);
+bool DrawListArt(SpriteSheetWriter& writer);
 
 }  // namespace quadrille::art
