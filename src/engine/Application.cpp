@@ -57,8 +57,12 @@ std::string Application::today() {
   const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
   std::tm local{};
   localtime_r(&now, &local);
-  char buffer[16];
-  std::strftime(buffer, sizeof buffer, "%Y-%m-%d", &local);
+  // Formatted here rather than by strftime, which the browser build runs in JavaScript at
+  // about a tenth of a millisecond a call: the calendar asks for the date many times while the
+  // game starts.
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d", local.tm_year + 1900, local.tm_mon + 1,
+                local.tm_mday);
   return buffer;
 }
 

@@ -324,6 +324,37 @@ describe('the game in the browser', () => {
     });
   });
 
+  test('the module starts from a server that does not give .wasm its type, and a missing one is told', async () => {
+    const wasm = fs.readFileSync(path.join(DIST, 'quadrille.wasm'));
+    const cases = [
+      {name: 'untyped', respond: {status: 200, contentType: 'application/octet-stream', body: wasm}},
+      {name: 'missing', respond: {status: 404, contentType: 'text/plain', body: 'not here'}},
+    ];
+    await withBrowser(async (browser) => {
+      for (const {name, respond} of cases) {
+        const page = await browser.newPage();
+        await page.setViewport(game.PHONE);
+        page.lines = [];
+        page.on('console', (message) => page.lines.push(message.text()));
+        await page.setRequestInterception(true);
+        page.on('request', (request) => {
+          if (request.url().endsWith('/quadrille.wasm')) request.respond(respond);
+          else request.continue();
+        });
+        await page.goto(server.url + 'index.html?args=' +
+                        encodeURIComponent('--start challenge --headless --frames 3'));
+        if (name === 'untyped') {
+          assert.equal(await game.waitForExit(page), 0, page.lines.join('\n'));
+        } else {
+          await page.waitForSelector('#problem:not([hidden])', {timeout: 30000});
+          const shown = await page.$eval('#problem', (box) => box.textContent);
+          assert.match(shown, /could not load quadrille\.wasm \(.*404/);
+        }
+        await page.close();
+      }
+    });
+  });
+
   test('a browser without WebAssembly is told so', async () => {
     await withBrowser(async (browser) => {
       const page = await game.open(browser, server.url, [],

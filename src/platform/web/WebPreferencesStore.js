@@ -84,20 +84,10 @@ mergeInto(LibraryManager.library, {
         clearTimeout(timer);
         fallBack(why);
       };
-      var request;
-      try {
-        request = window.indexedDB.open(QuadrilleStore.databaseName, 1);
-      } catch (e) {
-        fail(String(e));
-        return;
-      }
-      request.onupgradeneeded = function() {
-        request.result.createObjectStore(QuadrilleStore.objectStore);
-      };
-      request.onerror = function() { fail(String(request.error)); };
-      request.onblocked = function() { fail('another page holds an older version open'); };
-      request.onsuccess = function() {
-        var db = request.result;
+      // The page opens the database as it starts (quadrille-page.js), so that it is ready by the
+      // time the module is; without the page it is opened here.
+      var opening = window.quadrilleStoreOpening || QuadrilleStore.open();
+      opening.then(function(db) {
         try {
           var read = db.transaction(QuadrilleStore.objectStore, 'readonly')
                        .objectStore(QuadrilleStore.objectStore);
@@ -123,7 +113,21 @@ mergeInto(LibraryManager.library, {
           db.close();
           fail(String(e));
         }
-      };
+      }, function(why) { fail(String(why)); });
+    },
+
+    // Opens the database, made with its one object store when new; resolves to it, or rejects
+    // with why it cannot be opened.
+    open: function() {
+      return new Promise(function(resolve, reject) {
+        var request = window.indexedDB.open(QuadrilleStore.databaseName, 1);
+        request.onupgradeneeded = function() {
+          request.result.createObjectStore(QuadrilleStore.objectStore);
+        };
+        request.onsuccess = function() { resolve(request.result); };
+        request.onerror = function() { reject(String(request.error)); };
+        request.onblocked = function() { reject('another page holds an older version open'); };
+      });
     },
 
     // A stored value's kind as the game reads it: 'i' a whole number that fits an int, 't' a

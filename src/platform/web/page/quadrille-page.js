@@ -34,6 +34,40 @@
   if (build !== 'quadrille' && build !== 'quadrille-nosimd') build = 'quadrille';
   var args = (params.get('args') || '').trim();
 
+  // The saved game's storage opens now, while the game downloads: on a fresh profile the browser
+  // takes about a tenth of a second to open it, and the game's main waits for it. The game's
+  // script reads it once it runs (QuadrilleStore in WebPreferencesStore.js, which names the same
+  // database and object store, and falls back to localStorage when this fails).
+  window.quadrilleStoreOpening = new Promise(function(resolve, reject) {
+    var request = window.indexedDB.open('quadrille', 1);
+    request.onupgradeneeded = function() { request.result.createObjectStore('prefs'); };
+    request.onsuccess = function() { resolve(request.result); };
+    request.onerror = function() { reject(String(request.error)); };
+    request.onblocked = function() { reject('another page holds an older version open'); };
+  });
+  // Left unread when the game never starts (no WebAssembly there is caught above; a missing
+  // script is shown below).
+  window.quadrilleStoreOpening.catch(function() {});
+
+  // The module is fetched and compiled now too, rather than once the game's script has loaded
+  // and run, and handed to the script when it asks for it. A server that does not give .wasm
+  // files their type (application/wasm) gets the module read whole and compiled.
+  var wasmFile = build + '.wasm';
+  var fetchWasm = function() {
+    return fetch(wasmFile, {credentials: 'same-origin'}).then(function(response) {
+      if (!response.ok) throw new Error(response.status + ' ' + response.statusText);
+      return response;
+    });
+  };
+  var compiling = (typeof WebAssembly.compileStreaming === 'function'
+                       ? WebAssembly.compileStreaming(fetchWasm())
+                       : Promise.reject(new Error('no streaming compilation')))
+                      .catch(function() {
+                        return fetchWasm()
+                            .then(function(response) { return response.arrayBuffer(); })
+                            .then(function(bytes) { return WebAssembly.compile(bytes); });
+                      });
+
   var Module = window.Module = {
     canvas: document.getElementById('canvas'),
     arguments: args ? args.split(/\s+/) : [],
@@ -44,6 +78,20 @@
     // unused, before the game could start.
     noImageDecoding: true,
     noAudioDecoding: true,
+    instantiateWasm: function(imports, receive) {
+      compiling
+          .then(function(module) {
+            return WebAssembly.instantiate(module, imports).then(function(instance) {
+              return {instance: instance, module: module};
+            });
+          })
+          .then(function(made) { receive(made.instance, made.module); },
+                function(error) {
+                  show('Quadrille could not load ' + wasmFile + ' (' + error +
+                       '). Check the connection and reload the page.');
+                });
+      return {};  // the exports come through receive
+    },
     onAbort: function(what) {
       show('Quadrille stopped with an error:\n\n' + what);
     },
