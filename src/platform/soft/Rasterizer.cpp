@@ -509,11 +509,18 @@ void Rasterizer::DrawNearestRect(const RectPrimitive& rect, int y0, int y1,
   int32_t* column = scratch.columnIndex.data();
   const int64_t start = ToFixed(rect.ax * rect.left + rect.bx);
   const int64_t step = ToFixed(rect.ax);
-  bool contiguous = true;
-  for (int k = 0; k < count; ++k) {
-    const int64_t texel = (start + step * k + kFixedHalf) >> kFixedBits;
-    column[k] = static_cast<int32_t>(std::clamp<int64_t>(texel, 0, level.width - 1));
-    contiguous = contiguous && column[k] == column[0] + k;
+  // One texel per pixel within the texture (nearly always): the columns follow from the first.
+  const int64_t firstTexel = (start + kFixedHalf) >> kFixedBits;
+  bool contiguous = step == kFixedOne && firstTexel >= 0 && firstTexel + count <= level.width;
+  if (contiguous) {
+    column[0] = static_cast<int32_t>(firstTexel);
+  } else {
+    contiguous = true;
+    for (int k = 0; k < count; ++k) {
+      const int64_t texel = (start + step * k + kFixedHalf) >> kFixedBits;
+      column[k] = static_cast<int32_t>(std::clamp<int64_t>(texel, 0, level.width - 1));
+      contiguous = contiguous && column[k] == column[0] + k;
+    }
   }
   for (int y = y0; y < y1; ++y) {
     const int row = static_cast<int>(std::clamp<int64_t>(
@@ -536,7 +543,7 @@ void Rasterizer::DrawNearestRect(const RectPrimitive& rect, int y0, int y1,
       for (size_t r = first; r < last; ++r) {
         const int k0 = std::clamp(level.runs[r].begin - column[0], 0, count);
         const int k1 = std::clamp(level.runs[r].end - column[0], k0, count);
-        if (k0 < k1) draw(texels + column[k0] * 4, k0, k1);
+        if (k0 < k1) draw(texels + (column[0] + k0) * 4, k0, k1);
       }
       continue;
     }

@@ -96,7 +96,9 @@ const TextureLevel* ScaledCopyCache::Add(const Key& key, TextureLevel level) {
 size_t ScaledCopyCache::BytesFor(const Key& key) {
   const auto width = static_cast<size_t>(key.width);
   const auto height = static_cast<size_t>(key.height);
-  return height * (width + 2) * 4 + height * 2 * sizeof(int32_t);
+  // The visible stretches, and the visible runs (at least one a row, mostly).
+  return height * (width + 2) * 4 + height * 2 * sizeof(int32_t) +
+         (height + 1) * sizeof(int32_t) + height * sizeof(TextureLevel::Run);
 }
 
 void ScaledCopyCache::Forget(TextureId texture) {

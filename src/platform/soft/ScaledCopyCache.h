@@ -78,7 +78,7 @@ class ScaledCopyCache {
   void SetBudget(size_t bytes);
 
   // What a copy of key's size holds: its texels with a spare one at each end of a row, and
-  // the visible stretch of each row.
+  // the visible stretch and runs of each row.
   static size_t BytesFor(const Key& key);
 
   size_t bytes() const { return bytes_; }
