@@ -1,6 +1,7 @@
 // The WebAssembly build of the game, run in Debian's headless Chromium: the page plays the same
 // game as the desktop binary, by touch, keeps progress through a killed browser, follows a turned
-// phone, and tells what went wrong instead of showing a blank page.
+// phone, takes Escape and the back gesture as the back key, and tells what went wrong instead of
+// showing a blank page.
 //
 // Needs build/web/dist (cmake --preset web) and build/release/quadrille; QUADRILLE_WEB_DIST and
 // QUADRILLE_GAME_BINARY name others.
@@ -277,6 +278,40 @@ describe('the game in the browser', () => {
       assert.deepEqual(stillHidden.screenSize, {width: 1280, height: 720});
       await page.evaluate(() => { document.getElementById('canvas').style.display = ''; });
       await waitForCondition(page, (s) => s.frames > stillHidden.frames + 5, 'the game stopped');
+      assert.deepEqual(page.errors, []);
+    });
+  });
+
+  test('Escape and the browser\'s back gesture reach the game\'s back key', async () => {
+    await withBrowser(async (browser) => {
+      const page = await game.open(browser, server.url, ['--start', 'challenge', '--seed', '11']);
+      const ready = await game.waitForTray(page);
+      assert.equal(ready.backKeys, 0);
+      const backKeys = (count, what) =>
+        waitForCondition(page, (s) => s.backKeys === count, `${what} (back keys: ${count - 1})`);
+      await page.keyboard.press('Escape');
+      await backKeys(1, 'Escape never reached the game');
+      // A held key repeats; the game takes it once.
+      await page.keyboard.down('Escape');
+      await page.keyboard.down('Escape');
+      await page.keyboard.up('Escape');
+      await backKeys(2, 'a held Escape was not taken once');
+      // The back gesture pops the history entry the page made, and the page stays.
+      const address = page.url();
+      await page.evaluate(() => history.back());
+      await backKeys(3, 'going back in the history never reached the game');
+      // A press on the board makes the entry again, for the next back gesture.
+      const finger = new Finger(await page.createCDPSession(), game.PHONE.deviceScaleFactor);
+      const board = ready.boardScreen;
+      await finger.press({x: (board.left + board.right) / 2, y: (board.top + board.bottom) / 2});
+      await finger.lift();
+      await page.evaluate(() => history.back());
+      const after = await backKeys(4, 'the second back gesture never reached the game');
+      assert.equal(page.url(), address);
+      // On the game screen with nothing to close the back key keeps the game going.
+      assert.equal(after.screen, 'game');
+      assert.deepEqual(after.grid, ready.grid);
+      await waitForCondition(page, (s) => s.frames > after.frames + 10, 'the game stopped');
       assert.deepEqual(page.errors, []);
     });
   });
