@@ -97,8 +97,8 @@ size_t ScaledCopyCache::BytesFor(const Key& key) {
   const auto width = static_cast<size_t>(key.width);
   const auto height = static_cast<size_t>(key.height);
   // The visible stretches, and the visible runs (at least one a row, mostly).
-  return height * (width + 2) * 4 + height * 2 * sizeof(int32_t) +
-         (height + 1) * sizeof(int32_t) + height * sizeof(TextureLevel::Run);
+  return height * (width + 2) * 4 + height * 2 * sizeof(int32_t) + (height + 1) * sizeof(int32_t) +
+         height * sizeof(TextureLevel::Run);
 }
 
 void ScaledCopyCache::Forget(TextureId texture) {
