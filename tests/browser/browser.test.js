@@ -282,33 +282,38 @@ describe('the game in the browser', () => {
     });
   });
 
-  test('Escape and the browser\'s back gesture reach the game\'s back key', async () => {
+  test('Escape and the browser\'s back gesture are the game\'s back key', async () => {
     await withBrowser(async (browser) => {
       const page = await game.open(browser, server.url, ['--start', 'challenge', '--seed', '11']);
       const ready = await game.waitForTray(page);
       assert.equal(ready.backKeys, 0);
-      const backKeys = (count, what) =>
-        waitForCondition(page, (s) => s.backKeys === count, `${what} (back keys: ${count - 1})`);
-      await page.keyboard.press('Escape');
-      await backKeys(1, 'Escape never reached the game');
-      // A held key repeats; the game takes it once.
-      await page.keyboard.down('Escape');
-      await page.keyboard.down('Escape');
-      await page.keyboard.up('Escape');
-      await backKeys(2, 'a held Escape was not taken once');
-      // The back gesture pops the history entry the page made, and the page stays.
       const address = page.url();
-      await page.evaluate(() => history.back());
-      await backKeys(3, 'going back in the history never reached the game');
-      // A press on the board makes the entry again, for the next back gesture.
+      // The back key on the game screen opens the settings, and closes them again.
+      const back = async (count, popups, what) => {
+        const state = await waitForCondition(
+            page, (s) => s.backKeys === count && s.popups.join() === popups.join(),
+            `${what}: back keys and popups not ${count} and [${popups}]`);
+        await new Promise((done) => setTimeout(done, 400));  // the popup has come in or gone
+        return state;
+      };
+      // A press makes the history entry that the back gesture takes.
       const finger = new Finger(await page.createCDPSession(), game.PHONE.deviceScaleFactor);
       const board = ready.boardScreen;
       await finger.press({x: (board.left + board.right) / 2, y: (board.top + board.bottom) / 2});
       await finger.lift();
       await page.evaluate(() => history.back());
-      const after = await backKeys(4, 'the second back gesture never reached the game');
+      await back(1, ['setting'], 'going back in the history');
+      await page.keyboard.press('Escape');
+      await back(2, [], 'Escape');
+      // A held key repeats; the game takes it once.
+      await page.keyboard.down('Escape');
+      await page.keyboard.down('Escape');
+      await page.keyboard.up('Escape');
+      await back(3, ['setting'], 'a held Escape');
+      // Escape made the entry again, so the next back gesture is the game's too.
+      await page.evaluate(() => history.back());
+      const after = await back(4, [], 'going back in the history again');
       assert.equal(page.url(), address);
-      // On the game screen with nothing to close the back key keeps the game going.
       assert.equal(after.screen, 'game');
       assert.deepEqual(after.grid, ready.grid);
       await waitForCondition(page, (s) => s.frames > after.frames + 10, 'the game stopped');
