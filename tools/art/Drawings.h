@@ -26,5 +26,6 @@ bool DrawIcons(SpriteSheetWriter& writer);
 bool DrawLettering(SpriteSheetWriter& writer);
 bool DrawEffects(SpriteSheetWriter& writer);
 bool DrawDecorations(SpriteSheetWriter& writer);
+bool DrawFlags(SpriteSheetWriter& writer);
 
 }  // namespace quadrille::art
