@@ -35,7 +35,7 @@ class Text : public Graphic {
   bool richText = true;  // read colour tags; off, they are shown as written
   bool bestFit = true;   // shrink, then wrap, to stay inside the rectangle
   // The smallest share of fontSize fitting shrinks to before it wraps.
-  float minFontScale = 0.6f;
+  float minFontScale = 0.75f;
 
   // Splits a text at its colour tags. Untagged stretches get base; a tag that is not a whole
   // well-formed colour tag is kept as text.

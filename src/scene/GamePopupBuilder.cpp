@@ -178,7 +178,7 @@ WinPopup& GamePopupBuilder::BuildWinPopup(Transform& parent) {
 }
 
 OutOfMovePopup& GamePopupBuilder::BuildOutOfMovePopup(Transform& parent) {
-  constexpr Vector2 kPanel{kPanelWidth, 1080};
+  constexpr Vector2 kPanel{kPanelWidth, 990};
   PopupFrame frame = PopupTemplates::MakeFrame("Out Of Move Popup", parent, kPanel, "Out of moves");
   OutOfMovePopup& popup = frame.root->AddComponent<OutOfMovePopup>();
   ZoomIn(popup, frame);

@@ -278,7 +278,7 @@ TEST(TextTextures, GivenBackWhenTheTextIsRemovedOrTheSceneEnds) {
 namespace quadrille {
 namespace {
 
-// A text too big for its 300 × 100 box: its font shrinks toward the floor (12 of 20) on its own
+// A text too big for its 300 × 100 box: its font shrinks toward the floor (15 of 20) on its own
 // lines first, then wraps at the largest size that fits, and only when even the floor cannot
 // hold it goes below; the picture always stays inside the box.
 class TextFit : public TextTest {};
@@ -291,10 +291,10 @@ TEST_F(TextFit, ShrinksThenWrapsAndNeverLeavesItsBox) {
   };
   const Case cases[] = {
       {4, 20, 20, 1},     // fits as it is
-      {40, 12, 19, 1},    // shrinks, one line
+      {40, 15, 19, 1},    // shrinks, one line
       {100, 20, 20, 4},   // cannot fit one line above the floor: wraps at full size
-      {400, 12, 12, 8},   // wraps at the floor
-      {1000, 1, 11, 10},  // below the floor only as the last resort
+      {250, 15, 15, 6},   // wraps at the floor
+      {1000, 1, 14, 10},  // below the floor only as the last resort
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.length);
