@@ -62,10 +62,12 @@ void BoosterManager::Start() {
 }
 
 void BoosterManager::SetupPlayGame() {
-  // A strike or a bought tray still under way belongs to the last game.
+  // A booster bought and not yet used stays armed in the new game (a restart from the settings
+  // keeps what was paid for); its markers belong to the old tray and go. A strike under way has
+  // used its hammer: it ends with the old game, as does a bought tray still on its way.
+  const bool struck = striking_;
   Timer::StopSchedule(*this);
   striking_ = false;
-  newPiecesOnTheWay_ = false;
   IsRotationTrigger = false;
   VisibleObjs(piecesRotation, false);
   VisibleObjs(hammerObjs, false);
@@ -73,14 +75,19 @@ void BoosterManager::SetupPlayGame() {
     for (Piece* piece : tray->pieces)
       piece->RotateImageObj = nullptr;
   }
-  // The booster stays armed: one bought before a restart from the settings is used in the new
-  // game (its markers come back with nothing, but a tap still rotates or strikes).
+  if (struck || boosterType == BoosterType::NONE) {
+    SetBoosterType(BoosterType::NONE);
+    VisibleButtons(true);
+  }
 }
 
 void BoosterManager::ReturnHome() {
+  EndAll();
+}
+
+void BoosterManager::EndAll() {
   Timer::StopSchedule(*this);
   striking_ = false;
-  newPiecesOnTheWay_ = false;
   IsRotationTrigger = false;
   SetBoosterType(BoosterType::NONE);
   VisibleObjs(piecesRotation, false);
@@ -109,7 +116,7 @@ bool BoosterManager::CanSell() const {
   // While lines are being cleared the move is not over: the board and the tray it will be saved
   // with are still changing, and its own move check is still to come.
   if (!playing->PendingDestroy().empty()) return false;
-  if (boosterType != BoosterType::NONE || striking_ || newPiecesOnTheWay_) return false;
+  if (boosterType != BoosterType::NONE || striking_ || tray->PromisedTray()) return false;
   for (const Piece* piece : tray->GetPiecesInGame()) {
     if (piece != nullptr) return true;
   }
@@ -129,10 +136,7 @@ void BoosterManager::OnEventUseBooster(int boosterID) {
       SetBoosterType(BoosterType::NONE);
       game->CreateNewPieces();
     });
-    if (!sold) return;
-    lastSaleFrame_ = Time::frameCount();
-    newPiecesOnTheWay_ = true;
-    Timer::Schedule(*this, kNewPiecesOnTheWay, [this] { newPiecesOnTheWay_ = false; });
+    if (sold) lastSaleFrame_ = Time::frameCount();
     return;
   }
   if (boosterID != kRotation && boosterID != kHammer) return;
@@ -176,6 +180,7 @@ bool BoosterManager::AnyRotationFits() const {
   if (tray == nullptr) return false;
   for (Piece* piece : tray->piecesInGame) {
     if (piece == nullptr) continue;
+    piece->CheckPieceCanPlaceBoard();
     if (piece->CanSeleted) return true;
     if (!CanRotate(*piece)) continue;
     // Each turn runs the piece's fit test; a whole round brings it back to the rotation it had,
@@ -238,6 +243,8 @@ void BoosterManager::SaveStruckTray() {
   GameManager* game = GameManager::InstanceIfExists();
   LevelData* level = game != nullptr ? game->GetPlayingLevel() : nullptr;
   if (level == nullptr || game->TutorialMode()) return;
+  // Until it is dealt, every save of the level keeps this tray, not the one the slots show.
+  if (PieceManager* tray = BoosterTray()) tray->PromiseTray(pieceDatas);
   for (size_t i = 0; i < level->pieces.size() && i < pieceDatas.size(); ++i)
     level->pieces[i] = pieceDatas[i];
   game->SaveLevelAsKept(*level);
@@ -247,8 +254,11 @@ void BoosterManager::DealStruckTray() {
   striking_ = false;
   PieceManager* tray = BoosterTray();
   GameManager* game = GameManager::InstanceIfExists();
-  if (game != nullptr) game->SetWinGameAnimation(false);
-  if (tray != nullptr) {
+  // A game won or lost during the strike has its own end under way: its win animation keeps the
+  // back key off, and its tray stays hidden.
+  const bool decided = game != nullptr && (game->IsWinGame() || game->IsGameOver());
+  if (game != nullptr && !game->IsWinGame()) game->SetWinGameAnimation(false);
+  if (tray != nullptr && !decided) {
     tray->StartRoutine(tray->VisiblePiecesInGame(false, true));
     tray->CreateNewPieces(false, pieceDatas, true);
     tray->StartCheckPieceCanPlaceBoard(kHammerCheckDelay);
@@ -272,7 +282,22 @@ void BoosterManager::UseBoosterComplete(BoosterType type) {
 }
 
 bool BoosterManager::HoldsTray() const {
-  return boosterType != BoosterType::NONE || striking_ || newPiecesOnTheWay_;
+  if (striking_) return true;
+  // An armed booster keeps the tray from counting as stuck only while it can still make a move:
+  // one carried into a new game may face a tray it cannot help, and that game must still end.
+  switch (boosterType) {
+    case BoosterType::PIECE_ROTATION:
+      return AnyRotationFits();
+    case BoosterType::HAMMER: {
+      const PieceManager* tray = BoosterTray();
+      if (tray == nullptr) return false;
+      for (const Piece* piece : tray->piecesInGame)
+        if (piece != nullptr && CanStrike(*piece)) return true;
+      return false;
+    }
+    default:
+      return false;
+  }
 }
 
 void BoosterManager::SetBoosterType(BoosterType type) {

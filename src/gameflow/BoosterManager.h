@@ -33,10 +33,6 @@ class BoosterManager : public SingletonComponent<BoosterManager>, public IBooste
   static constexpr float kHammerDealDelay = 0.6f;
   // Its fit tests start this long after the deal.
   static constexpr float kHammerCheckDelay = 0.06f;
-  // A bought new tray is on its way this long: the game manager deals it 0.3 s after the
-  // purchase and the tray shows it 0.2 s later. No booster is sold meanwhile, and the tray's
-  // check for a stuck tray waits for it.
-  static constexpr float kNewPiecesOnTheWay = 0.5f;
 
   // The booster now active; NONE when none. The new-pieces booster never stays active.
   BoosterType boosterType = BoosterType::NONE;
@@ -58,8 +54,8 @@ class BoosterManager : public SingletonComponent<BoosterManager>, public IBooste
   BoosterType GetBoosterType() const override { return boosterType; }
   bool RotationTriggered() const override { return IsRotationTrigger; }
   void SetRotationTriggered(bool triggered) override { IsRotationTrigger = triggered; }
-  // While a booster is active, a strike is under way or a bought tray is on its way, the tray
-  // is not stuck: the player is about to change it.
+  // While a booster is active or a strike is under way, the tray is not stuck: the player is
+  // about to change it.
   bool HoldsTray() const override;
 
   // Buys and starts the booster of that id. Refused, with nothing charged, when the player
@@ -77,7 +73,7 @@ class BoosterManager : public SingletonComponent<BoosterManager>, public IBooste
   void VisibleButtons(bool visible);
   static void VisibleObjs(const std::vector<GameObject*>& objects, bool visible);
 
-  // A game has been set up: the markers go, the active booster stays armed.
+  // A game has been set up: no booster is active in it, the markers go and the buttons respond.
   void SetupPlayGame();
   // Play has been left: no booster is active, the markers go and the buttons respond again.
   void ReturnHome();
@@ -97,15 +93,17 @@ class BoosterManager : public SingletonComponent<BoosterManager>, public IBooste
   // Shows the markers of the slots whose pieces the booster can act on and counts them; with
   // show false only counts.
   int MarkPieces(int boosterID, bool show);
-  // Whether some tray piece fits the board now or in one of its other rotations.
+  // Whether some tray piece fits the board as it is now, in its rotation or another one. Runs
+  // the fit tests afresh: the tray's last results may predate the last placement.
   bool AnyRotationFits() const;
+  // No booster active, nothing under way, no markers, the buttons on.
+  void EndAll();
   // The tray as the strike leaves it, kept with the level's progress.
   void SaveStruckTray();
   void DealStruckTray();
 
   int64_t lastSaleFrame_ = -1;  // the frame of the last sale
   bool striking_ = false;
-  bool newPiecesOnTheWay_ = false;
 };
 
 }  // namespace quadrille

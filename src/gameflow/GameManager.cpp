@@ -587,22 +587,32 @@ void GameManager::CreateNewPieces() {
   if (tray == nullptr) return;
   // The new tray is drawn now and kept with whatever paid for it; it is shown a moment later.
   const PieceManager::RescueBatch batch = tray->DrawRescueBatch();
+  tray->PromiseTray(batch);
+  if (PlayingManager* playing = Playfield()) playing->CanClickPiece = false;
   if (LevelData* level = GetPlayingLevel(); level != nullptr) {
     for (size_t i = 0; i < level->pieces.size() && i < batch.size(); ++i)
       level->pieces[i] = batch[i];
     if (!TutorialMode()) SaveLevelAsKept(*level);
   }
-  // The bought tray is this game's: a game left (or replaced) before it shows never gets it.
+  // The bought tray is this game's: a game left, replaced or decided before it shows never gets
+  // it.
   const int game = gameSerial_;
   Timer::Schedule(*this, kNewPiecesDelay, [this, batch, game] {
-    if (game != gameSerial_ || leftGame_) return;
-    if (PlayingManager* playing = Playfield()) playing->CanClickPiece = true;
     PieceManager* shown = Tray();
-    if (shown == nullptr) return;
+    if (!StillPlays(game) || shown == nullptr) return;
     StartRoutine(shown->VisiblePiecesInGame(false, false));
-    shown->OutOfMove(batch);
     shown->StartCheckPieceCanPlaceBoard(kNewPiecesCheckDelay);
+    Timer::Schedule(*this, PieceManager::kRescueDelay, [this, batch, game] {
+      PieceManager* dealt = Tray();
+      if (!StillPlays(game) || dealt == nullptr) return;
+      dealt->DealRescueBatch(batch);
+      if (PlayingManager* playing = Playfield()) playing->CanClickPiece = true;
+    });
   });
+}
+
+bool GameManager::StillPlays(int serial) const {
+  return serial == gameSerial_ && !leftGame_ && !gameOver_ && !isWinGame_;
 }
 
 void GameManager::OnEventEarnFreeGold() {

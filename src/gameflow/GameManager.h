@@ -209,8 +209,12 @@ class GameManager : public SingletonComponent<GameManager>,
   // The board's game-over fade has ended: the game-over popup, with the score-time request
   // (empty in other games).
   void ShowGameOverPopup(const std::string& text);
-  // 0.3 s later a new tray of pieces that fit, after a purchase, a video or the booster.
+  // A new tray of pieces that fit, after a purchase, a video or the booster: drawn and kept with
+  // the level now, shown 0.5 s later (the old tray goes at 0.3 s). No piece can be placed in
+  // between: a move then would meet a tray drawn for another board.
   void CreateNewPieces();
+  // The game set up as that serial number is still played and undecided.
+  bool StillPlays(int serial) const;
   // One level more; the win does this itself, so no game flow calls it.
   void UpdateNextLevel();
   // The free-gold video: its gold flies in when it was watched to the end.
@@ -296,7 +300,11 @@ class GameManager : public SingletonComponent<GameManager>,
   }
   void LinesCleared(int lines) override { UpdateProgressReward(lines); }
   void PlacementSettled() override { PlaceBlockTargetColor(); }
-  void SaveLevel(LevelData& level) override { SaveLevelAsKept(level); }
+  // A lost game keeps nothing more: its game-over popup clears what was kept, and a line still
+  // clearing after that (a magnet's link) must not bring the lost board back.
+  void SaveLevel(LevelData& level) override {
+    if (!gameOver_) SaveLevelAsKept(level);
+  }
   void ColorTargetShown(bool correct) override { SetColorTargetAction(correct); }
   void TrayStuck() override { ResultGame(true); }
   void BoardFadedOut() override { ShowGameOverPopup(GetScoreTimeRequest()); }

@@ -29,8 +29,6 @@ constexpr float kFirstBatchDelay = 1.5f;
 constexpr float kMoveCheckStep = 0.02f;
 // Running out of moves is declared this long after the last fit test.
 constexpr float kOutOfMoveDelay = 0.3f;
-// The rescue batch is built this long after it is asked for.
-constexpr float kRescueDelay = 0.2f;
 // A batch carries a collect-goal block when r (drawn in [0, 100]) is at most this.
 constexpr float kCollectTargetChance = 75.0f;
 // A new batch slides in from this far right of each slot (times the slot number from 1).
@@ -80,6 +78,7 @@ void PieceManager::Awake() {
 void PieceManager::SetupPlayGame() {
   // Whatever the last game still had pending (its first batch, its move checks) belongs to it.
   Timer::StopSchedule(*this);
+  promisedTray_.reset();
   countFailedCreateTarget = 0;
   countSuccessCreateTarget = 0;
   for (Piece* piece : pieces)
@@ -112,6 +111,7 @@ void PieceManager::SetupPlayGame() {
 void PieceManager::ReturnHome() {
   // A move check still under way would otherwise end a game that is no longer played.
   Timer::StopSchedule(*this);
+  promisedTray_.reset();
   StartRoutine(VisiblePiecesInGame(false, false));
 }
 
@@ -151,6 +151,8 @@ BlockDataRef PieceManager::DrawCollectTargetBlock() {
 
 void PieceManager::CreateNewPieces(bool random, std::span<const PieceData> piecesData,
                                    bool useBooster) {
+  // Whatever tray was on its way, this one is now the tray.
+  promisedTray_.reset();
   countPieceOnBoard = 0;
   const BlockDataRef targetBlock = DrawCollectTargetBlock();
   const int slots = static_cast<int>(piecesInGame.size());
@@ -311,8 +313,9 @@ void PieceManager::CheckOutOfMove() {
 }
 
 void PieceManager::RunCheckOutOfMove() {
-  // A booster about to change the tray (or letting the player rotate its pieces) decides the
-  // next check itself.
+  // A tray on its way, or a booster about to change the tray (or letting the player rotate its
+  // pieces), brings the next check itself.
+  if (promisedTray_) return;
   if (const IBoosterUse* boosters = IBoosterUse::Find();
       boosters != nullptr && boosters->HoldsTray())
     return;
@@ -327,14 +330,14 @@ void PieceManager::RunCheckOutOfMove() {
 }
 
 void PieceManager::OutOfMove() {
-  Timer::Schedule(*this, kRescueDelay, [this] { RunOutOfMove(DrawRescueBatch()); });
+  Timer::Schedule(*this, kRescueDelay, [this] { DealRescueBatch(DrawRescueBatch()); });
 }
 
-void PieceManager::OutOfMove(const RescueBatch& batch) {
-  Timer::Schedule(*this, kRescueDelay, [this, batch] { RunOutOfMove(batch); });
+void PieceManager::PromiseTray(const RescueBatch& tray) {
+  promisedTray_ = tray;
 }
 
-void PieceManager::RunOutOfMove(const RescueBatch& batch) {
+void PieceManager::DealRescueBatch(const RescueBatch& batch) {
   CheckOutOfMove();
   CreateNewPieces(false, batch, false);
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -80,8 +81,15 @@ class PieceManager : public SingletonComponent<PieceManager> {
   RescueBatch DrawRescueBatch();
   // 0.2 s later: a new batch of shapes, in rotations, that were just found to fit.
   void OutOfMove();
-  // 0.2 s later: the given batch, drawn earlier (so it could be saved with its purchase).
-  void OutOfMove(const RescueBatch& batch);
+  // The rescue batch comes this long after it is asked for.
+  static constexpr float kRescueDelay = 0.2f;
+  // Deals a rescue batch drawn earlier (so it could be saved with its purchase), now.
+  void DealRescueBatch(const RescueBatch& batch);
+  // A tray that is paid for and on its way (bought new pieces, a rescue, a struck tray). Until
+  // the next batch is dealt it is the tray the level keeps, whatever the slots still show, and
+  // the tray is not taken for stuck meanwhile.
+  void PromiseTray(const RescueBatch& tray);
+  const std::optional<RescueBatch>& PromisedTray() const { return promisedTray_; }
   // Shrinks the tray pieces (unless skipWaitTime) and then shows or hides them.
   Routine VisiblePiecesInGame(bool visible, bool skipWaitTime);
 
@@ -91,9 +99,10 @@ class PieceManager : public SingletonComponent<PieceManager> {
 
  private:
   BlockDataRef DrawCollectTargetBlock();
-  void RunOutOfMove(const RescueBatch& batch);
   void RunCheckOutOfMove();
   void EnterQueueTail();
+
+  std::optional<RescueBatch> promisedTray_;
 };
 
 }  // namespace quadrille

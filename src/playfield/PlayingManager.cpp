@@ -216,8 +216,11 @@ void PlayingManager::SelectedAndDragPiece() {
     if (selectedPiece != nullptr) {
       HoldPiece(pointer);
     } else if (hitPiece != nullptr) {
-      // The press began elsewhere and the pointer slid onto a piece.
-      if (rotationBooster) return;
+      // The press began elsewhere and the pointer slid onto a piece. Under a booster the press
+      // itself decides what happens to a piece (a tap rotates or strikes it), so a slide picks
+      // nothing up: under the hammer it would carry off a piece the strike is about to deal
+      // again.
+      if (booster != BoosterType::NONE) return;
       selectedPiece = hitPiece;
       if (!selectedPiece->CanSeleted) {
         selectedPiece = nullptr;
@@ -423,6 +426,13 @@ void PlayingManager::SaveTray() {
 
 void PlayingManager::CopyTray(LevelData& level) const {
   PieceManager* tray = PieceManager::Instance();
+  // A tray paid for and on its way is the level's already; the slots still show the old one.
+  if (tray != nullptr && tray->PromisedTray()) {
+    const PieceManager::RescueBatch& promised = *tray->PromisedTray();
+    for (size_t i = 0; i < level.pieces.size() && i < promised.size(); ++i)
+      level.pieces[i] = promised[i];
+    return;
+  }
   for (size_t i = 0; i < level.pieces.size(); ++i) {
     Piece* piece =
         tray != nullptr && i < tray->piecesInGame.size() ? tray->piecesInGame[i] : nullptr;

@@ -12,7 +12,10 @@
 #include "levels/ScoreTimeTarget.h"
 #include "levels/TargetUI.h"
 #include "playfield/BlockBoard.h"
+#include "playfield/BlockObj.h"
 #include "playfield/BoardContainer.h"
+#include "playfield/Piece.h"
+#include "playfield/PieceManager.h"
 #include "playfield/PlayingManager.h"
 #include "playfield/TargetColorAction.h"
 #include "support/LevelFixture.h"
@@ -236,6 +239,73 @@ TEST_F(BlockTargetPlayTest, TheScoreGoalEndsTheGameAtTimeZero) {
     EXPECT_EQ(game().IsGameOver(), c.gameOver);
     EXPECT_EQ(game().IsWinGame(), !c.gameOver);
   }
+}
+
+// Through the game's own fixed steps (one a frame here) the clock loses a second every 51
+// steps, 1.02 s: what a step takes past the second is dropped, never carried.
+TEST_F(BlockTargetPlayTest, TheScoreClockLosesASecondEveryFiftyOneFixedSteps) {
+  Play(LevelText(BoardType::Classic_8x8, TargetType::SCORE_TIME,
+                 {std::make_shared<ScoreTimeTarget>(500, 60)}));
+  auto& goal = dynamic_cast<ScoreTimeTarget&>(*game().GetCurrentLevelData()->targets.at(0));
+  std::vector<int64_t> ticks;
+  int shown = goal.timeRemain;
+  for (int frame = 0; frame < 220 && ticks.size() < 3; ++frame) {
+    scene().engine->Frame(Engine::kFixedDeltaTime, {});
+    if (goal.timeRemain == shown) continue;
+    EXPECT_EQ(goal.timeRemain, shown - 1) << "one second at a time";
+    shown = goal.timeRemain;
+    ticks.push_back(scene().engine->fixedStepCount());
+  }
+  ASSERT_EQ(ticks.size(), 3u);
+  EXPECT_EQ(ticks[1] - ticks[0], 51);
+  EXPECT_EQ(ticks[2] - ticks[1], 51);
+  ASSERT_NE(goal.timeText, nullptr);
+  EXPECT_EQ(goal.timeText->text(), std::to_string(goal.timeRemain) + "s");
+}
+
+// A lost game keeps nothing more: a magnet link that clears its line after the clock ran out
+// does not bring back the progress that the game-over popup cleared.
+TEST_F(BlockTargetPlayTest, ALineClearedAfterTheGameIsLostKeepsNothing) {
+  Play(LevelText(BoardType::Classic_8x8, TargetType::SCORE_TIME,
+                 {std::make_shared<ScoreTimeTarget>(500, 1)}, {{3, 7, kMagnet}}));
+  auto& goal = dynamic_cast<ScoreTimeTarget&>(*game().GetCurrentLevelData()->targets.at(0));
+  goal.elapsedTime = 0.95f;  // the last second runs out in three steps
+  Place(3, 0, kMagnet);      // and the link clears its line 0.5 s later
+  ASSERT_TRUE(scene().RunUntil([] { return GameScene::IsOpen(PopupIds::GAME_OVER); }, 30));
+  ASSERT_TRUE(Shows(3, 0));
+  scene().StepSeconds(0.8f);
+  ASSERT_FALSE(Shows(3, 0)) << "the link has cleared its line";
+  EXPECT_EQ(scene().store.GetString("LevelProgress_0_0", "unset"), "");
+}
+
+// A piece of the tray that carries a goal block puts it on the board, and the goal has one
+// block less to bring on pieces.
+TEST_F(BlockTargetPlayTest, AGoalBlockPlacedFromTheTrayIsOneLessToComeOnPieces) {
+  scene().StoreReturningPlayer();
+  scene().Build("level:1");
+  UseLevelText(0, LevelText(BoardType::Classic_8x8, TargetType::COLLECT, {Collect(kStar, 3, 2)}, {},
+                            {PieceData{1, 0}, PieceData{7, 0}, PieceData{7, 3}}));
+  scene().Frame();
+  // Two batches without a goal block are owed one: the first batch surely carries it.
+  PieceManager::Instance()->countFailedCreateTarget = 2;
+  ASSERT_TRUE(scene().RunUntil([&] { return game().Playing(); }, 300));
+  scene().StepSeconds(0.4f);  // the batch has slid into its slots
+  Piece* carrier = nullptr;
+  for (Piece* piece : PieceManager::Instance()->GetPiecesInGame()) {
+    for (BlockObj* block : piece != nullptr ? piece->GetBlockObjs() : std::vector<BlockObj*>{}) {
+      const BlockDataRef& data = block->GetBlockData();
+      if (data != nullptr && data->id == kStar) carrier = piece;
+    }
+  }
+  ASSERT_NE(carrier, nullptr) << "no tray piece carries the star";
+  scene().DropOn(*carrier, Cell(3, 3));
+  ASSERT_FALSE(carrier->gameObject().activeSelf()) << "placed";
+  EXPECT_EQ(Goal(0).numCollectOnPiece, 1);
+  int stars = 0;
+  for (BlockBoard* cell : game().GetCurrentBoard()->GetBlocks())
+    stars += playing().GetGrid(cell->x, cell->y) != nullptr && cell->GetBlockData()->id == kStar;
+  EXPECT_EQ(stars, 1);
+  EXPECT_EQ(Goal(0).numComplete, 3) << "placing it collects nothing";
 }
 
 TEST_F(BlockTargetPlayTest, ASavedGameWhoseGoalsDoNotMatchItsLevelIsKeptAside) {

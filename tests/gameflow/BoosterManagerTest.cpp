@@ -5,6 +5,7 @@
 
 #include <array>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "core/PieceData.h"
@@ -13,18 +14,27 @@
 #include "engine/RectTransform.h"
 #include "gameflow/BoosterManager.h"
 #include "gameflow/GameManager.h"
+#include "gameflow/GameOverPopup.h"
 #include "gameflow/GameSceneFixture.h"
 #include "levels/LevelData.h"
+#include "levels/ScoreTimeTarget.h"
 #include "playfield/Block.h"
 #include "playfield/BlockBoard.h"
 #include "playfield/BlockObj.h"
 #include "playfield/BoardContainer.h"
 #include "playfield/Piece.h"
 #include "playfield/PieceManager.h"
+#include "playfield/PlayingManager.h"
 #include "ui/PopupIds.h"
 #include "ui/PopupManager.h"
 
 namespace quadrille {
+
+// Trays in failure messages.
+inline void PrintTo(const PieceData& data, std::ostream* out) {
+  *out << "{" << data.pieceID << ", " << data.currentRotationIndex << "}";
+}
+
 namespace {
 
 using testing::GameScene;
@@ -36,6 +46,7 @@ constexpr int kSingle = 0;
 constexpr int kLine2 = 1;
 constexpr int kCorner = 7;
 constexpr int kPrice = 50;
+constexpr int kMagnet = 9000;
 
 class BoosterTest : public ::testing::Test {
  protected:
@@ -56,35 +67,65 @@ class BoosterTest : public ::testing::Test {
   Piece* Slot(int i) { return PieceManager::Instance()->GetPiecesInGame()[static_cast<size_t>(i)]; }
   int Gold() { return scene.game().GetDataInGame().gold; }
 
-  void PointerAt(PlatformEvent::Type type, Vector3 world) {
-    const Vector3 screen = Camera::main()->WorldToScreenPoint(world);
-    scene.Frame({{type, screen.x, static_cast<float>(scene.engine->screenHeight()) - screen.y}});
-  }
-  // A short press on a tray piece, where its first block lies.
-  void TapPiece(Piece& piece) {
-    const Vector3 at = piece.GetBlockObjs().front()->transform().position();
-    PointerAt(PlatformEvent::Type::PointerDown, at);
-    PointerAt(PlatformEvent::Type::PointerUp, at);
-  }
-  // Picks the piece up, drags its first block over the cell and lets go.
-  void DropOn(Piece& piece, BlockBoard& cell) {
-    const Vector3 grab = piece.GetBlockObjs().front()->transform().position();
-    PointerAt(PlatformEvent::Type::PointerDown, grab);
-    scene.StepFrames(15);  // held long enough to be a drag, and grown to the board's size
-    const Vector3 lift =
-        piece.GetBlockObjs().front()->transform().position() - piece.transform().position();
-    const Vector3 target =
-        cell.transform().position() - lift - Vector3(0.0f, Piece::kSelectLift, 0.0f);
-    for (int i = 1; i <= 12; ++i)
-      PointerAt(PlatformEvent::Type::PointerMove, Vector3::Lerp(grab, target, i / 12.0f));
-    PointerAt(PlatformEvent::Type::PointerUp, target);
-  }
+  void TapPiece(Piece& piece) { scene.TapPiece(piece); }
+  void DropOn(Piece& piece, BlockBoard& cell) { scene.DropOn(piece, cell); }
+  // The same in a quarter of a second.
+  void QuickDropOn(Piece& piece, BlockBoard& cell) { scene.DropOn(piece, cell, 7, 6); }
   BlockBoard& Cell(int x, int y) {
     for (BlockBoard* cell : scene.game().GetCurrentBoard()->GetBlocks()) {
       if (cell->x == x && cell->y == y) return *cell;
     }
     ADD_FAILURE() << "no cell " << x << "," << y;
     return *scene.game().GetCurrentBoard()->GetBlocks().front();
+  }
+  // Whether the cell shows a block.
+  bool Filled(int x, int y) { return PlayingManager::Instance()->GetGrid(x, y) != nullptr; }
+  int FilledCells() {
+    int filled = 0;
+    for (BlockBoard* cell : scene.game().GetCurrentBoard()->GetBlocks())
+      filled += Filled(cell->x, cell->y) ? 1 : 0;
+    return filled;
+  }
+  // The board with every cell whose x + y is even filled, and (x, y) kept free: a free cell of
+  // it beside (x, y) makes room for the two-block line, and otherwise only single blocks fit.
+  void Checkerboard(int freeX = -1, int freeY = -1) {
+    const int normal = scene.game().GetBlockNormal()->id;
+    for (BlockBoard* cell : scene.game().GetCurrentBoard()->GetBlocks()) {
+      if ((cell->x + cell->y) % 2 == 0 && (cell->x != freeX || cell->y != freeY))
+        cell->Setup(std::make_shared<BlockData>(normal));
+    }
+  }
+  // The pointer goes down on the board at from (no piece there), slides over the piece and on
+  // toward the cell, and lets go there, all within a third of a second.
+  void SlideOver(Piece& piece, BlockBoard& from, BlockBoard& cell) {
+    const Vector3 start = from.transform().position();
+    const Vector3 over = piece.GetBlockObjs().front()->transform().position();
+    const Vector3 drop = GameScene::DropPoint(piece, cell);
+    scene.PointerAt(PlatformEvent::Type::PointerDown, start);
+    for (int i = 1; i <= 6; ++i)
+      scene.PointerAt(PlatformEvent::Type::PointerMove, Vector3::Lerp(start, over, i / 6.0f));
+    scene.StepFrames(7);  // grown to the board's size, if it was picked up
+    for (int i = 1; i <= 6; ++i)
+      scene.PointerAt(PlatformEvent::Type::PointerMove, Vector3::Lerp(over, drop, i / 6.0f));
+    scene.PointerAt(PlatformEvent::Type::PointerUp, drop);
+  }
+  Tray Shown() {
+    Tray tray;
+    for (int i = 0; i < 3; ++i) {
+      const Piece* piece = Slot(i);
+      tray[static_cast<size_t>(i)] =
+          piece != nullptr && piece->gameObject().activeInHierarchy()
+              ? PieceData{piece->GetPieceID(), piece->GetCurrentRotation()}
+              : PieceData{-1, 0};
+    }
+    return tray;
+  }
+  // The game closed and opened again on the same store, back in level 1 with its tray dealt.
+  Tray TrayAfterARestart() {
+    scene.Build("level:1");
+    EXPECT_TRUE(scene.RunUntil([&] { return Slot(0) != nullptr || Slot(2) != nullptr; }));
+    scene.StepSeconds(0.7f);
+    return Shown();
   }
   bool Shown(const std::vector<GameObject*>& markers, size_t i) {
     return markers[i] != nullptr && markers[i]->activeSelf();
@@ -190,6 +231,143 @@ TEST_F(BoosterTest, NewPiecesAreDealtThatFitAndKeptOverARestart) {
   for (int i = 0; i < 3; ++i) {
     ASSERT_NE(Slot(i), nullptr);
     EXPECT_EQ(Slot(i)->GetPieceID(), dealt[static_cast<size_t>(i)].pieceID);
+  }
+}
+
+// From paying for new pieces to seeing them no piece can be placed: a move then would meet a
+// tray drawn for the board before it, and its save would put the old tray back in the store.
+// What is kept is what then shows, also over a restart.
+TEST_F(BoosterTest, NoPieceGoesDownBetweenBuyingNewPiecesAndSeeingThem) {
+  StartLevel({PieceData{kCorner, 0}, PieceData{kCorner, 1}, PieceData{kLine2, 0}});
+  scene.Tap(ButtonOf(BoosterManager::kNewPieces));
+  ASSERT_EQ(Gold(), 200 - kPrice);
+  const Tray bought = scene.game().GetCurrentLevelData()->pieces;
+  QuickDropOn(*Slot(2), Cell(0, 0));  // before the old tray goes, 0.3 s after the purchase
+  EXPECT_EQ(FilledCells(), 0) << "placed while the bought tray was on its way";
+  scene.StepSeconds(0.5f);
+  EXPECT_EQ(Shown(), bought);
+  EXPECT_TRUE(PlayingManager::Instance()->CanClickPiece) << "open again once it shows";
+  EXPECT_EQ(TrayAfterARestart(), bought);
+  EXPECT_EQ(Gold(), 200 - kPrice);
+}
+
+// A magnet link set off just before the purchase clears its line while the bought tray is on
+// its way; the save at the end of that clear keeps the bought tray, not the one still shown.
+TEST_F(BoosterTest, ASaveWhileTheBoughtTrayIsOnItsWayKeepsIt) {
+  StartLevel({PieceData{kCorner, 0}, PieceData{kCorner, 1}, PieceData{kLine2, 0}});
+  Cell(0, 0).Setup(std::make_shared<BlockData>(kMagnet));
+  BlockBoard& partner = Cell(5, 0);
+  partner.VisibleBlock(true);
+  partner.EnterGrid();
+  partner.PlaceBlock(true, std::make_shared<BlockData>(kMagnet));  // links 0.5 s later
+  scene.StepSeconds(0.3f);
+  scene.Tap(ButtonOf(BoosterManager::kNewPieces));
+  ASSERT_EQ(Gold(), 200 - kPrice);
+  const Tray bought = scene.game().GetCurrentLevelData()->pieces;
+  scene.StepSeconds(0.3f);
+  ASSERT_FALSE(Filled(0, 0)) << "the link has cleared its line";
+  ASSERT_NE(Shown(), bought) << "and the bought tray is not shown yet";
+  EXPECT_EQ(TrayAfterARestart(), bought);
+}
+
+// A press that begins beside a piece and slides onto it picks nothing up under the hammer, while
+// it waits for a strike and while the strike deals the tray again: a piece carried off then
+// would be handed back by the strike's deal.
+TEST_F(BoosterTest, UnderTheHammerASlideOntoAPiecePicksNothingUp) {
+  for (const bool striking : {false, true}) {
+    SCOPED_TRACE(striking ? "during the strike" : "armed");
+    StartLevel({PieceData{kCorner, 0}, PieceData{kLine2, 0}, PieceData{kLine2, 1}});
+    scene.Tap(ButtonOf(BoosterManager::kHammer));
+    ASSERT_EQ(boosters().boosterType, BoosterType::HAMMER);
+    if (striking) TapPiece(*Slot(0));
+    SlideOver(*Slot(2), Cell(4, 4), Cell(0, 0));
+    EXPECT_EQ(FilledCells(), 0) << "placed under the hammer";
+    EXPECT_EQ(PlayingManager::Instance()->selectedPiece, nullptr);
+    scene.StepSeconds(BoosterManager::kHammerDealDelay + 0.1f);
+    const Tray expected = striking ? Tray{PieceData{kSingle, 0}, {kLine2, 0}, {kLine2, 1}}
+                                   : Tray{PieceData{kCorner, 0}, {kLine2, 0}, {kLine2, 1}};
+    EXPECT_EQ(Shown(), expected);
+    EXPECT_EQ(boosters().boosterType, striking ? BoosterType::NONE : BoosterType::HAMMER);
+  }
+}
+
+// A booster still armed when its game ends follows the player into the next game, but keeps the
+// stuck-tray check off only while it can make a move: a tray that fits nowhere in any turn still
+// ends the game.
+TEST_F(BoosterTest, ABoosterArmedWhenTheGameEndsStaysArmedAndCannotLockTheNextOne) {
+  StartLevel({PieceData{kLine2, 0}, PieceData{kCorner, 0}, PieceData{kCorner, 3}});
+  scene.Tap(ButtonOf(BoosterManager::kRotation));
+  ASSERT_EQ(boosters().boosterType, BoosterType::PIECE_ROTATION);
+  auto& clock = dynamic_cast<ScoreTimeTarget&>(*scene.game().GetCurrentLevelData()->targets.at(0));
+  clock.timeRemain = 1;
+  auto& over = GameScene::PopupOf<GameOverPopup>(PopupIds::GAME_OVER);
+  ASSERT_TRUE(scene.RunUntil([&] { return over.isShowing && !over.isPlayingAnimation; }, 300));
+  scene.Tap(*over.replayButton);
+
+  // What was paid for is kept: the rotation is still armed in the new game.
+  EXPECT_EQ(boosters().boosterType, BoosterType::PIECE_ROTATION);
+  EXPECT_EQ(Gold(), 200 - kPrice);
+  // The new game's tray (dealt 1.5 s after its start) fits nowhere on a checkerboard, in no
+  // turn either: the armed rotation cannot help, so the tray counts as stuck.
+  scene.game().GetCurrentLevelData()->pieces = {PieceData{kLine2, 0}, PieceData{kCorner, 0},
+                                                PieceData{kCorner, 3}};
+  Checkerboard();
+  EXPECT_TRUE(scene.RunUntil([] { return GameScene::IsOpen(PopupIds::OUT_OF_MOVE); }, 300));
+}
+
+// The rotation is sold only when a turn can make a move on the board as it is: bought right
+// after a placement, before the tray's own fit tests have run again, it must not go by what they
+// said before that placement, or it would be armed (and keep the stuck-tray check off) over a
+// tray that fits nowhere in any turn.
+TEST_F(BoosterTest, RotationIsRefusedWhenNoTurnFitsTheBoardAsItIsNow) {
+  StartLevel({PieceData{kSingle, 0}, PieceData{kLine2, 0}, PieceData{kCorner, 0}});
+  Checkerboard(4, 4);  // (4, 4) and the four cells around it free: the line and the corner fit
+  PieceManager::Instance()->StartCheckPieceCanPlaceBoard(0.0f);
+  scene.StepSeconds(0.2f);
+  ASSERT_TRUE(Slot(1)->CanSeleted);
+  DropOn(*Slot(0), Cell(4, 4));  // now every free cell stands alone
+  ASSERT_TRUE(Filled(4, 4));
+  scene.Tap(ButtonOf(BoosterManager::kRotation));
+  EXPECT_EQ(Gold(), 200);
+  EXPECT_EQ(boosters().boosterType, BoosterType::NONE);
+  EXPECT_TRUE(scene.RunUntil([] { return GameScene::IsOpen(PopupIds::OUT_OF_MOVE); }, 120));
+}
+
+// A game won or lost while a bought or struck tray is on its way stays decided: no tray is dealt
+// into it and input stays closed; a lost game's tray stays hidden, a won game keeps the back key
+// off for its win.
+TEST_F(BoosterTest, AGameDecidedWhileATrayIsOnItsWayGetsNoTray) {
+  struct Case {
+    const char* name;
+    int booster;
+    bool won;
+  };
+  const Case cases[] = {{"new pieces, lost", BoosterManager::kNewPieces, false},
+                        {"new pieces, won", BoosterManager::kNewPieces, true},
+                        {"hammer, lost", BoosterManager::kHammer, false},
+                        {"hammer, won", BoosterManager::kHammer, true}};
+  const Tray start = {PieceData{kCorner, 0}, PieceData{kLine2, 0}, PieceData{kLine2, 1}};
+  const Tray hidden = {PieceData{-1, 0}, PieceData{-1, 0}, PieceData{-1, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartLevel(start);
+    scene.Tap(ButtonOf(c.booster));
+    ASSERT_EQ(Gold(), 200 - kPrice);
+    if (c.booster == BoosterManager::kHammer) TapPiece(*Slot(0));
+    auto& goal = dynamic_cast<ScoreTimeTarget&>(*scene.game().GetCurrentLevelData()->targets.at(0));
+    if (c.won) {
+      goal.currentScore = goal.scoreRequest - 1;
+      scene.game().UpdateScore(1);
+      ASSERT_TRUE(scene.game().IsWinGame());
+    } else {
+      goal.timeRemain = 1;
+      goal.elapsedTime = 0.95f;
+      ASSERT_TRUE(scene.RunUntil([&] { return scene.game().IsGameOver(); }, 5));
+    }
+    scene.StepSeconds(0.8f);
+    EXPECT_FALSE(PlayingManager::Instance()->CanClickPiece);
+    EXPECT_EQ(Shown(), c.won ? start : hidden);
+    EXPECT_EQ(scene.game().IsWinGameAnimation(), c.won);
   }
 }
 

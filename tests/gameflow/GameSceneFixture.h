@@ -24,6 +24,9 @@
 #include "engine/Resources.h"
 #include "gameflow/DataInGame.h"
 #include "gameflow/GameManager.h"
+#include "playfield/BlockBoard.h"
+#include "playfield/BlockObj.h"
+#include "playfield/Piece.h"
 #include "scene/SceneBuilder.h"
 #include "support/FakeAudioBackend.h"
 #include "ui/Popup.h"
@@ -139,6 +142,39 @@ class GameScene {
     const float y = static_cast<float>(engine->screenHeight()) - screen.y;
     Frame({{PlatformEvent::Type::PointerDown, screen.x, y}});
     Frame({{PlatformEvent::Type::PointerUp, screen.x, y}});
+  }
+
+  // The pointer at a world point, in one frame.
+  void PointerAt(PlatformEvent::Type type, Vector3 world) {
+    const Vector3 screen = Camera::main()->WorldToScreenPoint(world);
+    Frame({{type, screen.x, static_cast<float>(engine->screenHeight()) - screen.y}});
+  }
+  // A short press on a tray piece, where its first block lies.
+  void TapPiece(Piece& piece) {
+    const Vector3 at = piece.GetBlockObjs().front()->transform().position();
+    PointerAt(PlatformEvent::Type::PointerDown, at);
+    PointerAt(PlatformEvent::Type::PointerUp, at);
+  }
+  // Where the pointer must let go for the piece's first block to land on the cell, once the
+  // piece is held.
+  static Vector3 DropPoint(Piece& piece, BlockBoard& cell) {
+    const Vector3 lift =
+        piece.GetBlockObjs().front()->transform().position() - piece.transform().position();
+    return cell.transform().position() - lift - Vector3(0.0f, Piece::kSelectLift, 0.0f);
+  }
+  // Picks the piece up, drags its first block over the cell and lets go. It is held long
+  // enough to grow to the board's size (and, under the rotation booster, to count as a drag),
+  // then moved there in moveFrames frames.
+  void DropOn(Piece& piece, BlockBoard& cell, int holdFrames = 15, int moveFrames = 12) {
+    const Vector3 grab = piece.GetBlockObjs().front()->transform().position();
+    PointerAt(PlatformEvent::Type::PointerDown, grab);
+    StepFrames(holdFrames);
+    const Vector3 target = DropPoint(piece, cell);
+    for (int i = 1; i <= moveFrames; ++i) {
+      const float t = static_cast<float>(i) / static_cast<float>(moveFrames);
+      PointerAt(PlatformEvent::Type::PointerMove, Vector3::Lerp(grab, target, t));
+    }
+    PointerAt(PlatformEvent::Type::PointerUp, target);
   }
 
   // How often the named sound of the sound list has played.

@@ -191,8 +191,8 @@ TEST(LevelEndTest, OutOfMovesIsOfferedTwiceThenTheGameEnds) {
   }
 }
 
-// The rescue bought in the offer: 0.3 s later the player may pick pieces again, and a new tray
-// of pieces that fit is dealt (on a checkerboard only single blocks do); the offers used so far
+// The rescue bought in the offer: a new tray of pieces that fit is dealt (on a checkerboard only
+// single blocks do) and from then on the player may pick pieces again; the offers used so far
 // still count.
 TEST(LevelEndTest, RescueDealsANewTrayOfPiecesThatFit) {
   GameScene scene;
@@ -213,11 +213,11 @@ TEST(LevelEndTest, RescueDealsANewTrayOfPiecesThatFit) {
   scene.Tap(*offer.goldButton);
   EXPECT_EQ(game.GetDataInGame().gold, 150) << "paid for";
   EXPECT_FALSE(GameScene::IsOpen("outofmove"));
-  scene.StepSeconds(0.25f);
-  EXPECT_FALSE(playing.CanClickPiece);
+  scene.StepSeconds(0.45f);
+  EXPECT_FALSE(playing.CanClickPiece) << "the old tray goes at 0.3 s, the new one comes at 0.5 s";
   scene.StepSeconds(0.1f);
   EXPECT_TRUE(playing.CanClickPiece);
-  scene.StepSeconds(0.8f);  // dealt 0.2 s later, each piece's fit tested after that
+  scene.StepSeconds(0.6f);  // each new piece's fit tested after that
   for (const Piece* piece : PieceManager::Instance()->GetPiecesInGame()) {
     ASSERT_NE(piece, nullptr);
     EXPECT_EQ(piece->GetPieceID(), 0);

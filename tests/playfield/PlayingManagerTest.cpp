@@ -464,24 +464,40 @@ TEST_F(PlayingInputTest, HammerTakesTheTappedPiece) {
 }
 
 // With the rotation booster a short, small press rotates the piece in its slot; holding 0.2 s
-// or moving more than 0.4 picks it up instead.
+// or moving more than 0.4 picks it up instead (a piece that fits; one that does not is let go).
 TEST_F(PlayingInputTest, RotationBoosterTapRotatesAndHoldPicksUp) {
-  Piece* line = scene.tray->GetPiecesInGame()[1];  // two rotations
+  enum class Outcome { Rotates, LiftsIt, LetsGo };
   struct Case {
     const char* name;
     int holdFrames;
     Vector3 move;
-    bool rotates;
+    Outcome outcome;
+    bool fits = true;
   };
   const Case cases[] = {
-      {"tap", 3, {0.1f, 0.0f, 0.0f}, true},
-      {"held 0.2 s", 14, {0.0f, 0.0f, 0.0f}, false},
-      {"moved 0.5", 2, {0.5f, 0.0f, 0.0f}, false},
+      {"tap", 3, {0.1f, 0.0f, 0.0f}, Outcome::Rotates},
+      {"held 0.2 s", 14, {0.0f, 0.0f, 0.0f}, Outcome::LiftsIt},
+      {"moved 0.5", 2, {0.5f, 0.0f, 0.0f}, Outcome::LiftsIt},
+      // Either side of the thresholds: released in the 11th frame (0.18 s) or held into the
+      // 13th (0.22 s); moved 0.38 or 0.42, up as well as across.
+      {"held still 0.18 s", 10, {0.0f, 0.0f, 0.0f}, Outcome::Rotates},
+      {"held still 0.22 s", 13, {0.0f, 0.0f, 0.0f}, Outcome::LiftsIt},
+      {"moved 0.38 in 0.18 s", 10, {0.38f, 0.0f, 0.0f}, Outcome::Rotates},
+      {"moved 0.42", 2, {0.42f, 0.0f, 0.0f}, Outcome::LiftsIt},
+      {"moved 0.38 up", 10, {0.0f, 0.38f, 0.0f}, Outcome::Rotates},
+      {"moved 0.42 up", 2, {0.0f, 0.42f, 0.0f}, Outcome::LiftsIt},
+      // A piece that fits nowhere still turns on a tap, but a drag lets it go.
+      {"fits nowhere, tap", 3, {0.1f, 0.0f, 0.0f}, Outcome::Rotates, false},
+      {"fits nowhere, held 0.22 s", 13, {0.0f, 0.0f, 0.0f}, Outcome::LetsGo, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    // A lifted piece may land on the board's bottom row: each case has a tray of its own.
+    scene.StartChallenge({{{0, 0}, {1, 0}, {5, 0}}});
+    Piece* line = scene.tray->GetPiecesInGame()[1];  // two rotations
     scene.boosters->boosterType = BoosterType::PIECE_ROTATION;
     scene.boosters->IsRotationTrigger = false;
+    line->CanSeleted = c.fits;
     const Vector3 at = line->GetBlockObjs().front()->transform().position();
     const int rotation = line->GetCurrentRotation();
     scene.Press(at);
@@ -489,10 +505,12 @@ TEST_F(PlayingInputTest, RotationBoosterTapRotatesAndHoldPicksUp) {
     EXPECT_FALSE(line->isUpdate) << "not lifted on the press";
     for (int i = 0; i < c.holdFrames; ++i)
       scene.MoveTo(at + c.move);
-    EXPECT_EQ(line->isUpdate, !c.rotates);
-    EXPECT_EQ(scene.boosters->IsRotationTrigger, !c.rotates);
+    EXPECT_EQ(line->isUpdate, c.outcome == Outcome::LiftsIt);
+    EXPECT_EQ(scene.boosters->IsRotationTrigger, c.outcome == Outcome::LiftsIt);
+    EXPECT_EQ(scene.playing->selectedPiece, c.outcome == Outcome::LetsGo ? nullptr : line);
     scene.Release(at + c.move);
-    EXPECT_EQ(line->GetCurrentRotation(), c.rotates ? (rotation + 1) % 2 : rotation);
+    const bool turned = c.outcome == Outcome::Rotates;
+    EXPECT_EQ(line->GetCurrentRotation(), turned ? (rotation + 1) % 2 : rotation);
     EXPECT_FALSE(scene.boosters->IsRotationTrigger);
     EXPECT_EQ(scene.playing->selectedPiece, nullptr);
     scene.StepSeconds(0.2f);
