@@ -89,6 +89,7 @@ bool RunGameMeasured(const std::vector<std::string>& args, const std::string& ou
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+// Start-up to the menu's first frame, headless: the whole process, from spawn to exit.
 void BM_HeadlessOneFrame(benchmark::State& state) {
   const std::string dataDir =
       (std::filesystem::temp_directory_path() / ("quadrille-bench-" + std::to_string(getpid())))

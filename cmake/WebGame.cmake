@@ -60,8 +60,10 @@ function(quadrille_web_game name)
   foreach(target quadrille_soft_${id} quadrille_web_${id} ${id})
     target_compile_options(${target} PRIVATE ${flags})
   endforeach()
-  # The page is built for size (the web preset's -Os), but for the rasterizer and its pictures,
-  # which are most of a frame's time.
+  # The page is built at -O2 (the web preset), not for size: at -Os a vector's zero fill and the
+  # JSON reader's loops are left as calls per element, and start-up, which runs before the
+  # browser has optimised anything, took a fifth longer for 80 KiB less to download. The
+  # rasterizer and its pictures, most of a frame's time, at -O3.
   target_compile_options(quadrille_soft_${id} PRIVATE -O3)
   target_link_options(${id} PRIVATE ${flags} ${QUADRILLE_WEB_LINK_OPTIONS})
   set_target_properties(${id} PROPERTIES OUTPUT_NAME ${name} SUFFIX .js

@@ -12,7 +12,9 @@ add_custom_command(OUTPUT ${QUADRILLE_WEB_DATA} ${QUADRILLE_WEB_DATA_LOADER}
           --preload ${QUADRILLE_RESOURCES_DIR}@/resources --js-output=quadrille-data.js
   DEPENDS ${CMAKE_BINARY_DIR}/resources.copied.stamp
           ${QUADRILLE_RESOURCES_DIR}/Sprites/manifest.json
-          ${QUADRILLE_RESOURCES_DIR}/Sounds/manifest.json ${QUADRILLE_PACKED_RESOURCES}
+          ${QUADRILLE_RESOURCES_DIR}/Sounds/manifest.json
+          ${QUADRILLE_RESOURCES_DIR}/DataFile/Normal.index.json
+          ${QUADRILLE_RESOURCES_DIR}/DataFile/Daily.index.json ${QUADRILLE_PACKED_RESOURCES}
   COMMENT "Packing the resources for the page")
 add_custom_target(quadrille_web_data ALL
   DEPENDS ${QUADRILLE_WEB_DATA} ${QUADRILLE_WEB_DATA_LOADER})

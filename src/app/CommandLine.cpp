@@ -31,17 +31,17 @@ bool ParseDigits(std::string_view text, size_t minDigits, size_t maxDigits, int&
 // The most levels a --start can name: the level list never comes near it.
 constexpr int kMostLevel = 999999;
 
-// "challenge", "level:N" with N from 1, or "daily:YYYY-MM-DD".
+// "challenge", "level:N" with N from 1, "daily:YYYY-MM-DD" or "calendar".
 std::string CheckStart(const std::string& value) {
   const std::string_view v = value;
   int level = 0;
-  if (v == "challenge") return {};
+  if (v == "challenge" || v == "calendar") return {};
   if (v.starts_with("level:")) {
     if (ParseDigits(v.substr(6), 1, 9, level) && level >= 1 && level <= kMostLevel) return {};
     return "level:N needs N a whole number from 1 to " + std::to_string(kMostLevel);
   }
   if (v.starts_with("daily:") && CommandLine::IsDate(value.substr(6))) return {};
-  return "must be challenge, level:N (N from 1) or daily:YYYY-MM-DD";
+  return "must be challenge, level:N (N from 1), daily:YYYY-MM-DD or calendar";
 }
 
 // WxH in pixels, each side from 64 to 8192.
@@ -142,7 +142,9 @@ CommandLineResult CommandLine::Parse(int argc, const char* const* argv, std::ost
       ->check(CLI::Validator([](std::string& v) { return CheckWindow(v); }, "WxH"));
   app.add_option("--screenshot", o.screenshot, "Write the last frame as a PNG file");
   app.add_flag("--log", o.log, "Switch the log on (to standard error)");
-  app.add_option("--start", o.start, "Start a game: challenge, level:N or daily:YYYY-MM-DD")
+  app.add_option("--start", o.start,
+                 "Start a game (challenge, level:N or daily:YYYY-MM-DD) or open the calendar; "
+                 "without it the game opens on its menu")
       ->check(CLI::Validator([](std::string& v) { return CheckStart(v); }, "GAME"));
   app.add_flag("--autoplay", o.autoplay, "The built-in player plays the started game");
   app.add_option("--moves", moves, "With --autoplay: stop after N placements");
@@ -202,7 +204,9 @@ CommandLineResult CommandLine::Parse(int argc, const char* const* argv, std::ost
   if (o.headless && !frames && !o.autoplay) {
     return fail("--headless needs --frames N or --autoplay, or it would never stop");
   }
-  if (o.autoplay && o.start.empty()) return fail("--autoplay needs --start");
+  if (o.autoplay && (o.start.empty() || o.start == "calendar")) {
+    return fail("--autoplay needs --start with a game to play");
+  }
 
   if (!window.empty()) std::sscanf(window.c_str(), "%dx%d", &o.windowWidth, &o.windowHeight);
   if (o.headless) o.fixedDt = true;

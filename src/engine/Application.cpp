@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <random>
 
 #include "engine/Engine.h"
 #include "engine/IPlatformShell.h"
@@ -39,10 +40,12 @@ std::string Application::installIdentifier() {
   Engine& engine = Engine::Current();
   std::string id = engine.prefs().GetString(kInstallIdKey, "");
   if (!id.empty()) return id;
+  // Not from the game's random source: an identifier must differ between installs even when
+  // both run with the same --seed, and making it must not shift a seeded run's sequence.
+  std::random_device entropy;
+  auto draw = [&entropy] { return (static_cast<unsigned long long>(entropy()) << 32) ^ entropy(); };
   char buffer[40];
-  std::snprintf(buffer, sizeof buffer, "%016llx%016llx",
-                static_cast<unsigned long long>(engine.random().Next64()),
-                static_cast<unsigned long long>(engine.random().Next64()));
+  std::snprintf(buffer, sizeof buffer, "%016llx%016llx", draw(), draw());
   id = buffer;
   engine.prefs().SetString(kInstallIdKey, id);
   return id;

@@ -5,6 +5,16 @@
 
 namespace quadrille {
 
+ClipRect ClipRect::Intersect(const ClipRect& other) const {
+  if (!on) return other;
+  if (!other.on) return *this;
+  const int left = std::max(x, other.x);
+  const int top = std::max(y, other.y);
+  const int right = std::min(x + width, other.x + other.width);
+  const int bottom = std::min(y + height, other.y + other.height);
+  return {true, left, top, std::max(0, right - left), std::max(0, bottom - top)};
+}
+
 void DrawListWriter::SetColor(Color color) {
   r_ = Color::ToByte(color.r);
   g_ = Color::ToByte(color.g);
@@ -38,11 +48,22 @@ int* DrawListWriter::AddIndices(uint32_t count) {
 }
 
 DrawCommand& DrawListWriter::CommandFor(uint32_t indexCount) {
-  // A new command starts only when the texture changes, so runs of one texture draw at once.
+  // A new command starts only when the texture or the cut changes, so runs of one texture draw
+  // at once.
+  const auto sameClip = [this](const DrawCommand& c) {
+    return c.clip == clip_.on &&
+           (!c.clip || (c.clipX == clip_.x && c.clipY == clip_.y && c.clipWidth == clip_.width &&
+                        c.clipHeight == clip_.height));
+  };
   if (list_.commands.empty() || list_.commands.back().texture != texture_ ||
-      list_.commands.back().clip) {
+      !sameClip(list_.commands.back())) {
     DrawCommand command;
     command.texture = texture_;
+    command.clip = clip_.on;
+    command.clipX = clip_.x;
+    command.clipY = clip_.y;
+    command.clipWidth = clip_.width;
+    command.clipHeight = clip_.height;
     command.firstIndex = static_cast<uint32_t>(list_.indices.size());
     list_.commands.push_back(command);
   }

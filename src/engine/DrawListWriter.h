@@ -14,6 +14,15 @@
 
 namespace quadrille {
 
+// A pixel rectangle the drawing is cut to (origin top-left, y down); off: no cut.
+struct ClipRect {
+  bool on = false;
+  int x = 0, y = 0, width = 0, height = 0;
+  bool operator==(const ClipRect&) const = default;
+  // The part both cut to; either off leaves the other.
+  ClipRect Intersect(const ClipRect& other) const;
+};
+
 // Border widths of a nine-slice picture, in whatever unit the caller draws in.
 struct SliceBorders {
   float left = 0, bottom = 0, right = 0, top = 0;
@@ -32,6 +41,9 @@ class DrawListWriter {
   void SetTexture(TextureId texture) { texture_ = texture; }
   // Rounds vertex positions to whole pixels (crisp small interface pictures).
   void SetPixelSnap(bool snap) { snap_ = snap; }
+  // What comes next is cut to this rectangle (a scrolled list inside its frame).
+  void SetClip(const ClipRect& clip) { clip_ = clip; }
+  const ClipRect& clip() const { return clip_; }
 
   // Texture coordinates run from the lower-left corner (0, 0) to the upper-right (1, 1), the
   // same way as local positions; the writer turns them for textures stored top row first.
@@ -57,6 +69,7 @@ class DrawListWriter {
   TextureId texture_ = kNoTexture;
   uint8_t r_ = 255, g_ = 255, b_ = 255, a_ = 255;
   bool snap_ = false;
+  ClipRect clip_;
 };
 
 }  // namespace quadrille

@@ -10,6 +10,7 @@
 #include "engine/Graphic.h"
 #include "engine/InputState.h"
 #include "engine/PointerHandler.h"
+#include "engine/RectMask2D.h"
 #include "engine/RectTransform.h"
 #include "engine/SceneRenderer.h"
 
@@ -25,6 +26,8 @@ void EventSystem::Process(const InputState& input) {
   if (input.pointerDown()) Press(position);
   if (pressActive_ && (input.pointerHeld() || input.pointerUp())) Move(position);
   if (input.pointerUp() && pressActive_) Release(position);
+  const Vector2 wheel = input.wheelDelta();
+  if (wheel.x != 0.0f || wheel.y != 0.0f) Scroll(position, wheel);
   lastPosition_ = position;
 }
 
@@ -53,21 +56,21 @@ void EventSystem::Press(Vector2 position) {
     return t.handler != nullptr && t.handler->AcceptsPointer() &&
            CanvasGroup::AllowsInteraction(t.component->gameObject());
   };
-  press_ = HandlerAbove(hit, false);
+  press_ = HandlerAbove(hit, Wants::Press);
   if (!usable(press_)) press_ = {};
-  drag_ = HandlerAbove(hit, true);
+  drag_ = HandlerAbove(hit, Wants::Drag);
   if (!usable(drag_)) drag_ = {};
 
   if (press_.handler != nullptr) {
     clickAllowed_ = true;
-    press_.handler->OnPointerDown({position, pressPosition_, {}});
+    press_.handler->OnPointerDown({position, pressPosition_, {}, {}});
   }
 }
 
 void EventSystem::Move(Vector2 position) {
   const Vector2 delta = position - lastPosition_;
   if (drag_.handler == nullptr) return;
-  const PointerEventData data{position, pressPosition_, delta};
+  const PointerEventData data{position, pressPosition_, delta, {}};
   if (!dragging_) {
     if (Vector2::Distance(position, pressPosition_) < dragThreshold) return;
     dragging_ = true;
@@ -85,7 +88,7 @@ void EventSystem::Move(Vector2 position) {
 }
 
 void EventSystem::Release(Vector2 position) {
-  const PointerEventData data{position, pressPosition_, position - lastPosition_};
+  const PointerEventData data{position, pressPosition_, position - lastPosition_, {}};
   const Target pressed = press_;
   const Target dragged = dragging_ ? drag_ : Target{};
   pressActive_ = false;
@@ -96,11 +99,21 @@ void EventSystem::Release(Vector2 position) {
 
   if (pressed.handler != nullptr) {
     pressed.handler->OnPointerUp(data);
-    const bool overSame = HandlerAbove(RaycastAt(position), false).handler == pressed.handler;
+    const bool overSame =
+        HandlerAbove(RaycastAt(position), Wants::Press).handler == pressed.handler;
     if (clickAllowed_ && overSame && StillThere(pressed)) pressed.handler->OnPointerClick(data);
   }
   if (dragged.handler != nullptr && StillThere(dragged)) dragged.handler->OnEndDrag(data);
   clickAllowed_ = false;
+}
+
+void EventSystem::Scroll(Vector2 position, Vector2 notches) {
+  const Target target = HandlerAbove(RaycastAt(position), Wants::Scroll);
+  if (target.handler == nullptr || !target.handler->AcceptsPointer() ||
+      !CanvasGroup::AllowsInteraction(target.component->gameObject())) {
+    return;
+  }
+  target.handler->OnScroll({position, position, {}, notches});
 }
 
 bool EventSystem::StillThere(const Target& target) const {
@@ -131,13 +144,14 @@ void EventSystem::DropVanishedTargets() {
   }
 }
 
-EventSystem::Target EventSystem::HandlerAbove(Graphic* hit, bool wantsDrag) {
+EventSystem::Target EventSystem::HandlerAbove(Graphic* hit, Wants wants) {
   if (hit == nullptr) return {};
   for (Transform* t = &hit->transform(); t != nullptr; t = t->parent()) {
     for (const auto& c : t->gameObject().components()) {
       auto* handler = dynamic_cast<PointerHandler*>(c.get());
       if (handler == nullptr || !c->isActiveAndEnabled()) continue;
-      if (wantsDrag && !handler->HandlesDrag()) continue;
+      if (wants == Wants::Drag && !handler->HandlesDrag()) continue;
+      if (wants == Wants::Scroll && !handler->HandlesScroll()) continue;
       return {c.get(), handler};
     }
   }
@@ -177,6 +191,10 @@ void EventSystem::RaycastBranch(Transform& node, const Affine2D& localToScreen, 
         rect.Contains(localToScreen.Inverse().Apply(point))) {
       hit = graphic;  // later in hierarchy order is drawn on top, so the last one wins
     }
+    // What a mask cuts away cannot be pressed either.
+    const RectMask2D* mask = rectTransform->mask();
+    if (mask != nullptr && mask->enabled() && !rect.Contains(localToScreen.Inverse().Apply(point)))
+      return;
   }
   for (Transform* child : node.children()) {
     GameObject& object = child->gameObject();

@@ -2,7 +2,8 @@
 // from the highest sorting order down, within one the last-drawn raycast-target graphic), and
 // from there to the nearest pointer handler at or above that graphic. A click is a release
 // over the handler that took the press; drags go to the nearest handler that wants them once
-// the pointer has moved a few pixels.
+// the pointer has moved a few pixels. The wheel goes to the nearest handler that wants it above
+// the element under the pointer.
 #pragma once
 
 #include <cstdint>
@@ -51,12 +52,16 @@ class EventSystem {
     PointerHandler* handler = nullptr;
   };
 
+  // What a handler is looked for to take.
+  enum class Wants { Press, Drag, Scroll };
+
   void Press(Vector2 position);
+  void Scroll(Vector2 position, Vector2 notches);
   void Move(Vector2 position);
   void Release(Vector2 position);
   void DropVanishedTargets();
   bool StillThere(const Target& target) const;
-  static Target HandlerAbove(Graphic* hit, bool wantsDrag);
+  static Target HandlerAbove(Graphic* hit, Wants wants);
   void RaycastBranch(Transform& node, const Affine2D& localToScreen, const Rect& rect,
                      Vector2 point, Graphic*& hit);
 

@@ -1,5 +1,5 @@
-// The pointer and the back key as the game sees them in one frame: pressed this frame, held,
-// released this frame, and where (screen pixels, origin bottom-left, y up).
+// The pointer, the wheel and the back key as the game sees them in one frame: pressed this frame,
+// held, released this frame, and where (screen pixels, origin bottom-left, y up).
 #pragma once
 
 #include "engine/PlatformEvent.h"
@@ -18,6 +18,8 @@ class InputState {
   bool pointerHeld() const { return held_; }
   bool pointerUp() const { return up_; }
   Vector2 pointerPosition() const { return position_; }
+  // The wheel's turn in this frame, in notches: x to the right, y away from the user (up).
+  Vector2 wheelDelta() const { return wheel_; }
   bool backPressed() const { return back_; }
   bool quitRequested() const { return quit_; }
 
@@ -28,6 +30,7 @@ class InputState {
   bool back_ = false;
   bool quit_ = false;
   Vector2 position_;
+  Vector2 wheel_;
 };
 
 }  // namespace quadrille

@@ -1,6 +1,6 @@
-// What the platform reports between two frames: pointer (mouse or the first touch), the back
-// key, window size changes and a request to quit. Positions are in output pixels, origin at the
-// top-left corner, y growing downwards (the engine turns them around for the game).
+// What the platform reports between two frames: pointer (mouse or the first touch), the mouse
+// wheel, the back key, window size changes and a request to quit. Positions are in output pixels,
+// origin at the top-left corner, y growing downwards (the engine turns them around for the game).
 #pragma once
 
 #include <vector>
@@ -8,10 +8,12 @@
 namespace quadrille {
 
 struct PlatformEvent {
-  enum class Type { PointerDown, PointerMove, PointerUp, Back, Resized, Quit };
+  enum class Type { PointerDown, PointerMove, PointerUp, Back, Resized, Quit, Wheel };
   Type type = Type::PointerMove;
-  float x = 0.0f;  // pointer position, or the new output width for Resized
-  float y = 0.0f;  // pointer position, or the new output height for Resized
+  // Pointer position; the new output size for Resized; for Wheel the turn in notches, x to the
+  // right and y away from the user (up), at the pointer's last position.
+  float x = 0.0f;
+  float y = 0.0f;
 };
 
 using PlatformEvents = std::vector<PlatformEvent>;

@@ -14,6 +14,7 @@ namespace quadrille {
 class Canvas;
 class CanvasGroup;
 class Graphic;
+class RectMask2D;
 class Transform;
 
 class RectTransform : public Component {
@@ -62,6 +63,7 @@ class RectTransform : public Component {
   Graphic* graphic() const { return graphic_; }
   CanvasGroup* canvasGroup() const { return group_; }
   Canvas* canvas() const { return canvas_; }
+  RectMask2D* mask() const { return mask_; }
   // An enabled canvas with overrideSorting is on this object: its branch is drawn, and tried by
   // the pointer, as an item of its own, not with the canvas above it.
   bool StartsOwnCanvasItem() const;
@@ -74,6 +76,7 @@ class RectTransform : public Component {
   friend class Canvas;
   friend class CanvasGroup;
   friend class Graphic;
+  friend class RectMask2D;
 
   Vector2 ReferencePoint(const Rect& parentRect) const;
   // The reference point the local position agrees with; fixed on first use against the
@@ -94,6 +97,7 @@ class RectTransform : public Component {
   Graphic* graphic_ = nullptr;
   CanvasGroup* group_ = nullptr;
   Canvas* canvas_ = nullptr;
+  RectMask2D* mask_ = nullptr;
 };
 
 }  // namespace quadrille

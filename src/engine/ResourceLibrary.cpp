@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <unordered_set>
@@ -19,12 +19,19 @@ namespace fs = std::filesystem;
 namespace {
 
 std::optional<std::string> ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream out;
-  out << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return out.str();
+  // Through C's streams in large blocks: a C++ stream copied into a string goes a character at a
+  // time, which made reading the few hundred level files a large part of start-up in the browser.
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (file == nullptr) return std::nullopt;
+  std::string text;
+  char block[16384];
+  size_t read = 0;
+  while ((read = std::fread(block, 1, sizeof block, file)) > 0)
+    text.append(block, read);
+  const bool failed = std::ferror(file) != 0;
+  std::fclose(file);
+  if (failed) return std::nullopt;
+  return text;
 }
 
 bool IsTextFile(const fs::path& path) {
@@ -156,6 +163,15 @@ ResourceLibrary::ResourceLibrary(std::string folder, IRenderBackend* renderer, I
     : folder_(std::move(folder)), renderer_(renderer), audio_(audio) {}
 
 std::optional<std::string> ResourceLibrary::LoadText(const std::string& path) const {
+  return LoadText(path, true);
+}
+
+std::optional<std::string> ResourceLibrary::LoadTextIfPresent(const std::string& path) const {
+  return LoadText(path, false);
+}
+
+std::optional<std::string> ResourceLibrary::LoadText(const std::string& path,
+                                                     bool missingIsWarned) const {
   if (folder_.empty()) return std::nullopt;
   const fs::path base = fs::path(folder_) / path;
   for (const char* ext : {"", ".json", ".txt"}) {
@@ -168,7 +184,7 @@ std::optional<std::string> ResourceLibrary::LoadText(const std::string& path) co
       return text;
     }
   }
-  Log::Warning("Resource not found: " + base.string());
+  if (missingIsWarned) Log::Warning("Resource not found: " + base.string());
   return std::nullopt;
 }
 

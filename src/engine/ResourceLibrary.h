@@ -31,6 +31,9 @@ class ResourceLibrary {
   // The text at path below the folder; the path may leave out ".json" or ".txt". Absent (and
   // logged) when there is no such file or it cannot be read.
   std::optional<std::string> LoadText(const std::string& path) const;
+  // The same for a text that may well be absent: absent without a word in the log (a file that
+  // is there and cannot be read is still logged).
+  std::optional<std::string> LoadTextIfPresent(const std::string& path) const;
   // Every .json and .txt file directly in the folder, ordered by name. A text file that cannot
   // be read (no permission, a dangling link or a link loop) is logged and, when unreadable is
   // given, its name without extension is added there.
@@ -56,6 +59,7 @@ class ResourceLibrary {
   std::vector<std::string> LoadManifests();
 
  private:
+  std::optional<std::string> LoadText(const std::string& path, bool missingIsWarned) const;
   void LoadSpriteManifest();
   void LoadSoundManifest();
   void ReportEntry(const std::string& manifest, const std::string& message);

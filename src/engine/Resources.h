@@ -15,6 +15,9 @@ class Resources {
   static std::optional<std::string> LoadText(const std::string& path) {
     return Engine::Current().resources().LoadText(path);
   }
+  static std::optional<std::string> LoadTextIfPresent(const std::string& path) {
+    return Engine::Current().resources().LoadTextIfPresent(path);
+  }
   static std::vector<TextAsset> LoadAllText(const std::string& folder,
                                             std::vector<std::string>* unreadable = nullptr) {
     return Engine::Current().resources().LoadAllText(folder, unreadable);

@@ -10,6 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/Graphic.h"
 #include "engine/LayoutRebuilder.h"
+#include "engine/RectMask2D.h"
 #include "engine/RectTransform.h"
 #include "engine/SpriteRenderer.h"
 
@@ -201,6 +202,39 @@ void SceneRenderer::DrawBranch(DrawListWriter& writer, Transform& node,
       graphic->Draw(writer, {engine_, rect, rectTransform->pivot(), alpha, pixelsPerUnit});
     }
   }
+  const RectMask2D* mask = rectTransform != nullptr ? rectTransform->mask() : nullptr;
+  if (mask != nullptr && mask->enabled()) {
+    const ClipRect outer = writer.clip();
+    const ClipRect cut = outer.Intersect(PixelBox(localToOutput, rect));
+    if (cut.width <= 0 || cut.height <= 0) return;  // nothing below can show
+    writer.SetClip(cut);
+    DrawChildren(writer, node, localToOutput, rect, alpha, pixelsPerUnit);
+    writer.SetClip(outer);
+    return;
+  }
+  DrawChildren(writer, node, localToOutput, rect, alpha, pixelsPerUnit);
+}
+
+ClipRect SceneRenderer::PixelBox(const Affine2D& localToOutput, const Rect& rect) {
+  const Vector2 corners[4] = {
+      localToOutput.Apply(rect.Min()), localToOutput.Apply({rect.x, rect.y + rect.height}),
+      localToOutput.Apply(rect.Max()), localToOutput.Apply({rect.x + rect.width, rect.y})};
+  float left = corners[0].x, right = corners[0].x, top = corners[0].y, bottom = corners[0].y;
+  for (const Vector2& p : corners) {
+    left = std::min(left, p.x);
+    right = std::max(right, p.x);
+    top = std::min(top, p.y);
+    bottom = std::max(bottom, p.y);
+  }
+  const int x = static_cast<int>(std::floor(left));
+  const int y = static_cast<int>(std::floor(top));
+  return {true, x, y, static_cast<int>(std::ceil(right)) - x,
+          static_cast<int>(std::ceil(bottom)) - y};
+}
+
+void SceneRenderer::DrawChildren(DrawListWriter& writer, Transform& node,
+                                 const Affine2D& localToOutput, const Rect& rect, float alpha,
+                                 float pixelsPerUnit) {
   for (Transform* child : node.children()) {
     GameObject& object = child->gameObject();
     if (!object.activeInHierarchy()) continue;

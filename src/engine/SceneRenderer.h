@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/DrawList.h"
+#include "engine/DrawListWriter.h"
 #include "engine/Transform.h"
 
 namespace quadrille {
@@ -70,6 +71,10 @@ class SceneRenderer {
                   float outputScale);
   void DrawBranch(DrawListWriter& writer, Transform& node, const Affine2D& localToOutput,
                   const Rect& rect, float alpha, float pixelsPerUnit);
+  void DrawChildren(DrawListWriter& writer, Transform& node, const Affine2D& localToOutput,
+                    const Rect& rect, float alpha, float pixelsPerUnit);
+  // The output pixels a rectangle covers, as a cut.
+  static ClipRect PixelBox(const Affine2D& localToOutput, const Rect& rect);
 
   Engine& engine_;
   std::vector<SpriteRenderer*> sprites_;

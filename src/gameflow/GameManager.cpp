@@ -9,6 +9,7 @@
 #include "core/ConstValue.h"
 #include "core/MyExtensions.h"
 #include "engine/Application.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Input.h"
@@ -140,8 +141,21 @@ void GameManager::FixedUpdate() {
 
 void GameManager::LoadData() {
   record_.Load();
-  // The leaderboard is made here once it exists.
+  LoadRanking();
   SaveData();
+}
+
+void GameManager::LoadRanking() {
+  // The names are as long as the own row's device part, so every name in the list looks alike.
+  leaderboard_.LoadRanking(kDeviceIdLength, Engine::Current().options().seed);
+}
+
+std::string GameManager::DeviceID() {
+  std::string id = Application::installIdentifier();
+  // A platform with a short identifier still gives a name of the full length.
+  while (id.size() < kDeviceIdLength)
+    id += '0';
+  return id.substr(0, kDeviceIdLength);
 }
 
 void GameManager::SaveData() {

@@ -20,6 +20,7 @@
 #include "gameflow/DataInGame.h"
 #include "gameflow/GiftProgress.h"
 #include "gameflow/HeaderView.h"
+#include "gameflow/Leaderboard.h"
 #include "gameflow/PlayerRecord.h"
 #include "gameflow/Wallet.h"
 #include "levels/LevelData.h"
@@ -318,6 +319,16 @@ class GameManager : public SingletonComponent<GameManager>,
     SaveData();
   }
 
+  // ---- the ranking (see Leaderboard)
+  // The made-up players; LoadData makes them anew at every start.
+  void LoadRanking();
+  std::string GetRandomRankingName() { return leaderboard_.GetRandomRankingName(kDeviceIdLength); }
+  std::vector<UserInfor>& GetUserInfors() { return leaderboard_.userInfors; }
+  Leaderboard& GetLeaderboard() { return leaderboard_; }
+  // The first five characters of the install identifier: the player's own name in the ranking.
+  static std::string DeviceID();
+  static constexpr size_t kDeviceIdLength = 5;
+
   // ---- languages
   // Reads the language file (English alone without one) and brings a saved language that the
   // list lacks back to the first, saving the correction.
@@ -363,6 +374,7 @@ class GameManager : public SingletonComponent<GameManager>,
   HeaderView header_;
   Wallet wallet_;
   GiftProgress giftProgress_;
+  Leaderboard leaderboard_;
   IDailyCalendar* calendar_ = nullptr;
 
   BoardType boardType_ = BoardType::Classic_10x10;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <map>
+#include <optional>
 #include <utility>
 
 #include "core/ConstValue.h"
@@ -34,13 +35,26 @@ void DataGameContainer::CreateLevel(std::vector<LevelData>& levels,
                                     int gameMode) {
   std::vector<std::string> unreadable;
   std::vector<TextAsset> files = Resources::LoadAllText(path, &unreadable);
-  CreateLevel(levels, levelAssets, std::move(files), path, gameMode, unreadable);
+  LevelIndex index;
+  bool indexed = false;
+  const std::string indexPath = LevelIndex::PathFor(path);
+  if (const std::optional<std::string> text = Resources::LoadTextIfPresent(indexPath)) {
+    std::string error;
+    indexed = LevelIndex::Read(*text, index, &error);
+    if (!indexed) {
+      Log::Warning("The level index " + indexPath + " cannot be read (" + error +
+                   "); every level file of " + path + " is read in full");
+    }
+  }
+  CreateLevel(levels, levelAssets, std::move(files), path, gameMode, unreadable,
+              indexed ? &index : nullptr);
 }
 
 void DataGameContainer::CreateLevel(std::vector<LevelData>& levels,
                                     std::vector<TextAsset>& levelAssets,
                                     std::vector<TextAsset> files, const std::string& path,
-                                    int gameMode, const std::vector<std::string>& unreadable) {
+                                    int gameMode, const std::vector<std::string>& unreadable,
+                                    const LevelIndex* levelIndex) {
   levels.clear();
   levelAssets.clear();
   std::vector<LeftOutLevelFile>& leftOut =
@@ -61,11 +75,16 @@ void DataGameContainer::CreateLevel(std::vector<LevelData>& levels,
   std::vector<TextAsset> loaded;
   std::map<int, size_t> byNumber;  // level number -> position in levels
   std::vector<bool> dropped;
+  size_t fromIndex = 0;  // files the index gave; the others were read in full
   for (size_t i = 0; i < files.size(); ++i) {
     TextAsset& file = files[i];
     LevelData record;
     std::string error;
-    if (!LevelData::ReadLevelText(file.text, record, &error) || !record.HasGoalsToPlay(&error)) {
+    // The index holds only files that read as levels to play, so what it gives needs no check.
+    if (levelIndex != nullptr && levelIndex->Find(file, record)) {
+      ++fromIndex;
+    } else if (!LevelData::ReadLevelText(file.text, record, &error) ||
+               !record.HasGoalsToPlay(&error)) {
       leaveOut(i, file.name, error);
       continue;
     }
@@ -92,8 +111,7 @@ void DataGameContainer::CreateLevel(std::vector<LevelData>& levels,
     record.id = *number - 1;
     record.gameMode = gameMode;
     // The board and goals are built for play by SetUp; the list keeps only the record's fields.
-    record.boardGame.clear();
-    record.targets.clear();
+    LevelIndex::StripForList(record);
     record.SetSourceText(file.text);
     levels.push_back(std::move(record));
     loaded.push_back(std::move(file));
@@ -123,6 +141,11 @@ void DataGameContainer::CreateLevel(std::vector<LevelData>& levels,
     }
   }
   levelAssets = std::move(loaded);
+  if (levelIndex != nullptr) {
+    Log::Info(path + ": " + std::to_string(levels.size()) + " levels; " +
+              std::to_string(fromIndex) + " files taken from the level index, " +
+              std::to_string(files.size() - fromIndex) + " read in full");
+  }
 }
 
 LevelData* DataGameContainer::GetLevel(GameMode mode, int index) {

@@ -1,5 +1,7 @@
 // The level lists: every level file of the numbered levels and of the daily challenge, loaded
 // once at start-up into level records ordered by level number, kept for the life of the game.
+// A folder's index (LevelIndex), made when the game is built, saves reading again each file it
+// holds unchanged.
 #pragma once
 
 #include <optional>
@@ -11,6 +13,7 @@
 #include "core/SingletonComponent.h"
 #include "engine/ResourceLibrary.h"
 #include "levels/LevelData.h"
+#include "levels/LevelIndex.h"
 
 namespace quadrille {
 
@@ -31,15 +34,17 @@ class DataGameContainer : public SingletonComponent<DataGameContainer> {
   // is created.
   void Initialized();
   // Fills one pair of lists from one resource folder: the records ordered by level number and,
-  // at the same positions, the files they came from.
+  // at the same positions, the files they came from. A record keeps the fields of its file but
+  // the board and goals (and their texts), which SetUp reads from the file.
   void CreateLevel(std::vector<LevelData>& levels, std::vector<TextAsset>& levelAssets,
                    const std::string& path, int gameMode);
   // The same from files already read, in the order a folder listing gave them (path only names
   // the folder in messages); unreadable names the text files of the folder that could not be
-  // read at all.
+  // read at all. A file that levelIndex holds as it stands is not read again.
   void CreateLevel(std::vector<LevelData>& levels, std::vector<TextAsset>& levelAssets,
                    std::vector<TextAsset> files, const std::string& path, int gameMode,
-                   const std::vector<std::string>& unreadable = {});
+                   const std::vector<std::string>& unreadable = {},
+                   const LevelIndex* levelIndex = nullptr);
 
   const std::vector<LevelData>& GetLevelsNormalData() const { return levelsNormalData_; }
   const std::vector<LevelData>& GetLevelsDailyData() const { return levelsDailyData_; }

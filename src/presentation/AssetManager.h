@@ -46,6 +46,8 @@ class AssetManager : public SingletonComponent<AssetManager> {
   std::vector<const Sprite*> imagesTargetColor;
   // Combo pictures, indexed by lines cleared at once minus one.
   std::vector<const Sprite*> textEffects;
+  // The ranking's medals: elements 0, 1 and 2 for places 1, 2 and 3.
+  std::vector<const Sprite*> avatarsRanking;
 
   // A goal element from the pool (made under this object when all are in use); null, logged,
   // without a template.

@@ -7,13 +7,14 @@
 
 #include "core/SingletonComponent.h"
 #include "presentation/SoundClipInfor.h"
+#include "ui/IButtonSound.h"
 
 namespace quadrille {
 
 class AudioSource;
 class ISoundSettings;
 
-class SoundManager : public SingletonComponent<SoundManager> {
+class SoundManager : public SingletonComponent<SoundManager>, public IButtonSound {
  public:
   std::vector<SoundClipInfor> soundClipInfors;
   AudioSource* musicSource = nullptr;
@@ -25,7 +26,7 @@ class SoundManager : public SingletonComponent<SoundManager> {
   // A name that is not in the list plays nothing (and is logged).
   void SoundPlayOneShot(const std::string& nameSound);
   // The press-down sound of buttons that carry the sound marker.
-  void ButtonClickedSound() { SoundPlayOneShot("Button"); }
+  void ButtonClickedSound() override { SoundPlayOneShot("Button"); }
   // sound true: the sounds follow the muteSound switch; false: the music follows muteMusic.
   void MuteSource(bool sound);
 

@@ -15,6 +15,7 @@ namespace {
 
 constexpr std::string_view kLevelPrefix = "level:";
 constexpr std::string_view kDailyPrefix = "daily:";
+constexpr std::string_view kCalendar = "calendar";
 
 // The whole of text as a number of digits; absent when it is anything else.
 std::optional<int> Digits(std::string_view text) {
@@ -77,6 +78,10 @@ void GameStarter::Start() {
   }
   if (const std::optional<Date> date = DailyDate(start)) {
     StartDaily(*date);
+    return;
+  }
+  if (start == kCalendar && ScreenManager::Exists()) {
+    ScreenManager::Instance()->Show(ScreenIds::CALENDAR);
     return;
   }
   if (start.empty() && ScreenManager::Exists()) {

@@ -1,6 +1,7 @@
 // Starts the game the command line asked for once the whole scene is awake: the challenge, a
-// numbered level ("level:N", N from 1) or the daily level of a day ("daily:YYYY-MM-DD").
-// Without a request the game opens on its home screen (the challenge when there are no screens).
+// numbered level ("level:N", N from 1) or the daily level of a day ("daily:YYYY-MM-DD"), or
+// opens the calendar ("calendar"). Without a request the game opens on its home screen, the
+// menu (the challenge when there are no screens).
 #pragma once
 
 #include <optional>

@@ -146,8 +146,11 @@ void BuildGoldCounter(GameManager& game, Transform& root) {
 
 void BuildSettings(GameManager& game, Transform& root) {
   GameObject& element = MakeElement("Settings", root);
-  Button& button = MakeIconButton("Settings Button", element.transform(), "icon_settings",
+  // A round blue button, as the menu's, with the gear on it.
+  Button& button = MakeIconButton("Settings Button", element.transform(), "button_round_blue",
                                   kTopRight, {-90, kRowOneY});
+  UiFactory::MakePicture("Settings Icon", button.transform(), "icon_settings", kCentre, {0, 4},
+                         {kIconButtonSize * 0.62f, kIconButtonSize * 0.62f});
   button.onClick.AddListener([] { ShowPopup(PopupIds::SETTING); });
   game.GetHeaderView().buttonsInGame.push_back(&button);
   game.GetHeaderView().headerObjs[GameManager::kHeaderSettings] = &element;

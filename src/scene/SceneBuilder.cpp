@@ -150,13 +150,7 @@ bool SceneBuilder::Build(Engine& engine, const SceneOptions& options, std::strin
 
   HudBuilder::BuildBackground();
   HudBuilder::BuildHud(game);
-  // The menu's Play starts the next numbered level. The game opens on the challenge (the game
-  // starter below), and the menu is where going home leads.
-  const ScreenSet screenSet = ScreenBuilder::BuildScreens([&game] {
-    game.SetGameMode(GameMode::LEVEL);
-    game.PlayGameLastLevel();
-    if (ScreenManager* screens = ScreenManager::Instance()) screens->Show(ScreenIds::GAME);
-  });
+  const ScreenSet screenSet = ScreenBuilder::BuildScreens();
   const std::vector<RectTransform*> boosterButtons =
       BoosterBuilder::Build(boosters, tray, *screenSet.gameRoot);
   ScreenBuilder::BuildPopups();
@@ -180,8 +174,8 @@ bool SceneBuilder::Build(Engine& engine, const SceneOptions& options, std::strin
     layout.levelCompleteBanner = game.levelCompleteAnimation->GetComponent<RectTransform>();
   }
 
-  GameObject::Create("GameStarter").AddComponent<GameStarter>().start =
-      options.start.empty() ? std::string("challenge") : options.start;
+  // Without a request the game opens on its menu.
+  GameObject::Create("GameStarter").AddComponent<GameStarter>().start = options.start;
   return true;
 }
 

@@ -9,8 +9,8 @@ namespace quadrille {
 class Engine;
 
 struct SceneOptions {
-  // The game to start: "challenge", "level:N" or "daily:YYYY-MM-DD"; empty for the default
-  // (the challenge).
+  // The game to start: "challenge", "level:N" or "daily:YYYY-MM-DD", or "calendar" to open the
+  // calendar; empty to open on the menu.
   std::string start;
   // "offline": rewarded videos are short reward breaks; "none": no rewarded videos at all.
   std::string ads = "offline";

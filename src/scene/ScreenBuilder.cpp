@@ -16,16 +16,23 @@
 #include "gameflow/NoAdvertising.h"
 #include "gameflow/OfflineAdvertising.h"
 #include "gameflow/RewardBreakPopup.h"
-#include "presentation/BeeFlight.h"
-#include "presentation/BeeFlyOutScreen.h"
 #include "scene/Anchors.h"
 #include "scene/GamePopupBuilder.h"
 #include "scene/LanguageBinding.h"
+#include "scene/LanguagePopupBuilder.h"
+#include "scene/LevelListBuilder.h"
+#include "scene/MenuBuilder.h"
 #include "scene/PopupTemplates.h"
+#include "scene/RankingBuilder.h"
+#include "scene/SettingsBuilder.h"
 #include "scene/UiFactory.h"
 #include "screens/GameScreen.h"
+#include "screens/LanguagePopup.h"
+#include "screens/LeaderBoardScreen.h"
+#include "screens/LevelScreen.h"
 #include "screens/MenuScreen.h"
 #include "screens/PlaceholderScreen.h"
+#include "screens/SettingPopup.h"
 #include "ui/MessagePopup.h"
 #include "ui/PopupIds.h"
 #include "ui/PopupManager.h"
@@ -61,38 +68,6 @@ T& MakeScreen(const std::string& name, const std::string& id, Transform& parent)
   screen.canvasGroup = &object.AddComponent<CanvasGroup>();
   SetFades(screen);
   return screen;
-}
-
-// The bee rests by the title's upper right corner, then flies off.
-constexpr Vector2 kTitleAnchor{0.5f, 0.68f};
-constexpr Vector2 kBeePerch{330, 150};
-constexpr Vector2 kBeeSize{170, 136};
-
-void AddBee(ui::Screen& menu) {
-  RectTransform& body =
-      UiFactory::MakeRect("Bee", menu.transform(), kTitleAnchor, kBeePerch, kBeeSize);
-  RectTransform& facing = UiFactory::MakeStretched("Bee Facing", body.transform());
-  Image& picture = facing.gameObject().AddComponent<Image>();
-  picture.sprite = Resources::GetSprite("bee");
-  picture.preserveAspect = true;
-  picture.raycastTarget = false;
-  BeeFlyOutScreen& bee = body.gameObject().AddComponent<BeeFlyOutScreen>();
-  bee.scalePoint = &facing.transform();
-  BeeFlight& flight = body.gameObject().AddComponent<BeeFlight>();
-  flight.bee = &bee;
-  flight.perch = kBeePerch;
-  menu.showTransition.onTransition += [&flight] { flight.Perch(); };
-}
-
-void FillMenu(ui::Screen& menu, std::function<void()> onPlay) {
-  Transform& root = menu.transform();
-  Image& title = UiFactory::MakeImage("Title", root, "title", kTitleAnchor, {0, 0}, {900, 220});
-  title.preserveAspect = true;
-  title.raycastTarget = false;
-  AddBee(menu);
-  Button& play =
-      UiFactory::MakeButton("Play", root, "button_blue", "Play", {0.5f, 0.42f}, {0, 0}, {620, 190});
-  play.onClick.AddListener(std::move(onPlay));
 }
 
 void FillCalendar(ui::Screen& calendar) {
@@ -148,28 +123,35 @@ GameObject& BuildBannerStrip() {
 
 }  // namespace
 
-ScreenSet ScreenBuilder::BuildScreens(std::function<void()> onPlay) {
+ScreenSet ScreenBuilder::BuildScreens() {
   Engine::ConstructionScope scope(Engine::Current());
   Canvas& canvas = UiFactory::MakeCanvas("Screens Canvas", kScreensOrder);
   Transform& root = canvas.transform();
 
   ScreenSet set;
   MenuScreen& menu = MakeScreen<MenuScreen>("Menu Screen", ScreenIds::MENU, root);
-  FillMenu(menu, std::move(onPlay));
+  MenuBuilder::Fill(menu);
   GameScreen& game = MakeScreen<GameScreen>("Game Screen", ScreenIds::GAME, root);
   PlaceholderScreen& calendar =
       MakeScreen<PlaceholderScreen>("Calendar Screen", ScreenIds::CALENDAR, root);
   calendar.backScreenId = ScreenIds::MENU;
   FillCalendar(calendar);
+  LeaderBoardScreen& ranking =
+      MakeScreen<LeaderBoardScreen>("Ranking Screen", ScreenIds::RANKING, root);
+  RankingBuilder::Fill(ranking);
+  LevelScreen& levels = MakeScreen<LevelScreen>("Level Screen", ScreenIds::LEVEL_LIST, root);
+  LevelListBuilder::Fill(levels);
 
   ScreenManager& manager = GameObject::Create("ScreenManager").AddComponent<ScreenManager>();
   manager.homeScreenId = ScreenIds::MENU;
-  manager.screens = {&menu, &game, &calendar};
+  manager.screens = {&menu, &game, &calendar, &levels, &ranking};
 
   set.manager = &manager;
   set.menu = &menu;
   set.game = &game;
   set.calendar = &calendar;
+  set.levelList = &levels;
+  set.ranking = &ranking;
   set.gameRoot = &game.transform();
   return set;
 }
@@ -178,13 +160,17 @@ PopupManager& ScreenBuilder::BuildPopups() {
   Engine::ConstructionScope scope(Engine::Current());
   Canvas& canvas = PopupTemplates::MakePopupCanvas();
   MessagePopup& message = PopupTemplates::BuildMessagePopup(canvas.transform());
+  SettingPopup& settings = SettingsBuilder::Build(canvas.transform());
   const GamePopups game = GamePopupBuilder::Build(canvas.transform());
+  LanguagePopup& language = LanguagePopupBuilder::Build(canvas.transform());
   // The reward break comes last: it opens over the popups that ask for a video.
   RewardBreakPopup& rewardBreak = PopupTemplates::BuildRewardBreakPopup(canvas.transform());
 
   PopupManager& manager = GameObject::Create("PopupManager").AddComponent<PopupManager>();
   manager.popupInfos = {{PopupIds::MESSAGE, &message}, {PopupIds::REWARD_BREAK, &rewardBreak}};
+  manager.popupInfos.push_back({PopupIds::SETTING, &settings});
   GamePopupBuilder::Register(game, manager.popupInfos);
+  manager.popupInfos.push_back({PopupIds::LANGUAGE, &language});
   return manager;
 }
 

@@ -3,8 +3,6 @@
 // it can be called inside the scene's or on its own (tests).
 #pragma once
 
-#include <functional>
-
 namespace quadrille {
 
 class AdvertisingService;
@@ -22,6 +20,8 @@ struct ScreenSet {
   ui::Screen* menu = nullptr;
   ui::Screen* game = nullptr;
   ui::Screen* calendar = nullptr;
+  ui::Screen* levelList = nullptr;
+  ui::Screen* ranking = nullptr;
   // The game screen's object, full screen: the game's header goes under it, so it fades and
   // stops taking presses with the screen.
   Transform* gameRoot = nullptr;
@@ -39,11 +39,12 @@ class ScreenBuilder {
   static constexpr float kBannerHeight = 110.0f;
   static constexpr float kScreenFadeDuration = 0.25f;
 
-  // The "menu" (home; its Play button calls onPlay), "game" and "calendar" screens on their own
-  // canvas, and the ScreenManager over them. The menu shows at once.
-  static ScreenSet BuildScreens(std::function<void()> onPlay);
+  // The "menu" (home), "game", "calendar", level list and ranking screens on their own canvas,
+  // and the ScreenManager over them. The menu shows at once.
+  static ScreenSet BuildScreens();
   // The popup canvas and the PopupManager with the general popups registered: the message popup
-  // (PopupIds::MESSAGE) and the reward break (PopupIds::REWARD_BREAK).
+  // (PopupIds::MESSAGE), the game's popups, the settings (PopupIds::SETTING) and the reward
+  // break (PopupIds::REWARD_BREAK).
   static PopupManager& BuildPopups();
   // The AdvertisingService: with rewardBreaks (the default, --ads offline) OfflineAdvertising
   // and its banner strip (shown by ShowBanner); without (--ads none) NoAdvertising, no strip. The

@@ -11,6 +11,7 @@
 #include "engine/Text.h"
 #include "presentation/CanvasScaleDisplay.h"
 #include "presentation/LayoutWidthFit.h"
+#include "ui/SoundButton.h"
 
 namespace quadrille {
 
@@ -104,6 +105,7 @@ Button& UiFactory::MakeButton(const std::string& name, Transform& parent, const 
   Image& image = MakeImage(name, parent, sprite, anchor, position, size, true);
   Button& button = image.gameObject().AddComponent<Button>();
   button.targetGraphic = &image;
+  image.gameObject().AddComponent<SoundButton>();
   // The label keeps clear of the rounded ends and the bevel, so a long word shrinks before it
   // touches the edge.
   MakeText(name + " Label", image.transform(), label, static_cast<int>(size.y * 0.42f),
@@ -118,6 +120,7 @@ Button& UiFactory::MakeIconButton(const std::string& name, Transform& parent,
   image.preserveAspect = true;
   Button& button = image.gameObject().AddComponent<Button>();
   button.targetGraphic = &image;
+  image.gameObject().AddComponent<SoundButton>();
   return button;
 }
 

@@ -44,11 +44,13 @@ class UiFactory {
                         int fontSize, Vector2 anchor, Vector2 position, Vector2 size,
                         TextAnchor alignment = TextAnchor::MiddleCenter, bool bold = true,
                         Color color = Color::White());
-  // A sliced button sprite with a centred bold label.
+  // A sliced button sprite with a centred bold label. Buttons click as they are pressed down
+  // (SoundButton).
   static Button& MakeButton(const std::string& name, Transform& parent, const std::string& sprite,
                             const std::string& label, Vector2 anchor, Vector2 position,
                             Vector2 size);
-  // An icon that is a button: the picture keeps its aspect and is the button's graphic.
+  // An icon that is a button: the picture keeps its aspect and is the button's graphic; it clicks
+  // as it is pressed down, as every button made here.
   static Button& MakeIconButton(const std::string& name, Transform& parent,
                                 const std::string& sprite, Vector2 anchor, Vector2 position,
                                 Vector2 size);

@@ -159,14 +159,16 @@ class BadInputTest : public ::testing::Test {
   }
 
   // A store a player has used: a record with gold and a best score, a level won and a level
-  // part-played, as the game itself wrote them on kToday. Made once, then copied: the game
+  // part-played, as the game itself wrote them on kToday (a new player's record is first written
+  // by a game outside the tutorial, here the challenge). Made once, then copied: the game
   // leaves a closed store as one file.
   void PlayedStore(const fs::path& dataDir) {
     const fs::path made = work / "played";
     if (!fs::exists(made / "prefs.sqlite3")) {
-      const GameBinaryRun first = RunGameBinary(
-          {"--headless", "--frames", "1", "--today", kToday, "--data-dir", made.string()},
-          work / "played-run");
+      const GameBinaryRun first =
+          RunGameBinary({"--headless", "--start", "challenge", "--frames", "1", "--today", kToday,
+                         "--data-dir", made.string()},
+                        work / "played-run");
       ASSERT_EQ(first.status, 0) << first.err;
       DataInGame record = Record(ReadRows(made));
       record.tutorial = false;

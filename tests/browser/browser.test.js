@@ -196,6 +196,27 @@ describe('the game in the browser', () => {
     });
   });
 
+  test('without a command line the page opens on the menu, whose challenge button plays', async () => {
+    await withBrowser(async (browser) => {
+      const page = await game.open(browser, server.url, []);
+      await page.waitForFunction(() => typeof window.quadrilleDumpState === 'function',
+                                 {timeout: 30000, polling: 50});
+      const menu = await waitForCondition(page, (s) => s.screen === 'menu',
+                                          'the page did not open on the menu');
+      assert.deepEqual(menu.popups, []);
+      // The challenge button: the first of the round buttons, a quarter of the way up a phone
+      // held upright (the layout is 1080 units wide, 378 of them left of the middle).
+      const {width, height} = menu.screenSize;
+      const finger = new Finger(await page.createCDPSession(), game.PHONE.deviceScaleFactor);
+      await finger.press({x: width * (540 - 378) / 1080, y: height * (1 - 0.27)});
+      await finger.lift();
+      const playing = await waitForCondition(page, (s) => s.screen === 'game',
+                                             'the challenge button started nothing');
+      assert.equal(playing.gameMode, 'CHALLENGE');
+      assert.deepEqual(page.errors, []);
+    });
+  });
+
   test('a move survives a killed browser', async () => {
     const profile = game.newProfile();
     const before = await withBrowser(async (browser) => {

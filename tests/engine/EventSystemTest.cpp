@@ -302,6 +302,34 @@ TEST_F(EventSystemTest, ButtonGoneWhilePressedGivesNoClick) {
   EXPECT_EQ(events().pressedHandler(), nullptr);
 }
 
+// Takes the wheel (and drags, to show that the wheel does not need them).
+class WheelTaker : public Component, public PointerHandler {
+ public:
+  bool HandlesScroll() const override { return true; }
+  void OnScroll(const PointerEventData& data) override {
+    turns.push_back(data.scrollDelta);
+    at = data.position;
+  }
+  std::vector<Vector2> turns;
+  Vector2 at;
+};
+
+TEST_F(EventSystemTest, TheWheelGoesToTheNearestTakerUnderThePointerOnceAFrame) {
+  RectTransform& list = MakeRect("list", canvas.transform(), {0, 0}, {300, 300});
+  WheelTaker& taker = list.gameObject().AddComponent<WheelTaker>();
+  MakeButton("row", list.transform(), {0, 0}, {200, 100});  // the wheel passes the button by
+  const PlatformEvent move{PlatformEvent::Type::PointerMove, 270, 480};
+  const PlatformEvent down{PlatformEvent::Type::Wheel, 0, -1};
+  Step({move, down, down, {PlatformEvent::Type::Wheel, 0.5f, 0}});
+  ASSERT_EQ(taker.turns.size(), 1u);  // the turns of one frame come as one
+  EXPECT_EQ(taker.turns[0], Vector2(0.5f, -2));
+  EXPECT_EQ(taker.at, Vector2(270, 480));
+
+  Step({{PlatformEvent::Type::PointerMove, 10, 10}, down});  // over nothing that takes it
+  Step();                                                    // no turn, no call
+  EXPECT_EQ(taker.turns.size(), 1u);
+}
+
 TEST(UIEventTest, ListenersRunInOrderAndMayChangeTheList) {
   UIEvent event;
   std::vector<int> ran;

@@ -57,6 +57,7 @@ class GameScene {
   int screenHeight = 960;
   std::string ads = "none";
   IRenderBackend* renderer = nullptr;  // none: nothing is drawn
+  IPlatformShell* shell = nullptr;     // none: web addresses cannot be opened
 
   // Builds the scene (a new engine on the same store, as a restart of the game makes), without
   // stepping a frame: the first frame starts the requested game.
@@ -69,6 +70,7 @@ class GameScene {
     services.prefs = &store;
     services.audio = &audio;
     services.renderer = renderer;
+    services.shell = shell;
     EngineOptions options;
     options.resourcesFolder = resources;
     options.seed = 7;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -113,6 +114,27 @@ TEST_F(GameRunTest, LevelsAndDailyLevelsStartFromTheCommandLine) {
   const auto day = nlohmann::json::parse(daily.out);
   EXPECT_EQ(day["mode"], "DAILY");
   EXPECT_EQ(day["level"], 34);
+}
+
+// Without a request the game opens on its menu; the calendar can be asked for, and a game
+// request skips the menu.
+TEST_F(GameRunTest, OpensOnTheMenuUnlessAskedForTheCalendarOrAGame) {
+  const struct {
+    std::vector<std::string> start;
+    const char* screen;
+  } cases[] = {
+      {{}, "menu"}, {{"--start", "calendar"}, "calendar"}, {{"--start", "challenge"}, "game"}};
+  for (const auto& c : cases) {
+    const std::string dump = (dataDir.parent_path() / "opening.json").string();
+    std::vector<std::string> args = c.start;
+    args.insert(args.end(), {"--frames", "30", "--dump-state", dump});
+    const Run run = Play(args);
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::ifstream in(dump);
+    const auto state = nlohmann::json::parse(in, nullptr, false);
+    EXPECT_EQ(state["screen"], c.screen) << c.screen;
+    EXPECT_TRUE(state["popups"].empty()) << c.screen;
+  }
 }
 
 // A level past the last is refused with a message once the level list is known.

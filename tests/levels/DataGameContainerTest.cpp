@@ -265,6 +265,99 @@ TEST(DataGameContainerTest, LevelPagesOfTwelve) {
   }
 }
 
+// What a load of the numbered folder gave: each record as written with its file's text, then each
+// file left out and why.
+std::vector<std::string> Listed(const DataGameContainer& lists) {
+  std::vector<std::string> listed;
+  for (const LevelData& level : lists.GetLevelsNormalData())
+    listed.push_back(JsonRecord::ToJson(level) + " from " + level.GetSourceText());
+  for (const LeftOutLevelFile& file : lists.GetLeftOut(GameMode::LEVEL))
+    listed.push_back(file.name + " left out: " + file.reason);
+  return listed;
+}
+
+// With the folder's index, the lists are what reading every file gives, whatever the index got
+// wrong: files changed since it was made (to another level, or to no level at all), a file it
+// does not know, and files it holds whose names or numbers the list refuses.
+TEST(DataGameContainerTest, IndexedFolderListsWhatReadingEveryFileLists) {
+  LevelSpec changed;
+  changed.scoreRequest = 250;
+  changed.pieces = {PieceData{5, 2}, PieceData{6, 0}, PieceData{7, 1}};
+  const std::vector<TextAsset> indexed = {
+      NumberedFile("level_1", 1), NumberedFile("level_2", 2),   NumberedFile("level_3", 3),
+      NumberedFile("level_4", 4), NumberedFile("level_two", 6), NumberedFile("level_1_copy", 7)};
+  const std::vector<TextAsset> folder = {
+      indexed[0], {"level_2", changed.Text()}, {"level_3", "{broken"}, indexed[3], indexed[4],
+      indexed[5], NumberedFile("level_5", 5)};
+  const std::string index = LevelIndex::Make(indexed).ToJson();
+
+  std::vector<std::string> lists[2];
+  for (const bool withIndex : {false, true}) {
+    SCOPED_TRACE(withIndex ? "with the index" : "without the index");
+    LevelTestScene scene;
+    for (const TextAsset& file : folder)
+      scene.Write("DataFile/Normal/" + file.name + ".json", file.text);
+    if (withIndex) scene.Write("DataFile/Normal.index.json", index);
+    LogCapture log;
+    scene.container->Initialized();
+    lists[withIndex] = Listed(*scene.container);
+    EXPECT_EQ(log.Has(LogLevel::Info, "4 files taken from the level index, 3 read in full"),
+              withIndex);
+    // The one that differs from its index entry is played as it is now.
+    LevelData* second = scene.container->GetLevel(GameMode::LEVEL, 1);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->pieces, changed.pieces);
+    second->SetUp();
+    EXPECT_EQ(AskedScore(*second), 250);
+  }
+  EXPECT_EQ(lists[true], lists[false]);
+  EXPECT_EQ(lists[false].size(), 7u);  // levels 1, 2, 4 and 5; three left out
+}
+
+// An index that cannot be read is said in the log and costs nothing but the time: every file is
+// read in full.
+TEST(DataGameContainerTest, UnreadableIndexIsReportedAndEveryFileIsRead) {
+  LevelTestScene scene;
+  scene.Write("DataFile/Normal/level_1.json", NumberedFile("", 1).text);
+  scene.Write("DataFile/Normal.index.json", "{\"files\":[");
+  LogCapture log;
+  scene.container->Initialized();
+  EXPECT_EQ(scene.container->GetLevelsNormalData().size(), 1u);
+  EXPECT_TRUE(log.Has(LogLevel::Warning, "DataFile/Normal.index.json cannot be read"));
+  EXPECT_EQ(log.Count(LogLevel::Error), 0);
+}
+
+// The build indexes the shipped folders as they stand, so the game reads none of their files
+// twice at start-up, and the records it lists from the index are those reading the files gives.
+TEST(DataGameContainerTest, BuiltIndexHoldsEveryShippedLevelAsItStands) {
+  for (const char* folder : {"DataFile/Normal", "DataFile/Daily"}) {
+    SCOPED_TRACE(folder);
+    const ResourceLibrary shipped(QUADRILLE_TEST_RESOURCES, nullptr, nullptr);
+    const std::vector<TextAsset> files = shipped.LoadAllText(folder);
+    const std::optional<std::string> text = shipped.LoadText(LevelIndex::PathFor(folder));
+    ASSERT_TRUE(text.has_value());
+    LevelIndex index;
+    ASSERT_TRUE(LevelIndex::Read(*text, index, nullptr));
+    ASSERT_FALSE(files.empty());
+    EXPECT_EQ(index.size(), files.size());
+
+    LevelTestScene scene;
+    std::vector<LevelData> read;
+    std::vector<LevelData> listed;
+    std::vector<TextAsset> assets;
+    scene.container->CreateLevel(read, assets, files, folder, 0);
+    scene.container->CreateLevel(listed, assets, files, folder, 0, {}, &index);
+    ASSERT_EQ(listed.size(), read.size());
+    for (size_t i = 0; i < read.size(); ++i) {
+      EXPECT_EQ(JsonRecord::ToJson(listed[i]), JsonRecord::ToJson(read[i]));
+    }
+    for (const TextAsset& file : files) {
+      LevelData record;
+      EXPECT_TRUE(index.Find(file, record)) << file.name;
+    }
+  }
+}
+
 TEST(DataGameContainerTest, GetLevelRefusesWhatTheListsDoNotHave) {
   LevelTestScene scene;
   scene.Write("DataFile/Normal/level_1.json", NumberedFile("", 1).text);

@@ -166,6 +166,13 @@ TEST(GeneratedResources, SpritesTheBoardAndInterfaceNeedAreListedAtTheirScale) {
     needs.push_back({std::string("block_") + color, 128, false});
     needs.push_back({std::string("block_flat_") + color, 128, false});
   }
+  // The menu's and the settings' round buttons, symbols and switch looks.
+  for (const char* name :
+       {"button_round_green", "button_round_blue", "button_round_orange", "button_round_purple",
+        "button_round_pink", "icon_play", "icon_challenge", "icon_levels", "icon_ranking",
+        "icon_language", "icon_rate", "switch_on", "switch_off"}) {
+    needs.push_back({name, 100, false});
+  }
   for (int digit = 0; digit <= 9; ++digit)
     needs.push_back({"digit_" + std::to_string(digit), 128, false});
   // One combo picture per number of lines cleared at once, up to five and more.

@@ -28,7 +28,7 @@ class ScreenBuilderTest : public ::testing::Test, public testing::UiTestScene {
   ScreenBuilderTest() {
     Engine::ConstructionScope scope(engine);
     game = &GameObject::Create("GameManager").AddComponent<GameManager>();
-    screens = ScreenBuilder::BuildScreens([this] { ++plays; });
+    screens = ScreenBuilder::BuildScreens();
     popups = &ScreenBuilder::BuildPopups();
     message = dynamic_cast<MessagePopup*>(popups->GetPopupById(PopupIds::MESSAGE));
   }
@@ -44,10 +44,9 @@ class ScreenBuilderTest : public ::testing::Test, public testing::UiTestScene {
   ScreenSet screens;
   PopupManager* popups = nullptr;
   MessagePopup* message = nullptr;
-  int plays = 0;
 };
 
-TEST_F(ScreenBuilderTest, TheMenuIsHomeAndItsPlayButtonCallsTheGameIn) {
+TEST_F(ScreenBuilderTest, TheMenuIsHomeAndItsPlayButtonLeadsToTheGame) {
   Settle();
   ASSERT_NE(message, nullptr);
   EXPECT_EQ(screens.manager->CurrentScreenId(), ScreenIds::MENU);
@@ -55,7 +54,8 @@ TEST_F(ScreenBuilderTest, TheMenuIsHomeAndItsPlayButtonCallsTheGameIn) {
   EXPECT_EQ(screens.manager->GetScreenById(ScreenIds::GAME), screens.game);
   EXPECT_EQ(screens.manager->GetScreenById(ScreenIds::CALENDAR), screens.calendar);
   Tap(Part(*screens.menu, "Play"));
-  EXPECT_EQ(plays, 1);
+  EXPECT_EQ(screens.manager->CurrentScreenId(), ScreenIds::GAME);
+  EXPECT_EQ(game->GetGameMode(), GameMode::LEVEL);
 }
 
 // The back key on each screen, with or without a popup open.
@@ -65,7 +65,8 @@ struct BackCase {
   bool tutorial;
   bool quits;
   const char* screenAfter;
-  bool asksForSettings;
+  bool opensSettings;
+  bool winCelebration = false;  // a won level's celebration plays
 };
 
 class ScreenBackKey : public ScreenBuilderTest, public ::testing::WithParamInterface<BackCase> {};
@@ -73,6 +74,7 @@ class ScreenBackKey : public ScreenBuilderTest, public ::testing::WithParamInter
 TEST_P(ScreenBackKey, ClosesTheTopPopupFirstElseFollowsTheScreensRule) {
   const BackCase& c = GetParam();
   game->GetDataInGame().tutorial = c.tutorial;
+  game->SetWinGameAnimation(c.winCelebration);
   screens.manager->Show(c.screen);
   if (c.popupOpen) popups->Show(PopupIds::MESSAGE, PopupData{std::string("T"), std::string("M")});
   Settle();
@@ -83,10 +85,9 @@ TEST_P(ScreenBackKey, ClosesTheTopPopupFirstElseFollowsTheScreensRule) {
   EXPECT_EQ(screens.manager->CurrentScreenId(), c.screenAfter);
   // The popup is closed by the back key, except where the tutorial holds the key.
   EXPECT_EQ(message->isShowing, c.popupOpen && c.tutorial);
-  EXPECT_EQ(PopupManager::IsPopupOpen(), c.popupOpen && c.tutorial);
-  // The settings popup is not built yet: asking for it is logged.
-  EXPECT_EQ(log.Has(LogLevel::Error, "[PopupController] Popup with id setting does not exist"),
-            c.asksForSettings);
+  EXPECT_EQ(popups->GetPopupById(PopupIds::SETTING)->isShowing, c.opensSettings);
+  EXPECT_EQ(PopupManager::IsPopupOpen(), (c.popupOpen && c.tutorial) || c.opensSettings);
+  EXPECT_FALSE(log.Has(LogLevel::Error, "[PopupController] Popup with id setting does not exist"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -98,12 +99,15 @@ INSTANTIATE_TEST_SUITE_P(
                       // The first level's tutorial: the key is ignored, popup or not.
                       BackCase{ScreenIds::GAME, true, true, false, ScreenIds::GAME, false},
                       BackCase{ScreenIds::GAME, false, true, false, ScreenIds::GAME, false},
+                      // A win's celebration: the key waits for it too.
+                      BackCase{ScreenIds::GAME, false, false, false, ScreenIds::GAME, false, true},
                       BackCase{ScreenIds::CALENDAR, false, false, false, ScreenIds::MENU, false},
                       BackCase{ScreenIds::CALENDAR, true, false, false, ScreenIds::CALENDAR,
                                false}),
     [](const ::testing::TestParamInfo<BackCase>& p) {
       return std::string(p.param.screen) + (p.param.popupOpen ? "WithPopup" : "") +
-             (p.param.tutorial ? "InTutorial" : "");
+             (p.param.tutorial ? "InTutorial" : "") +
+             (p.param.winCelebration ? "InWinCelebration" : "");
     });
 
 TEST_F(ScreenBuilderTest, TheCalendarsBackButtonReturnsToTheMenu) {

@@ -124,5 +124,21 @@ TEST_F(SdlEventPumpTest, BackResizeAndQuit) {
                                         Event(Type::Resized, 600, 800), Event(Type::Quit, 0, 0)));
 }
 
+TEST_F(SdlEventPumpTest, TheWheelTurnsInNotchesOfTheHandAndTouchWheelsAreLeftOut) {
+  auto wheel = [](float x, float y, Uint32 direction, Uint32 which) {
+    SDL_Event event{};
+    event.type = SDL_MOUSEWHEEL;
+    event.wheel.which = which;
+    event.wheel.direction = direction;
+    event.wheel.preciseX = x;
+    event.wheel.preciseY = y;
+    Push(event);
+  };
+  wheel(0, -1, SDL_MOUSEWHEEL_NORMAL, 0);
+  wheel(0.5f, 2, SDL_MOUSEWHEEL_FLIPPED, 0);  // a "natural" wheel: turned back
+  wheel(0, 1, SDL_MOUSEWHEEL_NORMAL, SDL_TOUCH_MOUSEID);
+  EXPECT_THAT(pump_.Poll(), ElementsAre(Event(Type::Wheel, 0, -1), Event(Type::Wheel, -0.5f, -2)));
+}
+
 }  // namespace
 }  // namespace quadrille

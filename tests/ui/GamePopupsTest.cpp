@@ -83,7 +83,7 @@ class GamePopupsTest : public ::testing::Test {
     if (!levelOneText.empty()) testing::UseLevelText(0, levelOneText);
     {
       Engine::ConstructionScope scope(*engine);
-      ScreenBuilder::BuildScreens([] {});
+      ScreenBuilder::BuildScreens();
     }
     // By default until the tray is dealt and, in a level, the targets popup has come and gone.
     Wait(settle);

@@ -31,7 +31,7 @@ class RewardBreakTest : public ::testing::Test, public testing::UiTestScene {
  protected:
   explicit RewardBreakTest(bool rewardBreaks = true) {
     Engine::ConstructionScope scope(engine);
-    ScreenBuilder::BuildScreens([] {});
+    ScreenBuilder::BuildScreens();
     popups = &ScreenBuilder::BuildPopups();
     ScreenBuilder::BuildAdvertising(rewardBreaks);
     popup = dynamic_cast<RewardBreakPopup*>(popups->GetPopupById(PopupIds::REWARD_BREAK));

@@ -334,7 +334,8 @@ bool WriteContactSheet(const std::vector<SpriteSheetWriter::Sprite>& sprites,
     cairo_surface_t* background = Find(sprites, "background");
     if (background != nullptr) {
       cairo_translate(cr, left, 0);
-      cairo_scale(cr, boardWidth / 540.0, height / 960.0);
+      cairo_scale(cr, boardWidth / static_cast<double>(cairo_image_surface_get_width(background)),
+                  height / static_cast<double>(cairo_image_surface_get_height(background)));
       cairo_set_source_surface(cr, background, 0, 0);
       cairo_paint(cr);
     }

@@ -23,9 +23,11 @@ bool DrawActionBlocks(SpriteSheetWriter& writer);
 bool DrawCells(SpriteSheetWriter& writer);
 bool DrawInterface(SpriteSheetWriter& writer);
 bool DrawIcons(SpriteSheetWriter& writer);
+bool DrawMenuArt(SpriteSheetWriter& writer);
 bool DrawLettering(SpriteSheetWriter& writer);
 bool DrawEffects(SpriteSheetWriter& writer);
 bool DrawDecorations(SpriteSheetWriter& writer);
 bool DrawFlags(SpriteSheetWriter& writer);
+bool DrawListArt(SpriteSheetWriter& writer);
 
 }  // namespace quadrille::art

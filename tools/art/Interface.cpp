@@ -321,8 +321,11 @@ void PaintBackground(cairo_t* cr, double width, double height) {
 
 bool DrawInterface(SpriteSheetWriter& writer) {
   constexpr int kPpu = kInterfacePixelsPerUnit;
-  constexpr int kBackgroundWidth = 540;
-  constexpr int kBackgroundHeight = 960;
+  // The background is two smooth gradients, stretched over the whole screen and filtered: a
+  // quarter of a phone's pixels loses nothing to the eye, and decoding it is a quarter of the
+  // work before the first frame (the picture at 540 x 960 was the slowest of all to decode).
+  constexpr int kBackgroundWidth = 270;
+  constexpr int kBackgroundHeight = 480;
   bool ok = true;
   ok &= writer.Add({"pixel", 8, 8, kPpu}, [](cairo_t* cr) {
     SetColor(cr, palette::kWhite);

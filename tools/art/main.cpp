@@ -44,10 +44,12 @@ int Run(const std::filesystem::path& folder, const std::filesystem::path& contac
   ok &= DrawCells(writer);
   ok &= DrawInterface(writer);
   ok &= DrawIcons(writer);
+  ok &= DrawMenuArt(writer);
   ok &= DrawLettering(writer);
   ok &= DrawEffects(writer);
   ok &= DrawDecorations(writer);
   ok &= DrawFlags(writer);
+  ok &= DrawListArt(writer);
   if (!contact.empty()) ok &= WriteContactSheet(writer.Sprites(), contact);
   // The manifest is written last, and only when every sprite is there: the build treats it as
   // the sign that the folder is complete.

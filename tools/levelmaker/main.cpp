@@ -1,9 +1,11 @@
 // quadrille_levelmaker: writes the starter level set into a resources folder, checks a folder of
-// level files, and shows the boards of a folder as text for a quick look at the design.
+// level files, shows the boards of a folder as text for a quick look at the design, and writes
+// the index of a folder that the game reads at start-up instead of every level file.
 //
 //   quadrille_levelmaker make <resources dir>
 //   quadrille_levelmaker check <folder> [--resources <dir>]
 //   quadrille_levelmaker show <folder>
+//   quadrille_levelmaker index <folder>
 //
 // check prints one line per problem and exits 1 when there is any; make checks what it wrote.
 // A wrong command line exits 2.
@@ -26,6 +28,7 @@
 #include "levels/DataGameContainer.h"
 #include "levels/LevelCatalogue.h"
 #include "levels/LevelData.h"
+#include "levels/LevelIndex.h"
 #include "levels/LevelSetChecker.h"
 #include "levels/ScoreTimeTarget.h"
 
@@ -38,11 +41,14 @@ constexpr const char* kUsage =
     "usage: quadrille_levelmaker make <resources dir>\n"
     "       quadrille_levelmaker check <folder> [--resources <dir>]\n"
     "       quadrille_levelmaker show <folder>\n"
+    "       quadrille_levelmaker index <folder>\n"
     "  make   writes DataFile/Normal/level_N.json and DataFile/Daily/daily_N.json, made from\n"
     "         the block and piece catalogues in <resources dir>/Scene, then checks them\n"
     "  check  checks every level file of <folder>; the catalogues are read from --resources,\n"
     "         by default the folder two levels up (resources/DataFile/Normal -> resources)\n"
-    "  show   prints each level's board, goals and tray\n";
+    "  show   prints each level's board, goals and tray\n"
+    "  index  writes <folder>.index.json: each level file that reads as a level to play, with\n"
+    "         its text's length and hash and its record as the game's level list keeps it\n";
 
 // One letter per cell: '.' empty, '#' a block, 'o' and 'O' a block under one or two layers of
 // ice, '*' a star ('+' under ice), 'C' a colour block, 'M' a magnet (lower case under ice).
@@ -204,6 +210,34 @@ int Show(const fs::path& folder) {
   return 0;
 }
 
+int Index(const fs::path& folder) {
+  std::error_code ec;
+  if (!fs::is_directory(folder, ec)) return Usage(folder.string() + " is not a folder");
+  const std::vector<TextAsset> files =
+      ResourceLibrary(folder.string(), nullptr, nullptr).LoadAllText("");
+  const LevelIndex index = LevelIndex::Make(files);
+  const fs::path path = LevelIndex::PathFor(folder.string());
+  // Written whole under another name first, so the game never finds half an index.
+  const fs::path partial = path.string() + ".partial";
+  {
+    std::ofstream out(partial, std::ios::binary | std::ios::trunc);
+    out << index.ToJson();
+    if (!out) {
+      std::cerr << "quadrille_levelmaker: cannot write " << partial.string() << "\n";
+      return 1;
+    }
+  }
+  fs::rename(partial, path, ec);
+  if (ec) {
+    std::cerr << "quadrille_levelmaker: cannot write " << path.string() << ": " << ec.message()
+              << "\n";
+    return 1;
+  }
+  std::cerr << path.string() << ": " << index.size() << " of " << files.size()
+            << " level files indexed\n";
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -227,6 +261,13 @@ int main(int argc, char** argv) {
   if (command == "show") {
     if (args.size() != 2) return Usage("show takes one folder");
     return Show(args[1]);
+  }
+  if (command == "index") {
+    if (args.size() != 2) return Usage("index takes one folder");
+    // A folder given with a trailing separator still gets its index beside it, not inside.
+    fs::path folder = fs::path(args[1]).lexically_normal();
+    if (folder.filename().empty()) folder = folder.parent_path();
+    return Index(folder);
   }
   return Usage("unknown command \"" + command + "\"");
 }

@@ -84,6 +84,13 @@ void SdlEventPump::Translate(const SDL_Event& event, const Metrics& metrics, Pla
                 static_cast<float>(event.button.x), static_cast<float>(event.button.y));
       }
       break;
+    case SDL_MOUSEWHEEL:
+      if (event.wheel.which != SDL_TOUCH_MOUSEID) {
+        // A "natural" wheel reports the other way round; the game wants the turn of the hand.
+        const float sign = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+        out.push_back({Type::Wheel, sign * event.wheel.preciseX, sign * event.wheel.preciseY});
+      }
+      break;
     // Likewise, touches SDL makes up from the mouse are left out.
     case SDL_FINGERDOWN:
       if (!fingerDown_ && event.tfinger.touchId != SDL_MOUSE_TOUCHID) {

@@ -2,8 +2,9 @@
 // the first finger) in output pixels, the back key, window size changes and quit.
 //
 // Implements: left mouse button and the first finger as one pointer (SDL's made-up mouse events
-// for touches are dropped), Escape and the platform's back key (AC Back), SIZE_CHANGED, quit.
-// Does not: other mouse buttons, the wheel, other keys or text input, further fingers
+// for touches are dropped), the mouse wheel in notches (a flipped wheel turned back), Escape and
+// the platform's back key (AC Back), SIZE_CHANGED, quit.
+// Does not: other mouse buttons, other keys or text input, further fingers
 // (multi-touch), game controllers, focus or minimise events.
 #pragma once
 

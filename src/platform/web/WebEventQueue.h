@@ -4,12 +4,12 @@
 //
 // Implements: Pointer Events on the canvas with pointer capture and touch-action none, one
 // pointer at a time (others are ignored until it lifts; a cancelled pointer lifts where it was
-// last seen), moves between two frames merged into one; Escape, and the browser's back gesture
-// through a history entry of the page's own, made again on the next press after each use (a
-// browser skips entries made without the user's touch); Resized when the canvas's drawing size
-// changes to another size that is not 0 x 0.
-// Does not: multi-touch, the wheel, other mouse buttons or keys, text input, gamepads, or a
-// request to quit (a page is closed, not quit).
+// last seen), moves between two frames merged into one; the wheel over the canvas in notches
+// (pixel and line deltas turned into notches, turns between two frames added up); Escape, and the
+// browser's back gesture through a history entry of the page's own, made again on the next press
+// after each use (a browser skips entries made without the user's touch); Resized when the canvas's
+// drawing size changes to another size that is not 0 x 0. Does not: multi-touch, other mouse
+// buttons or keys, text input, gamepads, or a request to quit (a page is closed, not quit).
 #pragma once
 
 #include "engine/PlatformEvent.h"

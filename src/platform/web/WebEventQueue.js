@@ -8,19 +8,31 @@ mergeInto(LibraryManager.library, {
     MOVE: 1,
     UP: 2,
     BACK: 3,
-    queue: [],        // kind, x, y, kind, x, y ...
-    pointer: null,    // the pointer that drives the game while it is down
+    WHEEL: 4,  // x, y: the turn in notches, right and away from the user
+    // A wheel notch, in the units a browser reports a wheel's turn in (pixels, lines).
+    PIXELS_PER_NOTCH: 100,
+    LINES_PER_NOTCH: 3,
+    queue: [],      // kind, x, y, kind, x, y ...
+    pointer: null,  // the pointer that drives the game while it is down
     lastX: 0,
     lastY: 0,
-    backArmed: false, // a history entry of our own waits for the back gesture
+    backArmed: false,  // a history entry of our own waits for the back gesture
     listeners: [],
 
     push: function(kind, x, y) {
       var q = QuadrilleInput.queue;
       // Moves between two frames come to one: the frame only sees where the pointer is.
-      if (kind === QuadrilleInput.MOVE && q.length >= 3 && q[q.length - 3] === QuadrilleInput.MOVE) {
+      if (kind === QuadrilleInput.MOVE && q.length >= 3 &&
+          q[q.length - 3] === QuadrilleInput.MOVE) {
         q[q.length - 2] = x;
         q[q.length - 1] = y;
+        return;
+      }
+      // So do turns of the wheel.
+      if (kind === QuadrilleInput.WHEEL && q.length >= 3 &&
+          q[q.length - 3] === QuadrilleInput.WHEEL) {
+        q[q.length - 2] += x;
+        q[q.length - 1] += y;
         return;
       }
       q.push(kind, x, y);
@@ -86,6 +98,18 @@ mergeInto(LibraryManager.library, {
       input.listen(canvas, 'pointerup', lift);
       input.listen(canvas, 'pointercancel', lift);
       input.listen(canvas, 'lostpointercapture', lift);
+      input.listen(canvas, 'wheel', function(event) {
+        var per = event.deltaMode === 1 ? input.LINES_PER_NOTCH : input.PIXELS_PER_NOTCH;
+        if (event.deltaMode === 2) per = 1 / 3;  // a page counts as three notches
+        // The wheel acts where the mouse is; a mouse that hovers reports no moves otherwise.
+        if (input.pointer === null) {
+          input.place(event);
+          input.push(input.MOVE, input.lastX, input.lastY);
+        }
+        // The browser's delta grows toward the user and to the right.
+        input.push(input.WHEEL, event.deltaX / per, -event.deltaY / per);
+        event.preventDefault();
+      }, {passive: false});
       input.listen(canvas, 'contextmenu', function(event) { event.preventDefault(); });
       input.listen(window, 'keydown', function(event) {
         if (event.key !== 'Escape' || event.repeat) return;
@@ -109,14 +133,10 @@ mergeInto(LibraryManager.library, {
   },
 
   quadrille_input_attach__deps: ['$QuadrilleInput'],
-  quadrille_input_attach: function() {
-    QuadrilleInput.attach();
-  },
+  quadrille_input_attach: function() { QuadrilleInput.attach(); },
 
   quadrille_input_detach__deps: ['$QuadrilleInput'],
-  quadrille_input_detach: function() {
-    QuadrilleInput.detach();
-  },
+  quadrille_input_detach: function() { QuadrilleInput.detach(); },
 
   // Moves up to `capacity` events, oldest first, to `events` (kind, x, y as floats); returns how
   // many. The rest stay for the next call.
@@ -125,7 +145,8 @@ mergeInto(LibraryManager.library, {
     var q = QuadrilleInput.queue;
     var count = Math.min(capacity, q.length / 3);
     var base = events >> 2;
-    for (var i = 0; i < count * 3; ++i) HEAPF32[base + i] = q[i];
+    for (var i = 0; i < count * 3; ++i)
+      HEAPF32[base + i] = q[i];
     q.splice(0, count * 3);
     return count;
   }

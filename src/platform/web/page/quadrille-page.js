@@ -39,6 +39,11 @@
     arguments: args ? args.split(/\s+/) : [],
     thisProgram: 'quadrille',
     build: build,
+    // The game decodes its pictures and sounds itself, as it does on the desktop; the packed
+    // resources' loader would otherwise have the browser decode every PNG and Ogg file as well,
+    // unused, before the game could start.
+    noImageDecoding: true,
+    noAudioDecoding: true,
     onAbort: function(what) {
       show('Quadrille stopped with an error:\n\n' + what);
     },
