@@ -3,15 +3,23 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "Percentiles.h"
+#include "app/AppPlatform.h"
 #include "app/CommandLine.h"
 #include "app/DesktopPlatform.h"
 #include "app/GameApp.h"
+#include "engine/IAudioBackend.h"
+#include "engine/IPlatformShell.h"
+#include "engine/IPreferencesStore.h"
+#include "engine/ITextRasterizer.h"
+#include "platform/soft/SoftwareRenderBackend.h"
 
 namespace {
 
@@ -75,6 +83,77 @@ void BM_AppStepAutoplay(benchmark::State& state) {
   std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_AppStepAutoplay)->Unit(benchmark::kMicrosecond)->Iterations(20000);
+
+// The desktop's store, text and shell, but every frame drawn by the software rasterizer on one
+// thread and shown nowhere, as the browser draws it; no sound.
+class OneThreadDrawingPlatform final : public AppPlatform {
+ public:
+  std::unique_ptr<IPreferencesStore> OpenStore(const CommandLineOptions& options,
+                                               std::ostream& err) override {
+    return desktop_.OpenStore(options, err);
+  }
+  std::unique_ptr<IRenderBackend> OpenRenderer(const CommandLineOptions& options,
+                                               std::string* error) override {
+    return SoftwareRenderBackend::Create(options.windowWidth, options.windowHeight, error, 1);
+  }
+  std::unique_ptr<ITextRasterizer> MakeTextRasterizer() override {
+    return desktop_.MakeTextRasterizer();
+  }
+  std::unique_ptr<IPlatformShell> MakeShell() override { return desktop_.MakeShell(); }
+  std::unique_ptr<IAudioBackend> OpenAudio(std::string* error) override {
+    *error = "no sound in a benchmark";
+    return nullptr;
+  }
+  PlatformEvents PollEvents() override { return {}; }
+
+ private:
+  DesktopPlatform desktop_;
+};
+
+// One drawn frame of the autoplayed challenge at 720 x 1280 on one thread: the step and the
+// drawing of a browser's animation-frame callback, less putting the picture on the page. The
+// first frames (pictures read, copies made) are left out; the spread is in the counters.
+void BM_AppFrameDrawn(benchmark::State& state) {
+  const std::filesystem::path dir = FreshFolder();
+  std::ostringstream out, err;
+  std::vector<std::string> args = {"--start",  "challenge", "--autoplay",
+                                   "--window", "720x1280",  "--fixed-dt"};
+  args.insert(args.begin(), "quadrille");
+  for (const char* extra : {"--seed", "7", "--resources", QUADRILLE_BENCH_RESOURCES})
+    args.push_back(extra);
+  args.push_back("--data-dir");
+  args.push_back(dir.string());
+  std::ostringstream parseOut, parseErr;
+  const auto options = CommandLine::Parse(args, parseOut, parseErr).options;
+  if (!options) {
+    state.SkipWithError(parseErr.str().c_str());
+    return;
+  }
+  GameApp app(std::make_unique<OneThreadDrawingPlatform>(), *options, "quadrille", out, err);
+  if (!app.Init()) {
+    state.SkipWithError(err.str().c_str());
+    return;
+  }
+  const PlatformEvents none;
+  for (int i = 0; i < 30; ++i)
+    app.Step(GameApp::kFixedFrameTime, none);
+  std::vector<double> micros;
+  micros.reserve(static_cast<size_t>(state.max_iterations));
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    if (!app.Step(GameApp::kFixedFrameTime, none)) {
+      state.SkipWithError("the challenge ended");
+      break;
+    }
+    micros.push_back(
+        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
+            .count());
+  }
+  bench::ReportPercentiles(state, micros);
+  app.Finish();
+  std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_AppFrameDrawn)->Unit(benchmark::kMicrosecond)->Iterations(1200);
 
 }  // namespace
 

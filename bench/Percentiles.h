@@ -1,5 +1,5 @@
-// The spread of a benchmark's timed samples: the median, the 99th percentile (nearest rank) and
-// the longest, in microseconds, as counters beside the mean Google Benchmark reports.
+// The spread of a benchmark's timed samples: the median, the 90th and 99th percentiles (nearest
+// rank) and the longest, in microseconds, as counters beside the mean Google Benchmark reports.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -20,6 +20,7 @@ inline void ReportPercentiles(benchmark::State& state, std::vector<double>& micr
     return micros[std::clamp<std::size_t>(rank, 1, micros.size()) - 1];
   };
   state.counters["p50_us"] = at(0.50);
+  state.counters["p90_us"] = at(0.90);
   state.counters["p99_us"] = at(0.99);
   state.counters["max_us"] = micros.back();
 }

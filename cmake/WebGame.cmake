@@ -21,14 +21,18 @@ set(QUADRILLE_WEB_ENTRY src/app/WebMain.cpp src/app/WebLoop.cpp src/app/WebPlatf
 
 # The module's memory: what the game needs at a phone's screen size from the start, so the
 # first frames do not stop to grow it (30 MiB: at 720 x 1280 the game's heap reaches about
-# 27 MiB, its 5 MiB stack, the decoded sounds and the background's copy at the screen's size
-# included), and growing beyond on a larger screen.
+# 29 MiB, its stack, the decoded sounds, the background's copy at the screen's size and the
+# board's filtered pictures included), and growing beyond on a larger screen.
 set(QUADRILLE_WEB_INITIAL_MEMORY 31457280)
+# The stack: emscripten's default is 5 MiB; the game, its browser tests run with stack checks,
+# keeps within 1 MiB, so 2 MiB leaves it room twice over and 3 MiB for the heap.
+set(QUADRILLE_WEB_STACK 2097152)
 
 set(QUADRILLE_WEB_LINK_OPTIONS
   -sENVIRONMENT=web
   -sALLOW_MEMORY_GROWTH=1
   -sINITIAL_MEMORY=${QUADRILLE_WEB_INITIAL_MEMORY}
+  -sTOTAL_STACK=${QUADRILLE_WEB_STACK}
   # The resources are packed apart from the module (one file for both builds), so the file
   # system and the calls the packer's loader makes are kept.
   -sFORCE_FILESYSTEM=1

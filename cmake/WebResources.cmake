@@ -9,7 +9,8 @@ add_custom_command(OUTPUT ${QUADRILLE_WEB_DATA} ${QUADRILLE_WEB_DATA_LOADER}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${QUADRILLE_WEB_DIST}
   COMMAND ${CMAKE_COMMAND} -E chdir ${QUADRILLE_WEB_DIST}
           ${EMSCRIPTEN_ROOT_PATH}/tools/file_packager quadrille.data
-          --preload ${QUADRILLE_RESOURCES_DIR}@/resources --js-output=quadrille-data.js
+          --preload ${QUADRILLE_RESOURCES_DIR}@/resources --exclude '*.md'
+          --js-output=quadrille-data.js
   DEPENDS ${CMAKE_BINARY_DIR}/resources.copied.stamp
           ${QUADRILLE_RESOURCES_DIR}/Sprites/manifest.json
           ${QUADRILLE_RESOURCES_DIR}/Sounds/manifest.json

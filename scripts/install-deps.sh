@@ -9,6 +9,8 @@ packages=(
   libcairo2-dev libsqlite3-dev sqlite3 nlohmann-json3-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core libstb-dev fonttools
   clang libclang-rt-14-dev lld libx11-dev libvorbis-dev
+  # optipng: the smallest lossless encoding of every generated sprite (a smaller download).
+  optipng
   # The browser build and its tests: emscripten (3.1.6), Chromium driven through node, and
   # brotli for measuring the page's download.
   emscripten chromium nodejs brotli

@@ -18,7 +18,7 @@ const {serve} = require('../../tests/browser/static-server');
 const DIST = process.env.QUADRILLE_WEB_DIST ||
              path.join(__dirname, '..', '..', 'build', 'web', 'dist');
 const FRAMES = Number(process.argv[2] || 600);
-const LOADS = 5;
+const LOADS = Number(process.env.QUADRILLE_BENCH_LOADS || 5);
 
 function percentile(sorted, p) {
   return sorted[Math.min(sorted.length - 1, Math.floor(p * sorted.length))];

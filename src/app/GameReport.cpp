@@ -79,6 +79,7 @@ std::string GameReport::StateDump(Engine& engine) {
       popups.push_back(id);
   }
   state["popups"] = std::move(popups);
+  state["backKeys"] = screens != nullptr ? screens->backKeysHandled : 0;
   state["gameMode"] = game ? std::string(EnumName(game->GetGameMode())) : std::string();
   state["boardType"] = game ? std::string(EnumName(game->GetBoardType())) : std::string();
   Json grid = Json::array();

@@ -43,10 +43,24 @@ struct TextImage {
   std::vector<uint8_t> rgba;
 };
 
+// The size a request's picture would have, and whether wrapping had to break a word between
+// letters because the word alone is wider than a line.
+struct TextExtent {
+  int width = 0;
+  int height = 0;
+  bool brokeWord = false;
+};
+
 class ITextRasterizer {
  public:
   virtual ~ITextRasterizer() = default;
   virtual TextImage Rasterize(const TextRasterRequest& request) = 0;
+  // Lays the text out without drawing it. A backend without a layout of its own answers with
+  // the size of the drawn picture.
+  virtual TextExtent Measure(const TextRasterRequest& request) {
+    const TextImage image = Rasterize(request);
+    return {image.width, image.height, false};
+  }
 };
 
 }  // namespace quadrille

@@ -1,5 +1,6 @@
 #include "engine/Text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -101,12 +102,10 @@ void Text::ReleaseTexture() {
   imageHeight_ = 0;
 }
 
-void Text::Rasterize(const RasterKey& key, ITextRasterizer& rasterizer, IRenderBackend& renderer) {
-  ReleaseTexture();
-  if (text_.empty()) return;
+TextRasterRequest Text::FittedRequest(const RasterKey& key, ITextRasterizer& rasterizer) const {
   const Color base{key.r, key.g, key.b, 1.0f};
   TextRasterRequest request;
-  if (richText) {
+  if (key.richText) {
     request.runs = ParseRichText(text_, base);
   } else {
     request.runs.push_back({text_, base});
@@ -116,6 +115,64 @@ void Text::Rasterize(const RasterKey& key, ITextRasterizer& rasterizer, IRenderB
   request.bold = key.bold;
   request.alignment = key.alignment;
   request.lineSpacing = key.lineSpacing;
+  const int width = key.wrapWidth;
+  const int height = key.boxHeight;
+  if (!key.bestFit || width <= 0 || height <= 0) return request;
+
+  // Whether the text fits the box at this size, wrapped or kept to its own lines.
+  TextRasterRequest probe = request;
+  TextExtent extent;
+  const auto fits = [&](int size, bool wrap) {
+    probe.pixelSize = size;
+    probe.wrapWidth = wrap ? width : 0;
+    extent = rasterizer.Measure(probe);
+    return extent.width <= width && extent.height <= height && !extent.brokeWord;
+  };
+  // The largest size in [low, high] at which it fits, searched from high down. The text's
+  // extent grows about in step with the size, so each try jumps close to the answer and only
+  // a few sizes are laid out (a backend may keep a font for every size it is asked for).
+  const auto largestFit = [&](int low, int high, bool wrap) {
+    constexpr int kTries = 10;
+    constexpr int kClimb = 4;
+    int failed = high + 1;  // the smallest size known not to fit
+    int size = high;
+    for (int tries = 0; tries < kTries; ++tries) {
+      if (fits(size, wrap)) {
+        // The jump may have gone further down than needed: climb back toward the failure.
+        for (int up = 0; up < kClimb && size + 1 < failed && fits(size + 1, wrap); ++up)
+          ++size;
+        return size;
+      }
+      failed = size;
+      if (size <= low) return 0;
+      const float byWidth = extent.width > width ? static_cast<float>(width) / extent.width : 1;
+      const float byHeight =
+          extent.height > height ? static_cast<float>(height) / extent.height : 1;
+      // Wrapped, a smaller size also takes fewer lines: the area shrinks with the square.
+      const float shrink = wrap ? std::sqrt(byWidth * byHeight) : std::min(byWidth, byHeight);
+      const int guess = static_cast<int>(static_cast<float>(size) * std::min(shrink, 0.97f));
+      size = std::max(low, std::min(size - 1, guess));
+    }
+    return 0;
+  };
+  const int nominal = request.pixelSize;
+  const int floor =
+      std::clamp(static_cast<int>(std::lround(nominal * key.minFontScale)), 1, nominal);
+  int size = largestFit(floor, nominal, false);
+  if (size == 0) size = largestFit(floor, nominal, true);
+  if (size == 0 && floor > 1) size = largestFit(1, floor - 1, true);
+  request.pixelSize = size > 0 ? size : floor;
+  return request;
+}
+
+void Text::Rasterize(const RasterKey& key, ITextRasterizer& rasterizer, IRenderBackend& renderer) {
+  ReleaseTexture();
+  drawnPixelSize_ = 0;
+  drawnBrokeWord_ = false;
+  if (text_.empty()) return;
+  const TextRasterRequest request = FittedRequest(key, rasterizer);
+  drawnPixelSize_ = request.pixelSize;
+  drawnBrokeWord_ = rasterizer.Measure(request).brokeWord;
   const TextImage image = rasterizer.Rasterize(request);
   const size_t expected = static_cast<size_t>(image.width) * static_cast<size_t>(image.height) * 4;
   if (image.width <= 0 || image.height <= 0 || image.rgba.size() < expected) return;
@@ -138,6 +195,10 @@ void Text::Draw(DrawListWriter& writer, const GraphicDrawContext& context) {
   key.textVersion = textVersion_;
   key.pixelSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(fontSize) * ppu)));
   key.wrapWidth = rect.width > 0 ? std::max(1, static_cast<int>(std::lround(rect.width * ppu))) : 0;
+  key.boxHeight =
+      rect.height > 0 ? std::max(1, static_cast<int>(std::lround(rect.height * ppu))) : 0;
+  key.bestFit = bestFit;
+  key.minFontScale = minFontScale;
   key.r = c.r;
   key.g = c.g;
   key.b = c.b;
@@ -167,7 +228,8 @@ void Text::Draw(DrawListWriter& writer, const GraphicDrawContext& context) {
   const int row = anchor / 3;     // upper, middle, lower
   const float x = rect.x + (rect.width - w) * 0.5f * static_cast<float>(column);
   const float y = rect.y + (rect.height - h) * 0.5f * static_cast<float>(2 - row);
-  writer.Quad({x, y, w, h}, {0, 0, 1, 1});
+  drawnRect_ = {x, y, w, h};
+  writer.Quad(drawnRect_, {0, 0, 1, 1});
 }
 
 }  // namespace quadrille

@@ -17,9 +17,8 @@ void FreeGoldPopup::Awake() {
 
 void FreeGoldPopup::OnShowing(const PopupData&) {
   if (goldText == nullptr || !GameManager::Exists()) return;
-  goldText->SetText(freeGoldInfor1 + " " +
-                    std::to_string(GameManager::Instance()->GOLD_FREE_WATCH_VIDEO) + " " +
-                    freeGoldInfor2);
+  GameManager* game = GameManager::Instance();
+  goldText->SetText(game->CurrentLanguageData().FreeGold(game->GOLD_FREE_WATCH_VIDEO));
 }
 
 }  // namespace quadrille

@@ -25,8 +25,6 @@ class FreeGoldPopup : public Popup {
   Button* closeButton = nullptr;
 
   // The words around the amount (English unless the scene sets others).
-  std::string freeGoldInfor1 = "Watch a short video and get";
-  std::string freeGoldInfor2 = "free gold!";
 
   void OnShowing(const PopupData& inData) override;
 

@@ -403,6 +403,16 @@ std::string GameManager::GetLevelName(int level) const {
 
 void GameManager::LoadLanguage() {
   languageDataList = LanguageFile::Load();
+  // Menu entries follow the languages: one that picks a language the file lacks goes, and
+  // without entries from the scene every language is listed under its own name.
+  const int count = static_cast<int>(languageDataList.size());
+  std::erase_if(languages, [count](const LanguageObj& entry) {
+    return entry.languageIndex < 0 || entry.languageIndex >= count;
+  });
+  if (languages.empty()) {
+    for (int i = 0; i < count; ++i)
+      languages.push_back({languageDataList[static_cast<size_t>(i)].name, "", i, nullptr});
+  }
   int& current = record_.Data().currentLanguage;
   if (current >= 0 && current < static_cast<int>(languageDataList.size())) return;
   Log::Warning("[Language] The saved language " + std::to_string(current) + " is not among the " +

@@ -53,12 +53,12 @@ void GameOverPopup::OnShowing(const PopupData& inData) {
     if (level != nullptr) {
       level->ClearDataReplay();
       SetText(levelText, game->GetGameMode() == GameMode::DAILY
-                             ? challengeWord
+                             ? game->CurrentLanguageData().challenge
                              : game->GetLevelName(level->id + 1));
     }
     SetText(scoreTimeRequestText, TextAt(inData, 0));
   }
-  SetText(bestScoreText, bestScoreWord + ": " + std::to_string(data.bestScoreChallenge));
+  SetText(bestScoreText, game->CurrentLanguageData().BestScore(data.bestScoreChallenge));
   // The goal displays come in at full size, with the counts they had at the start.
   game->SetTargetParent(targetContainer, false);
 }

@@ -36,8 +36,6 @@ class GameOverPopup : public Popup {
   Button* homeButton = nullptr;
 
   // The popup's words (English unless the scene sets others).
-  std::string challengeWord = "Daily Challenge";
-  std::string bestScoreWord = "Best Score";
 
   void OnShowing(const PopupData& inData) override;
 

@@ -12,10 +12,10 @@ void ModeTitle::Refresh() {
       caption->SetText("");
       break;
     case GameMode::DAILY:
-      caption->SetText(dailyTitle);
+      caption->SetText(GameManager::Instance()->CurrentLanguageData().dailyChallenge);
       break;
     case GameMode::CHALLENGE:
-      caption->SetText(challengeTitle);
+      caption->SetText(GameManager::Instance()->CurrentLanguageData().challenge);
       break;
   }
 }

@@ -14,8 +14,6 @@ class Text;
 class ModeTitle : public MonoHandler {
  public:
   Text* caption = nullptr;
-  std::string dailyTitle = "Daily Challenge";
-  std::string challengeTitle = "Endless";
 
   // The caption for the game mode now being played.
   void Refresh();

@@ -18,8 +18,9 @@ void TargetPopup::OnShowing(const PopupData&) {
   GameManager* game = GameManager::InstanceIfExists();
   const LevelData* level = game != nullptr ? game->GetCurrentLevelData() : nullptr;
   if (titleText != nullptr && level != nullptr) {
-    titleText->SetText(game->GetGameMode() == GameMode::DAILY ? challengeWord
-                                                              : game->GetLevelName(level->id + 1));
+    titleText->SetText(game->GetGameMode() == GameMode::DAILY
+                           ? game->CurrentLanguageData().challenge
+                           : game->GetLevelName(level->id + 1));
   }
   const ScoreTimeTarget* scoreTime = nullptr;
   if (level != nullptr && level->targetType == TargetType::SCORE_TIME && !level->targets.empty()) {

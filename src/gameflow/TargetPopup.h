@@ -36,7 +36,6 @@ class TargetPopup : public Popup {
   float riseDistance = 0;  // how far up the goals rise, in canvas units
 
   // The word for the daily mode in the title (English unless the scene sets another).
-  std::string challengeWord = "Daily Challenge";
 
   void OnShowing(const PopupData& inData) override;
 

@@ -205,7 +205,8 @@ std::string LanguageData::DayTitle(int month, int day) const {
 }
 
 std::string LanguageData::ScoreTimeGoal(int scoreLeft, int seconds) const {
-  return reach + " " + std::to_string(scoreLeft) + " " + LowerCase(score) + "s " + in_ + " " +
+  const std::string word = scores.empty() ? LowerCase(score) + "s" : scores;
+  return reach + " " + std::to_string(scoreLeft) + " " + word + " " + in_ + " " +
          std::to_string(seconds) + "s";
 }
 

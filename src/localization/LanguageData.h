@@ -74,6 +74,11 @@ struct LanguageData {
   std::string reward = "Reward";
   std::string reach = "Reach";
   std::string in_ = "in";
+  // The score word as it reads after a number in the score goal ("500 punti"). The plural of
+  // the rule below, the score word lower-cased with an "s", is English: "punktes", "очкиs". A
+  // language that fills this field gets its own word; left empty, the rule makes it, so an
+  // entry written without it reads as before.
+  std::string scores;
 
   // The field a bound label with this key shows (time shows times), or null for a key whose
   // label keeps its text (freeGoldInfor) and for a number that is no key.
@@ -104,6 +109,6 @@ QUADRILLE_JSON_RECORD(LanguageData, play, calendar, freeWatchVideo, titleLevel, 
                       March, April, May, June, July, August, September, October, November, December,
                       language, times, earn, win, games, music, sound, hint, welldone, on, off,
                       replay, home, challenge, ranking, score, bestScore, outOfMove, playOn,
-                      gameOver, dailyChallenge, levelList, goal, reward, reach, in_);
+                      gameOver, dailyChallenge, levelList, goal, reward, reach, in_, scores);
 
 }  // namespace quadrille

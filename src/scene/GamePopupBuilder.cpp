@@ -18,6 +18,7 @@
 #include "gameflow/WinPopup.h"
 #include "levels/TargetRow.h"
 #include "scene/Anchors.h"
+#include "scene/LanguageBinding.h"
 #include "scene/PopupTemplates.h"
 #include "scene/UiFactory.h"
 #include "ui/PopupIds.h"
@@ -107,7 +108,8 @@ TargetPopup& GamePopupBuilder::BuildTargetPopup(Transform& parent) {
   Transform& panel = frame.panel->transform();
   popup.fadeGroup = &panel.gameObject().AddComponent<CanvasGroup>();
   popup.titleText = frame.title;
-  MakeLabel("Caption", panel, "Goal", 50, {0, -200}, 70, kPanelSoftText);
+  LanguageBinding::Bind(MakeLabel("Caption", panel, "Goal", 50, {0, -200}, 70, kPanelSoftText),
+                        LanguageType::goal);
   Image& well = UiFactory::MakeWell("Goal Well", panel, kTop, {0, -370}, kGoalWell);
 
   // The score asked and the time, for a score-and-time level.
@@ -154,9 +156,13 @@ WinPopup& GamePopupBuilder::BuildWinPopup(Transform& parent) {
 
   popup.levelCompleteText =
       &MakeLabel("Level", panel, "", 88, {0, -440}, 120, PopupTemplates::kPanelText);
-  MakeLabel("Completed", panel, "Completed!", 54, {0, -525}, 70, kPanelSoftText);
+  LanguageBinding::Bind(
+      MakeLabel("Completed", panel, "Completed!", 54, {0, -525}, 70, kPanelSoftText),
+      LanguageType::complete);
 
-  MakeLabel("Reward Caption", panel, "Reward", 46, {0, -625}, 60, kPanelSoftText, false);
+  LanguageBinding::Bind(
+      MakeLabel("Reward Caption", panel, "Reward", 46, {0, -625}, 60, kPanelSoftText, false),
+      LanguageType::reward);
   Image& plate = UiFactory::MakeWell("Reward", panel, kTop, {0, -715}, {360, 120});
   Image& coin =
       UiFactory::MakePicture("Coin", plate.transform(), "coin", kLeft, {70, 0}, {104, 104});
@@ -167,19 +173,23 @@ WinPopup& GamePopupBuilder::BuildWinPopup(Transform& parent) {
 
   popup.claimButton =
       &UiFactory::MakeButton("Claim", panel, "button", "Claim", kTop, {0, -905}, kWideButton);
+  LanguageBinding::BindButton(*popup.claimButton, LanguageType::claim);
   return popup;
 }
 
 OutOfMovePopup& GamePopupBuilder::BuildOutOfMovePopup(Transform& parent) {
-  constexpr Vector2 kPanel{kPanelWidth, 1080};
+  constexpr Vector2 kPanel{kPanelWidth, 990};
   PopupFrame frame = PopupTemplates::MakeFrame("Out Of Move Popup", parent, kPanel, "Out of moves");
   OutOfMovePopup& popup = frame.root->AddComponent<OutOfMovePopup>();
   ZoomIn(popup, frame);
-  frame.closeButton->gameObject().SetActive(false);  // "no thanks" says what closing means
+  LanguageBinding::Bind(*frame.title, LanguageType::outOfMove);
+  // Closing the offer refuses it: the game is over.
+  popup.refuseButton = frame.closeButton;
 
   Transform& panel = frame.panel->transform();
-  MakeLabel("Message", panel, "No piece fits anywhere.\nTake a fresh tray?", 50, {0, -245}, 150,
-            PopupTemplates::kPanelText, false);
+  LanguageBinding::Bind(
+      MakeLabel("Message", panel, "Play On", 56, {0, -245}, 150, PopupTemplates::kPanelText, true),
+      LanguageType::playOn);
   Image& offer = UiFactory::MakeWell("Offer", panel, kTop, {0, -490}, {290, 290});
   UiFactory::MakePicture("New Pieces", offer.transform(), "icon_new_pieces", kCentre, {0, 0},
                          {210, 210});
@@ -191,25 +201,18 @@ OutOfMovePopup& GamePopupBuilder::BuildOutOfMovePopup(Transform& parent) {
   popup.watchButton = &UiFactory::MakeButton("Watch", panel, "button_blue", "Watch", kTop,
                                              {kPairApart / 2, -790}, kPairButton);
   popup.watchButton->gameObject().AddComponent<ButtonWatchAds>();
-  MakeLabel("Buy Caption", panel, "New tray", 38, {-kPairApart / 2, -900}, 50, kPanelSoftText,
-            false)
-      .rectTransform()
-      ->SetSizeDelta({kPairButton.x, 50});
-  MakeLabel("Watch Caption", panel, "Free", 38, {kPairApart / 2, -900}, 50, kPanelSoftText, false)
-      .rectTransform()
-      ->SetSizeDelta({kPairButton.x, 50});
-
-  Text& refuse = MakeLabel("No Thanks", panel, "No thanks", 46, {0, -1000}, 90, kPanelSoftText);
-  refuse.rectTransform()->SetSizeDelta({400, 90});
-  refuse.raycastTarget = true;
-  popup.refuseButton = &refuse.gameObject().AddComponent<Button>();
-  popup.refuseButton->targetGraphic = &refuse;
+  LanguageBinding::BindButton(*popup.watchButton, LanguageType::watch);
+  Text& free =
+      MakeLabel("Watch Caption", panel, "FREE", 38, {kPairApart / 2, -900}, 50, kPanelSoftText);
+  free.rectTransform()->SetSizeDelta({kPairButton.x, 50});
+  LanguageBinding::Bind(free, LanguageType::freeWatchVideo);
   return popup;
 }
 
 GameOverPopup& GamePopupBuilder::BuildGameOverPopup(Transform& parent) {
   constexpr Vector2 kPanel{kPanelWidth, 940};
   PopupFrame frame = PopupTemplates::MakeFrame("Game Over Popup", parent, kPanel, "Game Over");
+  LanguageBinding::Bind(*frame.title, LanguageType::gameOver);
   GameOverPopup& popup = frame.root->AddComponent<GameOverPopup>();
   ZoomIn(popup, frame);
   frame.closeButton->gameObject().SetActive(false);  // replay or home
@@ -217,7 +220,9 @@ GameOverPopup& GamePopupBuilder::BuildGameOverPopup(Transform& parent) {
   Transform& panel = frame.panel->transform();
   // The challenge: the final score, large, and the best one below it.
   GameObject& challenge = UiFactory::MakeStretched("Challenge", panel).gameObject();
-  MakeLabel("Score Caption", challenge.transform(), "Score", 50, {0, -235}, 70, kPanelSoftText);
+  LanguageBinding::Bind(
+      MakeLabel("Score Caption", challenge.transform(), "Score", 50, {0, -235}, 70, kPanelSoftText),
+      LanguageType::score);
   popup.scoreText = &MakeLabel("Score", challenge.transform(), "0", 180, {0, -385}, 220,
                                PopupTemplates::kPanelText);
   Image& best = UiFactory::MakeWell("Best", challenge.transform(), kTop, {0, -590}, {660, 110});
@@ -232,7 +237,9 @@ GameOverPopup& GamePopupBuilder::BuildGameOverPopup(Transform& parent) {
   GameObject& target = UiFactory::MakeStretched("Target", panel).gameObject();
   popup.levelText =
       &MakeLabel("Level", target.transform(), "", 72, {0, -240}, 100, PopupTemplates::kPanelText);
-  MakeLabel("Goal Caption", target.transform(), "Goal", 46, {0, -330}, 60, kPanelSoftText, false);
+  LanguageBinding::Bind(MakeLabel("Goal Caption", target.transform(), "Goal", 46, {0, -330}, 60,
+                                  kPanelSoftText, false),
+                        LanguageType::goal);
   Image& well = UiFactory::MakeWell("Goal Well", target.transform(), kTop, {0, -510}, kGoalWell);
   popup.targetContainer = &MakeGoalRow("Goals", well.transform()).transform();
   GameObject& scoreTime = UiFactory::MakeStretched("Score Time", well.transform()).gameObject();
@@ -248,12 +255,15 @@ GameOverPopup& GamePopupBuilder::BuildGameOverPopup(Transform& parent) {
                                             {-kPairApart / 2, -790}, kPairButton);
   popup.replayButton = &UiFactory::MakeButton("Replay", panel, "button", "Replay", kTop,
                                               {kPairApart / 2, -790}, kPairButton);
+  LanguageBinding::BindButton(*popup.homeButton, LanguageType::home);
+  LanguageBinding::BindButton(*popup.replayButton, LanguageType::replay);
   return popup;
 }
 
 FreeGoldPopup& GamePopupBuilder::BuildFreeGoldPopup(Transform& parent) {
   constexpr Vector2 kPanel{kPanelWidth, 860};
   PopupFrame frame = PopupTemplates::MakeFrame("Free Gold Popup", parent, kPanel, "Free gold");
+  LanguageBinding::Bind(*frame.title, LanguageType::freeGoldTitle);
   FreeGoldPopup& popup = frame.root->AddComponent<FreeGoldPopup>();
   ZoomIn(popup, frame);
   popup.canBackClosePopup = true;
@@ -267,6 +277,7 @@ FreeGoldPopup& GamePopupBuilder::BuildFreeGoldPopup(Transform& parent) {
   popup.watchButton =
       &UiFactory::MakeButton("Watch", panel, "button_blue", "Watch", kTop, {0, -725}, kWideButton);
   popup.watchButton->gameObject().AddComponent<ButtonWatchAds>();
+  LanguageBinding::BindButton(*popup.watchButton, LanguageType::watch);
   return popup;
 }
 

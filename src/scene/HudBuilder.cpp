@@ -22,6 +22,7 @@
 #include "presentation/EffectObj.h"
 #include "presentation/LevelCompleteBanner.h"
 #include "scene/Anchors.h"
+#include "scene/LanguageBinding.h"
 #include "scene/ScreenBuilder.h"
 #include "scene/UiFactory.h"
 #include "ui/PopupIds.h"
@@ -305,8 +306,10 @@ void BuildWin(GameManager& game) {
   Image& banner = UiFactory::MakeImage("Level Complete", canvas.transform(), "panel", kCentre,
                                        kBannerPosition, {820, 230}, true);
   banner.raycastTarget = false;
-  UiFactory::MakeText("Title", banner.transform(), "Level Complete!", 58, kCentre, {0, 4},
-                      {600, 150}, TextAnchor::MiddleCenter, true, kPanelText);
+  LanguageBinding::Bind(
+      UiFactory::MakeText("Title", banner.transform(), "COMPLETED!", 58, kCentre, {0, 4},
+                          {600, 150}, TextAnchor::MiddleCenter, true, kPanelText),
+      LanguageType::complete);
   UiFactory::MakePicture("Star Left", banner.transform(), "icon_star_small", kLeft, {70, 8},
                          {90, 90});
   UiFactory::MakePicture("Star Right", banner.transform(), "icon_star_small", kRight, {-70, 8},

@@ -71,7 +71,7 @@ Button& MenuBuilder::MakeRoundButton(const char* name, Transform& parent, const 
                          {0, size * 0.04f}, {size * 0.56f, size * 0.56f});
   Text& text = UiFactory::MakeText(std::string(name) + " Label", button.transform(), "",
                                    static_cast<int>(kRoundLabelSize * size / kRoundSize), {0.5f, 0},
-                                   {0, -size * 0.2f}, {size * 1.34f, size * 0.3f},
+                                   {0, -size * 0.2f}, {size * 1.24f, size * 0.3f},
                                    TextAnchor::MiddleCenter, true, labelColour);
   text.gameObject().AddComponent<LanguageText>(label);
   return button;

@@ -11,6 +11,7 @@
 #include "engine/Text.h"
 #include "gameflow/RewardBreakPopup.h"
 #include "scene/Anchors.h"
+#include "scene/LanguageBinding.h"
 #include "scene/UiFactory.h"
 #include "ui/MessagePopup.h"
 
@@ -98,7 +99,8 @@ MessagePopup& PopupTemplates::BuildMessagePopup(Transform& parent) {
 }
 
 RewardBreakPopup& PopupTemplates::BuildRewardBreakPopup(Transform& parent) {
-  PopupFrame frame = MakeFrame("Reward Break Popup", parent, kBreakPanel, "Reward break");
+  PopupFrame frame = MakeFrame("Reward Break Popup", parent, kBreakPanel, "Reward");
+  LanguageBinding::Bind(*frame.title, LanguageType::reward);
   RewardBreakPopup& popup = frame.root->AddComponent<RewardBreakPopup>();
   popup.animType = Popup::AnimType::Fade;
   popup.animDuration = kRewardBreakAnimDuration;
@@ -107,11 +109,8 @@ RewardBreakPopup& PopupTemplates::BuildRewardBreakPopup(Transform& parent) {
   popup.closeButton = frame.closeButton;
 
   Transform& panel = frame.panel->transform();
-  UiFactory::MakeText("Message", panel,
-                      "No ads here, just a breather.\nYour reward is yours when the count "
-                      "reaches zero.",
-                      kMessageSize - 4, kCentre, {0, 150}, {kBreakPanel.x - 120, 280},
-                      TextAnchor::MiddleCenter, false, kPanelText);
+  // The gold of the reward, above the count: the picture says what the wait is for.
+  UiFactory::MakePicture("Coin", panel, "coin", kCentre, {0, 150}, {200, 200});
   popup.countdownText =
       &UiFactory::MakeText("Countdown", panel, "", 190, kCentre, {0, -110}, {400, 220},
                            TextAnchor::MiddleCenter, true, kCountdownColour);

@@ -32,6 +32,7 @@
 #include "scene/EffectTemplates.h"
 #include "scene/GameStarter.h"
 #include "scene/HudBuilder.h"
+#include "scene/LanguageMenuLoader.h"
 #include "scene/PieceCatalogueLoader.h"
 #include "scene/PlayFieldLayout.h"
 #include "scene/ScreenBuilder.h"
@@ -122,6 +123,7 @@ bool SceneBuilder::Build(Engine& engine, const SceneOptions& options, std::strin
 
   if (!BuildSound(error)) return false;
   if (!BuildCamera(game, error)) return false;
+  game.languages = LanguageMenuLoader::Load();
 
   GameObject& assetObject = GameObject::Create("AssetManager");
   AssetManager& assets = assetObject.AddComponent<AssetManager>();

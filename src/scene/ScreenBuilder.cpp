@@ -18,6 +18,7 @@
 #include "gameflow/RewardBreakPopup.h"
 #include "scene/Anchors.h"
 #include "scene/GamePopupBuilder.h"
+#include "scene/LanguageBinding.h"
 #include "scene/LanguagePopupBuilder.h"
 #include "scene/LevelListBuilder.h"
 #include "scene/MenuBuilder.h"
@@ -71,8 +72,10 @@ T& MakeScreen(const std::string& name, const std::string& id, Transform& parent)
 
 void FillCalendar(ui::Screen& calendar) {
   Transform& root = calendar.transform();
-  UiFactory::MakeText("Title", root, "Daily Challenge", 96, {0.5f, 1}, {0, -380}, {900, 140},
-                      TextAnchor::MiddleCenter, true, kLightText);
+  LanguageBinding::Bind(
+      UiFactory::MakeText("Title", root, "Daily Challenge", 96, {0.5f, 1}, {0, -380}, {900, 140},
+                          TextAnchor::MiddleCenter, true, kLightText),
+      LanguageType::dailyChallenge);
   UiFactory::MakeText("Notice", root, "A level for every day\nis on its way.", 58, kCentre, {0, 0},
                       {900, 260}, TextAnchor::MiddleCenter, false, kLightText);
 
@@ -111,9 +114,9 @@ GameObject& BuildBannerStrip() {
   Image& coin = UiFactory::MakeImage("Coin", strip.transform(), "coin", {0, 0.5f}, {h * 0.75f, 0},
                                      {h * 0.68f, h * 0.68f});
   coin.raycastTarget = false;
-  UiFactory::MakeText("Line", strip.transform(), "Quadrille \u2014 no ads, just blocks",
-                      static_cast<int>(h * 0.4f), kCentre, {h * 0.3f, 0}, {860, h},
-                      TextAnchor::MiddleCenter, true, kBannerText);
+  // The game's name needs no translation.
+  UiFactory::MakeText("Line", strip.transform(), "Quadrille", static_cast<int>(h * 0.4f), kCentre,
+                      {h * 0.3f, 0}, {860, h}, TextAnchor::MiddleCenter, true, kBannerText);
   strip.SetActive(false);
   return strip;
 }

@@ -93,6 +93,12 @@ Text& UiFactory::MakeText(const std::string& name, Transform& parent, const std:
   return text;
 }
 
+namespace {
+// Room the button label leaves on each side, and the share of the height it may fill.
+constexpr float kButtonLabelInset = 28.0f;
+constexpr float kButtonLabelHeight = 0.8f;
+}  // namespace
+
 Button& UiFactory::MakeButton(const std::string& name, Transform& parent, const std::string& sprite,
                               const std::string& label, Vector2 anchor, Vector2 position,
                               Vector2 size) {
@@ -100,8 +106,10 @@ Button& UiFactory::MakeButton(const std::string& name, Transform& parent, const 
   Button& button = image.gameObject().AddComponent<Button>();
   button.targetGraphic = &image;
   image.gameObject().AddComponent<SoundButton>();
+  // The label keeps clear of the rounded ends and the bevel, so a long word shrinks before it
+  // touches the edge.
   MakeText(name + " Label", image.transform(), label, static_cast<int>(size.y * 0.42f),
-           {0.5f, 0.5f}, {0, 6}, size);
+           {0.5f, 0.5f}, {0, 6}, {size.x - kButtonLabelInset * 2, size.y * kButtonLabelHeight});
   return button;
 }
 

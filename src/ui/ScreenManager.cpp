@@ -22,7 +22,10 @@ void ScreenManager::Awake() {
 }
 
 void ScreenManager::Update() {
-  if (Input::GetBackKeyDown() && currentScreen != nullptr) currentScreen->Back();
+  if (Input::GetBackKeyDown() && currentScreen != nullptr) {
+    ++backKeysHandled;
+    currentScreen->Back();
+  }
 }
 
 void ScreenManager::Show(const std::string& screenId) {

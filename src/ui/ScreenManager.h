@@ -30,6 +30,8 @@ class ScreenManager : public SingletonComponent<ScreenManager> {
   std::vector<ui::Screen*> screens;   // set with the scene
   std::vector<std::string> backStack;
   ui::Screen* currentScreen = nullptr;
+  // Back keys handed to a screen so far (what a test of a platform's back key looks for).
+  int backKeysHandled = 0;
   // Raised when a current screen is left for another, and when a screen has been shown; the
   // listeners run in the order they were added.
   std::vector<SwitchingScreens> OnSwitchingScreens;

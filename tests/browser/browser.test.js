@@ -1,6 +1,7 @@
 // The WebAssembly build of the game, run in Debian's headless Chromium: the page plays the same
 // game as the desktop binary, by touch, keeps progress through a killed browser, follows a turned
-// phone, and tells what went wrong instead of showing a blank page.
+// phone, takes Escape and the back gesture as the back key, and tells what went wrong instead of
+// showing a blank page.
 //
 // Needs build/web/dist (cmake --preset web) and build/release/quadrille; QUADRILLE_WEB_DIST and
 // QUADRILLE_GAME_BINARY name others.
@@ -277,6 +278,45 @@ describe('the game in the browser', () => {
       assert.deepEqual(stillHidden.screenSize, {width: 1280, height: 720});
       await page.evaluate(() => { document.getElementById('canvas').style.display = ''; });
       await waitForCondition(page, (s) => s.frames > stillHidden.frames + 5, 'the game stopped');
+      assert.deepEqual(page.errors, []);
+    });
+  });
+
+  test('Escape and the browser\'s back gesture are the game\'s back key', async () => {
+    await withBrowser(async (browser) => {
+      const page = await game.open(browser, server.url, ['--start', 'challenge', '--seed', '11']);
+      const ready = await game.waitForTray(page);
+      assert.equal(ready.backKeys, 0);
+      const address = page.url();
+      // The back key on the game screen opens the settings, and closes them again.
+      const back = async (count, popups, what) => {
+        const state = await waitForCondition(
+            page, (s) => s.backKeys === count && s.popups.join() === popups.join(),
+            `${what}: back keys and popups not ${count} and [${popups}]`);
+        await new Promise((done) => setTimeout(done, 400));  // the popup has come in or gone
+        return state;
+      };
+      // A press makes the history entry that the back gesture takes.
+      const finger = new Finger(await page.createCDPSession(), game.PHONE.deviceScaleFactor);
+      const board = ready.boardScreen;
+      await finger.press({x: (board.left + board.right) / 2, y: (board.top + board.bottom) / 2});
+      await finger.lift();
+      await page.evaluate(() => history.back());
+      await back(1, ['setting'], 'going back in the history');
+      await page.keyboard.press('Escape');
+      await back(2, [], 'Escape');
+      // A held key repeats; the game takes it once.
+      await page.keyboard.down('Escape');
+      await page.keyboard.down('Escape');
+      await page.keyboard.up('Escape');
+      await back(3, ['setting'], 'a held Escape');
+      // Escape made the entry again, so the next back gesture is the game's too.
+      await page.evaluate(() => history.back());
+      const after = await back(4, [], 'going back in the history again');
+      assert.equal(page.url(), address);
+      assert.equal(after.screen, 'game');
+      assert.deepEqual(after.grid, ready.grid);
+      await waitForCondition(page, (s) => s.frames > after.frames + 10, 'the game stopped');
       assert.deepEqual(page.errors, []);
     });
   });

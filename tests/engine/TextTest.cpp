@@ -274,3 +274,46 @@ TEST(TextTextures, GivenBackWhenTheTextIsRemovedOrTheSceneEnds) {
 
 }  // namespace
 }  // namespace quadrille
+
+namespace quadrille {
+namespace {
+
+// A text too big for its 300 × 100 box: its font shrinks toward the floor (15 of 20) on its own
+// lines first, then wraps at the largest size that fits, and only when even the floor cannot
+// hold it goes below; the picture always stays inside the box.
+class TextFit : public TextTest {};
+
+TEST_F(TextFit, ShrinksThenWrapsAndNeverLeavesItsBox) {
+  struct Case {
+    int length;
+    int minSize, maxSize;  // the size it is drawn at
+    int lines;
+  };
+  const Case cases[] = {
+      {4, 20, 20, 1},     // fits as it is
+      {40, 15, 19, 1},    // shrinks, one line
+      {100, 20, 20, 4},   // cannot fit one line above the floor: wraps at full size
+      {250, 15, 15, 6},   // wraps at the floor
+      {1000, 1, 14, 10},  // below the floor only as the last resort
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.length);
+    Text& label = MakeText(std::string(static_cast<size_t>(c.length), 'a'));
+    Step();
+    EXPECT_GE(label.drawnPixelSize(), c.minSize);
+    EXPECT_LE(label.drawnPixelSize(), c.maxSize);
+    EXPECT_EQ(label.imageHeight(), c.lines * label.drawnPixelSize());
+    EXPECT_LE(label.imageWidth(), 300);
+    EXPECT_LE(label.imageHeight(), 100);
+    label.gameObject().SetActive(false);
+  }
+  // Without fitting the text keeps its size and spills below.
+  Text& fixed = MakeText(std::string(400, 'a'));
+  fixed.bestFit = false;
+  Step();
+  EXPECT_EQ(fixed.drawnPixelSize(), 20);
+  EXPECT_GT(fixed.imageHeight(), 100);
+}
+
+}  // namespace
+}  // namespace quadrille

@@ -15,7 +15,8 @@ namespace {
 // file and the code cannot drift apart unseen.
 TEST(LanguageDataTest, StoredFormNamesEveryFieldInOrder) {
   const JsonRecord::Json json = JsonRecord::Json::parse(JsonRecord::ToJson(LanguageData{}));
-  ASSERT_EQ(json.size(), 63u);
+  // The 63 words of the table, and the score goal's own score word.
+  ASSERT_EQ(json.size(), 64u);
   std::vector<std::string> keys;
   for (const auto& item : json.items())
     keys.push_back(item.key());
@@ -23,7 +24,8 @@ TEST(LanguageDataTest, StoredFormNamesEveryFieldInOrder) {
   EXPECT_EQ(keys[14], "freeGoldInfor_1");
   EXPECT_EQ(keys[25], "January");
   EXPECT_EQ(keys[38], "times");
-  EXPECT_EQ(keys.back(), "in_");
+  EXPECT_EQ(keys[62], "in_");
+  EXPECT_EQ(keys.back(), "scores");
   EXPECT_EQ(json["congratulation"], "congratulation!");
   EXPECT_EQ(json["welldone"], "Magic Wand");
 }
@@ -95,6 +97,16 @@ TEST(LanguageDataTest, ScoreTimeGoalLowerCasesTheScoreWordInAnyAlphabet) {
     data.score = c.score;
     EXPECT_EQ(data.ScoreTimeGoal(9, 5), c.expected);
   }
+}
+
+// A language whose plural is not the score word with an "s" names its own word for the goal.
+TEST(LanguageDataTest, ScoreTimeGoalTakesTheLanguagesOwnScoreWord) {
+  LanguageData data;
+  data.reach = "Fai";
+  data.score = "Punti";
+  data.in_ = "in";
+  data.scores = "punti";
+  EXPECT_EQ(data.ScoreTimeGoal(500, 60), "Fai 500 punti in 60s");
 }
 
 }  // namespace

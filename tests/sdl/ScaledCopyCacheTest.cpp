@@ -1,6 +1,7 @@
 // The scaled-copy cache makes a copy only for a size drawn frame after frame, keeps the copies
-// within its budget by dropping the least recently drawn, never drops one the frame is drawing,
-// and forgets a texture's copies when it goes.
+// within its budget by dropping the least recently drawn, never drops one the frame or the one
+// before drew, keeps copies of a picture at different places apart, and forgets a texture's
+// copies when it goes.
 #include "platform/soft/ScaledCopyCache.h"
 
 #include <gtest/gtest.h>
@@ -77,7 +78,9 @@ TEST_F(ScaledCopyCacheTest, StaysWithinItsBudgetDroppingTheLeastRecentlyDrawn) {
   EXPECT_NE(crowded[1], nullptr);
   EXPECT_EQ(crowded[2], nullptr);
   EXPECT_LE(cache.bytes(), cache.budget());
-  // Once a frame draws only b and c, a (drawn longest ago) makes room for c.
+  // Once frames draw only b and c, a (drawn longest ago) makes room for c, though not while it
+  // was drawn in the frame before.
+  EXPECT_EQ(Frame(cache, {b, c})[1], nullptr);
   const auto later = Frame(cache, {b, c});
   EXPECT_NE(later[1], nullptr);
   EXPECT_EQ(cache.copyCount(), 2u);
@@ -92,6 +95,44 @@ TEST_F(ScaledCopyCacheTest, StaysWithinItsBudgetDroppingTheLeastRecentlyDrawn) {
   EXPECT_EQ(cache.bytes(), 0u);
   Frame(cache, {b});
   EXPECT_EQ(Frame(cache, {b})[0], nullptr) << "no budget, no copies";
+}
+
+TEST_F(ScaledCopyCacheTest, ABudgetTooSmallForAFrameDoesNotRemakeCopiesFrameAfterFrame) {
+  ScaledCopyCache probe;
+  Frame(probe, {{1, 32, 32}});
+  Frame(probe, {{1, 32, 32}});
+  ScaledCopyCache cache(probe.bytes() * 2);
+  made_ = 0;
+  // c comes first in each frame, before the copies of a and b are drawn again.
+  const Key a{1, 32, 32}, b{2, 32, 32}, c{3, 32, 32};
+  Frame(cache, {a, b});
+  Frame(cache, {a, b});
+  ASSERT_EQ(made_, 2);
+  for (int frame = 0; frame < 5; ++frame) {
+    const auto got = Frame(cache, {c, a, b});
+    EXPECT_EQ(got[0], nullptr);
+    EXPECT_NE(got[1], nullptr);
+    EXPECT_NE(got[2], nullptr);
+  }
+  EXPECT_EQ(made_, 2) << "copies were made and dropped again";
+}
+
+TEST_F(ScaledCopyCacheTest, CopiesOfOnePictureAtDifferentPlacesAreApart) {
+  ScaledCopyCache cache;
+  const Key anywhere{1, 20, 20};
+  const Key here{1, 20, 20, {5, 7, 64, 1, 2, 3, 4}};
+  const Key there{1, 20, 20, {6, 7, 64, 1, 2, 3, 4}};
+  const Key otherMap{1, 20, 20, {5, 7, 64, 1, 2, 3, 5}};
+  Frame(cache, {anywhere, here, there, otherMap});
+  const auto got = Frame(cache, {anywhere, here, there, otherMap});
+  EXPECT_EQ(made_, 4);
+  for (size_t i = 0; i < got.size(); ++i) {
+    ASSERT_NE(got[i], nullptr);
+    for (size_t j = 0; j < i; ++j)
+      EXPECT_NE(got[i], got[j]) << i << " and " << j << " share a copy";
+  }
+  cache.Forget(1);
+  EXPECT_EQ(cache.copyCount(), 0u);
 }
 
 TEST_F(ScaledCopyCacheTest, ForgetsOnlyTheCopiesOfTheTextureThatWent) {

@@ -391,16 +391,38 @@ Rgba Busy(int x, int y) {
 TEST(SoftwareRenderBackendTest, ScaledCopiesDrawWhatFilteringEachFrameDraws) {
   struct Case {
     const char* name;
-    float x0, y0, x1, y1;  // on the pixel grid, where both ways sample alike
+    float x0, y0, x1, y1;
     Rgba color;
-    bool mirrored;
+    float u0, v0, u1, v1;
+    // A whole-size copy filtered in the other direction may round its weights differently; a
+    // copy of a picture as drawn at its place holds the very bytes.
+    int tolerance;
   };
   const Case cases[] = {
-      {"drawn smaller", 3, 5, 27, 29, kWhite, false},
-      {"drawn smaller, mirrored both ways", 30, 2, 51, 20, kWhite, true},
-      {"drawn larger", 0, 30, 100, 98, kWhite, false},
-      {"tinted and see-through", 40, 40, 80, 60, {255, 128, 0, 160}, false},
-      {"partly off the output", -10, 90, 30, 130, kWhite, false},
+      // Whole sizes on the pixel grid: the whole texture filtered to that size.
+      {"drawn smaller", 3, 5, 27, 29, kWhite, 0, 0, 1, 1, 0},
+      {"drawn smaller, mirrored both ways", 30, 2, 51, 20, kWhite, 1, 1, 0, 0, 2},
+      {"drawn larger", 0, 30, 100, 98, kWhite, 0, 0, 1, 1, 0},
+      {"tinted and see-through", 40, 40, 80, 60, {255, 128, 0, 160}, 0, 0, 1, 1, 0},
+      {"partly off the output", -10, 90, 30, 130, kWhite, 0, 0, 1, 1, 0},
+      // Anything else: the picture as drawn at its place, as board cells lie.
+      {"a fractional size at a fractional place", 10.3f, 7.8f, 62.02f, 59.52f, kWhite, 0, 0, 1, 1,
+       0},
+      {"fractional, tinted and see-through",
+       5.6f,
+       40.2f,
+       36.1f,
+       70.7f,
+       {90, 200, 255, 170},
+       0,
+       0,
+       1,
+       1,
+       0},
+      {"fractional and mirrored", 60.5f, 3.25f, 97.75f, 40.5f, kWhite, 1, 1, 0, 0, 0},
+      {"part of the texture (a nine-slice piece)", 20, 62.4f, 84.6f, 71.1f, kWhite, 0.25f, 0, 0.75f,
+       0.2f, 0},
+      {"fractional, partly off the output", 80.4f, -6.3f, 121.9f, 30.2f, kWhite, 0, 0, 1, 1, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -411,10 +433,9 @@ TEST(SoftwareRenderBackendTest, ScaledCopiesDrawWhatFilteringEachFrameDraws) {
     MakeTexture(*filtered, 64, 64, Busy);
     DrawList list;
     list.clearColor = Color::FromHex(0x1E2A44);
-    AddQuad(list, c.x0, c.y0, c.x1, c.y1, c.color, texture, c.mirrored ? 1 : 0, c.mirrored ? 1 : 0,
-            c.mirrored ? 0 : 1, c.mirrored ? 0 : 1);
-    AddQuad(list, c.x0, c.y0, c.x1, c.y1, c.color, texture, c.mirrored ? 1 : 0, c.mirrored ? 1 : 0,
-            c.mirrored ? 0 : 1, c.mirrored ? 0 : 1);
+    // Twice over, so that the second blends over the first.
+    for (int i = 0; i < 2; ++i)
+      AddQuad(list, c.x0, c.y0, c.x1, c.y1, c.color, texture, c.u0, c.v0, c.u1, c.v1);
     filtered->Render(list);
     for (int frame = 0; frame < 3; ++frame) {
       cached->Render(list);
@@ -422,33 +443,37 @@ TEST(SoftwareRenderBackendTest, ScaledCopiesDrawWhatFilteringEachFrameDraws) {
       int worst = 0;
       for (size_t i = 0; i < got.size(); ++i)
         worst = std::max(worst, std::abs(got[i] - expected[i]));
-      // Mirrored, the filter steps the other way, so its weights may round differently.
-      EXPECT_LE(worst, c.mirrored ? 2 : 0) << "frame " << frame;
+      EXPECT_LE(worst, c.tolerance) << "frame " << frame;
     }
     EXPECT_EQ(cached->scaledCopies().copyCount(), 1u) << "the copy was not used";
     EXPECT_EQ(filtered->scaledCopies().copyCount(), 0u);
   }
 }
 
-TEST(SoftwareRenderBackendTest, PicturesNotDrawnWholeAtAWholeSizeGetNoCopy) {
+TEST(SoftwareRenderBackendTest, PicturesDrawnAsTheyAreOrChangingGetNoCopy) {
   struct Case {
     const char* name;
-    float x0, y0, x1, y1, u0, v0, u1, v1;
+    float x0, y0, x1, y1;
+    float moveEachFrame;  // right and down, in pixels
+    float growEachFrame;
   };
   const Case cases[] = {
-      {"part of the texture", 0, 0, 24, 24, 0, 0, 0.5f, 1},
-      {"a fractional size", 0, 0, 24.5f, 24, 0, 0, 1, 1},
-      {"one texel per pixel: copied as it is", 0, 0, 64, 64, 0, 0, 1, 1},
-      {"past the size limit", 0, 0, ScaledCopyCache::kMaxSide + 10, 20, 0, 0, 1, 1},
+      {"one texel per pixel: copied as it is", 0, 0, 64, 64, 0, 0},
+      {"a fractional size moving by a fraction of a pixel", 3, 3, 27.5f, 27.5f, 0.3f, 0},
+      {"a fractional size growing", 3, 3, 27.5f, 27.5f, 0, 0.7f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     auto backend = SoftwareRenderBackend::Create(300, 100, nullptr, 1);
-    DrawList list;
-    AddQuad(list, c.x0, c.y0, c.x1, c.y1, kWhite, MakeTexture(*backend, 64, 64, Busy), c.u0, c.v0,
-            c.u1, c.v1);
-    for (int frame = 0; frame < 3; ++frame)
+    const TextureId texture = MakeTexture(*backend, 64, 64, Busy);
+    for (int frame = 0; frame < 4; ++frame) {
+      DrawList list;
+      const float move = c.moveEachFrame * static_cast<float>(frame);
+      const float grow = c.growEachFrame * static_cast<float>(frame);
+      AddQuad(list, c.x0 + move, c.y0 + move, c.x1 + move + grow, c.y1 + move + grow, kWhite,
+              texture);
       backend->Render(list);
+    }
     EXPECT_EQ(backend->scaledCopies().copyCount(), 0u);
   }
 }

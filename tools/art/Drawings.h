@@ -27,6 +27,7 @@ bool DrawMenuArt(SpriteSheetWriter& writer);
 bool DrawLettering(SpriteSheetWriter& writer);
 bool DrawEffects(SpriteSheetWriter& writer);
 bool DrawDecorations(SpriteSheetWriter& writer);
+bool DrawFlags(SpriteSheetWriter& writer);
 bool DrawListArt(SpriteSheetWriter& writer);
 
 }  // namespace quadrille::art

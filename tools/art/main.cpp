@@ -48,6 +48,7 @@ int Run(const std::filesystem::path& folder, const std::filesystem::path& contac
   ok &= DrawLettering(writer);
   ok &= DrawEffects(writer);
   ok &= DrawDecorations(writer);
+  ok &= DrawFlags(writer);
   ok &= DrawListArt(writer);
   if (!contact.empty()) ok &= WriteContactSheet(writer.Sprites(), contact);
   // The manifest is written last, and only when every sprite is there: the build treats it as

@@ -88,6 +88,15 @@ SdlTextRasterizer::Font* SdlTextRasterizer::FontFor(int pixelSize, bool bold) {
   return slot->second.get();
 }
 
+TextExtent SdlTextRasterizer::Measure(const TextRasterRequest& request) {
+  if (!ready_) return {};
+  Font* font = FontFor(TextLayout::PixelSize(request), request.bold);
+  if (!font) return {};
+  SdlFontMetrics metrics(font->ttf);
+  const TextLayout layout(request, metrics);
+  return {layout.width(), layout.height(), layout.brokeWord()};
+}
+
 TextImage SdlTextRasterizer::Rasterize(const TextRasterRequest& request) {
   if (!ready_) return {};
   Font* font = FontFor(TextLayout::PixelSize(request), request.bold);

@@ -25,6 +25,7 @@ class SdlTextRasterizer final : public ITextRasterizer {
   SdlTextRasterizer& operator=(const SdlTextRasterizer&) = delete;
 
   TextImage Rasterize(const TextRasterRequest& request) override;
+  TextExtent Measure(const TextRasterRequest& request) override;
 
  private:
   struct Font;

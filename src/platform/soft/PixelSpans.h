@@ -183,11 +183,23 @@ inline void Store(uint8_t* p, __m128i v) {
 }
 // round(x / 255) in each 16-bit lane: ((x + 128) * 257) >> 16 is the same as Div255.
 inline __m128i Div255(__m128i x) {
+#if defined(__wasm_simd128__)
+  // WebAssembly has no high-half multiply (emscripten makes it of two widening multiplies and a
+  // shuffle): Div255's own adds and shifts are cheaper there.
+  const __m128i rounded = _mm_add_epi16(x, _mm_set1_epi16(128));
+  return _mm_srli_epi16(_mm_add_epi16(rounded, _mm_srli_epi16(rounded, 8)), 8);
+#else
   return _mm_mulhi_epu16(_mm_add_epi16(x, _mm_set1_epi16(128)), _mm_set1_epi16(257));
+#endif
 }
 // Each pixel's alpha in all four of its lanes (two pixels of 16-bit lanes).
 inline __m128i SpreadAlpha(__m128i pixels) {
+#if defined(__wasm_simd128__)
+  // One shuffle instead of the two that emscripten makes of the pair below.
+  return wasm_i8x16_shuffle(pixels, pixels, 6, 7, 6, 7, 6, 7, 6, 7, 14, 15, 14, 15, 14, 15, 14, 15);
+#else
   return _mm_shufflehi_epi16(_mm_shufflelo_epi16(pixels, 0xFF), 0xFF);
+#endif
 }
 // dst + src * (255 - src.alpha) / 255 for two pixels in 16-bit lanes.
 inline __m128i Over(__m128i src, __m128i dst) {

@@ -66,6 +66,13 @@ bool Near(float a, float b, float tolerance) {
   return std::fabs(a - b) <= tolerance;
 }
 
+// A double's bits (std::bit_cast is missing from the browser build's library).
+uint64_t BitsOf(double value) {
+  uint64_t bits;
+  std::memcpy(&bits, &value, sizeof bits);
+  return bits;
+}
+
 bool IsOpaqueWhite(const uint8_t c[4]) {
   return c[0] == 255 && c[1] == 255 && c[2] == 255 && c[3] == 255;
 }
@@ -274,6 +281,30 @@ TextureLevel Rasterizer::Prescale(SoftwareTexture& texture, int width, int heigh
   return SoftwareTexture::LevelFromPremultiplied(width, height, pixels.data());
 }
 
+const TextureLevel* Rasterizer::PlacedCopyFor(const RectPrimitive& rect, TextureId id,
+                                              ScaledCopyCache& copies) {
+  const ScaledCopyCache::Key key(id, rect.right - rect.left, rect.bottom - rect.top,
+                                 {rect.left, rect.top, rect.level->width, BitsOf(rect.ax),
+                                  BitsOf(rect.bx), BitsOf(rect.ay), BitsOf(rect.by)});
+  return copies.Get(key, [&] { return DrawnCopy(rect); });
+}
+
+TextureLevel Rasterizer::DrawnCopy(const RectPrimitive& rect) {
+  RectPrimitive plain = rect;
+  plain.tinted = false;
+  const int width = rect.right - rect.left;
+  const int height = rect.bottom - rect.top;
+  if (prescaleScratch_.columnIndex.size() < static_cast<size_t>(width)) {
+    prescaleScratch_ = Scratch(width);
+  }
+  // Over clear pixels source over leaves the filtered texels as they are; the image starts at
+  // the rectangle's corner, so every pixel is worked out from the same numbers as when drawn.
+  std::vector<uint8_t> pixels(static_cast<size_t>(width) * static_cast<size_t>(height) * 4, 0);
+  DrawBilinearRect(plain, rect.top, rect.bottom,
+                   {pixels.data(), width, height, rect.left, rect.top}, prescaleScratch_);
+  return SoftwareTexture::LevelFromPremultiplied(width, height, pixels.data());
+}
+
 void Rasterizer::AddRect(const RectShape& shape, TextureId id, SoftwareTexture* texture,
                          const int clip[4], ScaledCopyCache* copies) {
   RectPrimitive rect;
@@ -309,6 +340,17 @@ void Rasterizer::AddRect(const RectShape& shape, TextureId id, SoftwareTexture* 
       rect.level = &texture->LevelFor(static_cast<float>(std::min(scaleX, scaleY)));
     }
     MapTexels(rect, shape.x0, width, u0, du, shape.y0, height, v0, dv);
+    if (const TextureLevel* drawn = rect.filter == Filter::kBilinear && copies != nullptr
+                                        ? PlacedCopyFor(rect, id, *copies)
+                                        : nullptr) {
+      // The same rectangle was drawn the same way in the frame before: its pixels are kept.
+      rect.filter = Filter::kNearest;
+      rect.level = drawn;
+      rect.ax = 1;
+      rect.bx = -rect.left;
+      rect.ay = 1;
+      rect.by = -rect.top;
+    }
   }
   rects_.push_back(rect);
   Enrol(true, static_cast<uint32_t>(rects_.size() - 1), rect.top, rect.bottom);
@@ -418,8 +460,7 @@ void Rasterizer::DrawBand(int band, const RasterImage& image, Scratch& scratch) 
   const int y1 = std::min(height_, y0 + kBandHeight);
   if (bandCovered_[static_cast<size_t>(band)] == 0) {
     for (int y = y0; y < y1; ++y)
-      FillSpan(image.pixels + static_cast<size_t>(y) * static_cast<size_t>(image.width) * 4, clear_,
-               image.width);
+      FillSpan(image.At(0, y), clear_, image.width);
   }
   for (uint32_t index : bands_[static_cast<size_t>(band)]) {
     const Primitive& primitive = primitives_[index];
@@ -452,9 +493,7 @@ void Rasterizer::DrawSolidRect(const RectPrimitive& rect, int y0, int y1,
                                const RasterImage& image) const {
   const int count = rect.right - rect.left;
   for (int y = y0; y < y1; ++y) {
-    uint8_t* dst = image.pixels + (static_cast<size_t>(y) * static_cast<size_t>(image.width) +
-                                   static_cast<size_t>(rect.left)) *
-                                      4;
+    uint8_t* dst = image.At(rect.left, y);
     if (rect.color[3] == 255) {
       FillSpan(dst, rect.color, count);
     } else {
@@ -470,15 +509,44 @@ void Rasterizer::DrawNearestRect(const RectPrimitive& rect, int y0, int y1,
   int32_t* column = scratch.columnIndex.data();
   const int64_t start = ToFixed(rect.ax * rect.left + rect.bx);
   const int64_t step = ToFixed(rect.ax);
-  bool contiguous = true;
-  for (int k = 0; k < count; ++k) {
-    const int64_t texel = (start + step * k + kFixedHalf) >> kFixedBits;
-    column[k] = static_cast<int32_t>(std::clamp<int64_t>(texel, 0, level.width - 1));
-    contiguous = contiguous && column[k] == column[0] + k;
+  // One texel per pixel within the texture (nearly always): the columns follow from the first.
+  const int64_t firstTexel = (start + kFixedHalf) >> kFixedBits;
+  bool contiguous = step == kFixedOne && firstTexel >= 0 && firstTexel + count <= level.width;
+  if (contiguous) {
+    column[0] = static_cast<int32_t>(firstTexel);
+  } else {
+    contiguous = true;
+    for (int k = 0; k < count; ++k) {
+      const int64_t texel = (start + step * k + kFixedHalf) >> kFixedBits;
+      column[k] = static_cast<int32_t>(std::clamp<int64_t>(texel, 0, level.width - 1));
+      contiguous = contiguous && column[k] == column[0] + k;
+    }
   }
   for (int y = y0; y < y1; ++y) {
     const int row = static_cast<int>(std::clamp<int64_t>(
         (ToFixed(rect.ay * y + rect.by) + kFixedHalf) >> kFixedBits, 0, level.height - 1));
+    auto draw = [&](const uint8_t* src, int k0, int k1) {
+      uint8_t* dst = image.At(rect.left + k0, y);
+      if (level.opaque && !rect.tinted) {
+        std::memcpy(dst, src, static_cast<size_t>(k1 - k0) * 4);  // hides what is under it
+      } else if (rect.tinted) {
+        BlendSpanTinted(dst, src, rect.color, k1 - k0);
+      } else {
+        BlendSpan(dst, src, k1 - k0);
+      }
+    };
+    const uint8_t* texels = level.Row(row);
+    if (contiguous) {
+      // Only the row's visible runs: the clear texels between them would change nothing.
+      const auto first = static_cast<size_t>(level.firstRun[static_cast<size_t>(row)]);
+      const auto last = static_cast<size_t>(level.firstRun[static_cast<size_t>(row) + 1]);
+      for (size_t r = first; r < last; ++r) {
+        const int k0 = std::clamp(level.runs[r].begin - column[0], 0, count);
+        const int k1 = std::clamp(level.runs[r].end - column[0], k0, count);
+        if (k0 < k1) draw(texels + (column[0] + k0) * 4, k0, k1);
+      }
+      continue;
+    }
     const int visibleBegin = level.visibleBegin[static_cast<size_t>(row)];
     const int visibleEnd = level.visibleEnd[static_cast<size_t>(row)];
     auto hidden = [&](int k) { return column[k] < visibleBegin || column[k] >= visibleEnd; };
@@ -488,24 +556,10 @@ void Rasterizer::DrawNearestRect(const RectPrimitive& rect, int y0, int y1,
     while (k1 > k0 && hidden(k1 - 1))
       --k1;
     if (k0 == k1) continue;
-    const uint8_t* texels = level.Row(row);
-    const uint8_t* src = texels + column[k0] * 4;
-    if (!contiguous) {
-      uint8_t* span = scratch.span.data();
-      for (int k = k0; k < k1; ++k)
-        std::memcpy(span + (k - k0) * 4, texels + column[k] * 4, 4);
-      src = span;
-    }
-    uint8_t* dst = image.pixels + (static_cast<size_t>(y) * static_cast<size_t>(image.width) +
-                                   static_cast<size_t>(rect.left + k0)) *
-                                      4;
-    if (level.opaque && !rect.tinted) {
-      std::memcpy(dst, src, static_cast<size_t>(k1 - k0) * 4);  // hides what is under it
-    } else if (rect.tinted) {
-      BlendSpanTinted(dst, src, rect.color, k1 - k0);
-    } else {
-      BlendSpan(dst, src, k1 - k0);
-    }
+    uint8_t* span = scratch.span.data();
+    for (int k = k0; k < k1; ++k)
+      std::memcpy(span + (k - k0) * 4, texels + column[k] * 4, 4);
+    draw(span, k0, k1);
   }
 }
 
@@ -575,9 +629,7 @@ void Rasterizer::DrawBilinearRect(const RectPrimitive& rect, int y0, int y1,
     if (k0 == k1) continue;
 
     const uint8_t* top = resampled(row0, k0, k1, lastRow) + k0 * 4;
-    uint8_t* dst = image.pixels + (static_cast<size_t>(y) * static_cast<size_t>(image.width) +
-                                   static_cast<size_t>(rect.left + k0)) *
-                                      4;
+    uint8_t* dst = image.At(rect.left + k0, y);
     if (rowWeight != 0) {
       const uint8_t* bottom = resampled(row1, k0, k1, row0) + k0 * 4;
       BlendLerpSpan(dst, top, bottom, rowWeight, rect.tinted ? rect.color : nullptr, k1 - k0);
@@ -608,9 +660,7 @@ void Rasterizer::DrawTriangle(const TrianglePrimitive& tri, int y0, int y1,
     if (lo > hi) continue;
     const int x0 = static_cast<int>(lo);
     const int count = static_cast<int>(hi - lo + 1);
-    uint8_t* dst =
-        image.pixels +
-        (static_cast<size_t>(y) * static_cast<size_t>(image.width) + static_cast<size_t>(x0)) * 4;
+    uint8_t* dst = image.At(x0, y);
     if (tri.level == nullptr && !tri.shaded) {
       if (tri.color[3] == 255) {
         FillSpan(dst, tri.color, count);

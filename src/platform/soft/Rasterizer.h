@@ -23,11 +23,20 @@ namespace quadrille {
 class SoftwareTexture;
 struct TextureLevel;
 
-// Premultiplied RGBA8 pixels, rows of width * 4 bytes, top row first.
+// Premultiplied RGBA8 pixels, rows of width * 4 bytes, top row first. The first pixel is the
+// output's pixel (originX, originY): an image may hold just a part of the output.
 struct RasterImage {
   uint8_t* pixels = nullptr;
   int width = 0;
   int height = 0;
+  int originX = 0;
+  int originY = 0;
+
+  uint8_t* At(int x, int y) const {
+    return pixels + (static_cast<size_t>(y - originY) * static_cast<size_t>(width) +
+                     static_cast<size_t>(x - originX)) *
+                        4;
+  }
 };
 
 class Rasterizer {
@@ -57,10 +66,11 @@ class Rasterizer {
     std::vector<uint8_t> rowA, rowB, span;
   };
 
-  // Reads the list for an output of width x height pixels. Pictures drawn whole at a whole
-  // number of pixels each way are drawn from copies already filtered to that size when copies
-  // (if given) has one for them. Textures may gain smaller sizes, and copies new copies, here,
-  // so no band may be drawn meanwhile.
+  // Reads the list for an output of width x height pixels. Scaled pictures are drawn from
+  // copies already filtered when copies (if given) has one for them: a picture drawn whole at a
+  // whole number of pixels each way from a copy of the texture at that size, any other from a
+  // copy of it as drawn at that place. Textures may gain smaller sizes, and copies new copies,
+  // here, so no band may be drawn meanwhile.
   Problems Prepare(const DrawList& list, int width, int height, const TextureFinder& find,
                    ScaledCopyCache* copies = nullptr);
 
@@ -125,6 +135,12 @@ class Rasterizer {
   // The texture filtered to width x height pixels, as the bilinear path would draw it on a
   // rectangle of that size lying on the pixel grid.
   TextureLevel Prescale(SoftwareTexture& texture, int width, int height);
+  // The copy of a filtered rectangle's pixels as it draws them (untinted), when there is one.
+  const TextureLevel* PlacedCopyFor(const RectPrimitive& rect, TextureId id,
+                                    ScaledCopyCache& copies);
+  // A filtered rectangle's pixels, untinted and over nothing: blended over the output (tinted
+  // as the rectangle is), they give the very bytes the rectangle itself would.
+  TextureLevel DrawnCopy(const RectPrimitive& rect);
   // Sets rect's map from pixels to texels of rect.level: texture coordinate u0 at x0 changing
   // by du over width pixels, and likewise down.
   static void MapTexels(RectPrimitive& rect, double x0, double width, double u0, double du,

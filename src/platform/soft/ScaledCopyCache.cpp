@@ -7,11 +7,30 @@
 
 namespace quadrille {
 
+namespace {
+
+// Folds value into a running hash (the 64-bit mix of splitmix64, so that near keys spread).
+uint64_t Mix(uint64_t hash, uint64_t value) {
+  uint64_t z = hash ^ (value + 0x9E3779B97F4A7C15ull + (hash << 6) + (hash >> 2));
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+  return z ^ (z >> 31);
+}
+
+uint64_t Bits(int value) {
+  return static_cast<uint64_t>(static_cast<uint32_t>(value));
+}
+
+}  // namespace
+
 size_t ScaledCopyCache::KeyHash::operator()(const Key& key) const {
-  const uint64_t packed = (static_cast<uint64_t>(static_cast<uint32_t>(key.texture)) << 32) ^
-                          (static_cast<uint64_t>(static_cast<uint32_t>(key.width)) << 16) ^
-                          static_cast<uint64_t>(static_cast<uint32_t>(key.height));
-  return std::hash<uint64_t>{}(packed);
+  uint64_t hash = Mix(0, (Bits(key.texture) << 32) ^ (Bits(key.width) << 16) ^ Bits(key.height));
+  const Place& place = key.place;
+  hash = Mix(hash, (Bits(place.left) << 32) ^ Bits(place.top));
+  hash = Mix(hash, Bits(place.levelWidth));
+  for (uint64_t value : {place.ax, place.bx, place.ay, place.by})
+    hash = Mix(hash, value);
+  return static_cast<size_t>(hash);
 }
 
 ScaledCopyCache::ScaledCopyCache(size_t budgetBytes) : budget_(budgetBytes) {
@@ -77,7 +96,9 @@ const TextureLevel* ScaledCopyCache::Add(const Key& key, TextureLevel level) {
 size_t ScaledCopyCache::BytesFor(const Key& key) {
   const auto width = static_cast<size_t>(key.width);
   const auto height = static_cast<size_t>(key.height);
-  return height * (width + 2) * 4 + height * 2 * sizeof(int32_t);
+  // The visible stretches, and the visible runs (at least one a row, mostly).
+  return height * (width + 2) * 4 + height * 2 * sizeof(int32_t) + (height + 1) * sizeof(int32_t) +
+         height * sizeof(TextureLevel::Run);
 }
 
 void ScaledCopyCache::Forget(TextureId texture) {

@@ -1,11 +1,18 @@
-// Copies of textures already filtered to the size they are drawn at, for pictures drawn whole at
-// one whole-pixel size frame after frame (board cells, icons): such a picture is then copied
-// texel for texel instead of being filtered again every frame. A size gets a copy only when it
-// was drawn in the frame before too, copies past a size limit are never made, and the copies
-// together stay within a memory budget, the least recently drawn going first.
+// Copies of textures already filtered to the size they are drawn at, so that a picture drawn the
+// same way frame after frame is copied texel for texel instead of being filtered again every
+// frame. There are two kinds: a whole texture filtered to a whole number of pixels, which serves
+// wherever it is drawn at that size (icons, a moving piece, the pattern's tiles); and one
+// rectangle as it is drawn at one place (board cells, which lie at fractional positions and
+// sizes, or the pieces of a nine-slice frame), which serves only there but gives exactly the
+// pixels filtering would. A copy is made only when it was asked for in the frame before too,
+// copies past a size limit are never made, and the copies together stay within a memory budget:
+// the least recently drawn go first, and a copy drawn in the frame before is never dropped to
+// make room for another, so that a budget too small for a frame does not make and drop copies
+// frame after frame.
 //
-// Implements: finding, making and dropping the copies by texture and size within the budget.
-// Does not: decide which pictures are drawn through a copy (the rasterizer does), or filter.
+// Implements: finding, making and dropping the copies by texture, size and place within the
+// budget. Does not: decide which pictures are drawn through a copy (the rasterizer does), or
+// filter.
 #pragma once
 
 #include <compare>
@@ -28,10 +35,29 @@ class ScaledCopyCache {
   // the costliest picture of a frame to filter.
   static constexpr int kMaxSide = 4096;
 
+  // Where a copy of one rectangle as drawn lies, and how its pixels map to the texels of the
+  // level (of the texture's sizes) it is filtered from: equal places give equal pixels. All
+  // zero for a whole texture, which may be drawn anywhere.
+  struct Place {
+    int left = 0;
+    int top = 0;
+    int levelWidth = 0;
+    // The bits of the map from pixels to texels (the rasterizer's doubles), so that only the
+    // very same map matches.
+    uint64_t ax = 0, bx = 0, ay = 0, by = 0;
+    auto operator<=>(const Place&) const = default;
+  };
+
   struct Key {
+    Key() = default;
+    Key(TextureId of, int wide, int high) : texture(of), width(wide), height(high) {}
+    Key(TextureId of, int wide, int high, const Place& at)
+        : texture(of), width(wide), height(high), place(at) {}
+
     TextureId texture = kNoTexture;
     int width = 0;
     int height = 0;
+    Place place;
     auto operator<=>(const Key&) const = default;
   };
 
@@ -52,7 +78,7 @@ class ScaledCopyCache {
   void SetBudget(size_t bytes);
 
   // What a copy of key's size holds: its texels with a spare one at each end of a row, and
-  // the visible stretch of each row.
+  // the visible stretch and runs of each row.
   static size_t BytesFor(const Key& key);
 
   size_t bytes() const { return bytes_; }
@@ -76,8 +102,7 @@ class ScaledCopyCache {
   // Notes that key is asked for now; true when it was asked for in the frame before too.
   bool AskedBefore(const Key& key);
   // Frees room for bytes more, dropping the least recently drawn copies among those last drawn
-  // before frame keepFrom (the copies this frame draws are in use); false when that is not
-  // room enough.
+  // before frame keepFrom; false when that is not room enough.
   bool MakeRoom(size_t bytes, uint64_t keepFrom);
   const TextureLevel* Add(const Key& key, TextureLevel level);
 
@@ -104,7 +129,8 @@ const TextureLevel* ScaledCopyCache::Get(const Key& key, Make&& make) {
       BytesFor(key) > budget_) {
     return nullptr;
   }
-  if (!AskedBefore(key) || !MakeRoom(BytesFor(key), frame_)) return nullptr;
+  // The copies this frame and the one before drew are in use.
+  if (!AskedBefore(key) || !MakeRoom(BytesFor(key), frame_ > 0 ? frame_ - 1 : 0)) return nullptr;
   return Add(key, make());
 }
 

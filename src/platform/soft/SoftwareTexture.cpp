@@ -62,6 +62,8 @@ TextureLevel SoftwareTexture::LevelFromPremultiplied(int width, int height,
 void SoftwareTexture::FindVisibleRows(TextureLevel& level) {
   level.visibleBegin.assign(static_cast<size_t>(level.height), 0);
   level.visibleEnd.assign(static_cast<size_t>(level.height), 0);
+  level.runs.clear();
+  level.firstRun.assign(static_cast<size_t>(level.height) + 1, 0);
   level.opaque = true;
   for (int y = 0; y < level.height; ++y) {
     const uint8_t* row = level.Row(y);
@@ -77,7 +79,27 @@ void SoftwareTexture::FindVisibleRows(TextureLevel& level) {
     if (begin == level.width) end = 0;
     level.visibleBegin[static_cast<size_t>(y)] = begin;
     level.visibleEnd[static_cast<size_t>(y)] = end;
+    level.firstRun[static_cast<size_t>(y)] = static_cast<int32_t>(level.runs.size());
+    // Runs from begin to end, split at each long enough stretch of clear texels.
+    int x = begin;
+    while (x < end) {
+      int runEnd = x + 1;
+      int clear = 0;
+      for (int at = x + 1; at < end && clear < TextureLevel::kRunGap; ++at) {
+        if (row[at * 4 + 3] == 0) {
+          ++clear;
+        } else {
+          clear = 0;
+          runEnd = at + 1;
+        }
+      }
+      level.runs.push_back({x, runEnd});
+      x = runEnd;
+      while (x < end && row[x * 4 + 3] == 0)
+        ++x;
+    }
   }
+  level.firstRun[static_cast<size_t>(level.height)] = static_cast<int32_t>(level.runs.size());
 }
 
 TextureLevel SoftwareTexture::HalfOf(const TextureLevel& from) {

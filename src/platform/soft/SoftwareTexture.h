@@ -23,6 +23,16 @@ struct TextureLevel {
   // begin >= end when the whole row is transparent.
   std::vector<int32_t> visibleBegin;
   std::vector<int32_t> visibleEnd;
+  // The visible stretch of each row cut where at least kRunGap transparent texels lie between
+  // (a drifting pattern's tiles are mostly gaps): row y's runs are runs[firstRun[y]] up to
+  // runs[firstRun[y + 1]], not included.
+  struct Run {
+    int32_t begin = 0;
+    int32_t end = 0;
+  };
+  static constexpr int kRunGap = 16;
+  std::vector<Run> runs;
+  std::vector<int32_t> firstRun;  // height + 1 entries
   // Every texel has alpha 255: drawn untinted, the picture hides whatever is under it.
   bool opaque = false;
 

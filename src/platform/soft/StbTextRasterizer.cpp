@@ -193,6 +193,14 @@ const StbTextRasterizer::Glyph& StbTextRasterizer::GlyphFor(Face& face, int pixe
   return glyph;
 }
 
+TextExtent StbTextRasterizer::Measure(const TextRasterRequest& request) {
+  Face* face = FaceFor(request.bold);
+  if (!face) return {};
+  Metrics metrics(*this, *face, TextLayout::PixelSize(request));
+  const TextLayout layout(request, metrics);
+  return {layout.width(), layout.height(), layout.brokeWord()};
+}
+
 TextImage StbTextRasterizer::Rasterize(const TextRasterRequest& request) {
   Face* face = FaceFor(request.bold);
   if (!face) return {};

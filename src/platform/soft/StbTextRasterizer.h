@@ -37,6 +37,7 @@ class StbTextRasterizer final : public ITextRasterizer {
   StbTextRasterizer& operator=(const StbTextRasterizer&) = delete;
 
   TextImage Rasterize(const TextRasterRequest& request) override;
+  TextExtent Measure(const TextRasterRequest& request) override;
 
   // The bytes of glyph coverage kept now.
   size_t glyphBytes() const { return glyphBytes_; }

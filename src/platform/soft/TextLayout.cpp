@@ -125,7 +125,10 @@ void TextLayout::Wrap(Span paragraph, int wrapWidth, std::vector<Span>& lines) c
         end = next = wordEnd;
         continue;
       }
-      if (end == start) end = LongestFit(start, wordEnd, wrapWidth);
+      if (end == start) {
+        end = LongestFit(start, wordEnd, wrapWidth);
+        if (end < wordEnd) brokeWord_ = true;
+      }
       break;
     }
     lines.push_back({start, end});

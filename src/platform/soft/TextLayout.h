@@ -50,6 +50,8 @@ class TextLayout {
   int width() const { return width_; }
   int height() const { return height_; }
   bool empty() const { return width_ <= 0; }
+  // A word wider than the wrap width had to be broken between letters.
+  bool brokeWord() const { return brokeWord_; }
 
   // In line order, left to right; empty when the layout is.
   const std::vector<Piece>& pieces() const { return pieces_; }
@@ -78,6 +80,7 @@ class TextLayout {
   std::vector<size_t> runEnd_;  // where each run ends in text_
   int width_ = 0;
   int height_ = 0;
+  mutable bool brokeWord_ = false;
   std::vector<Piece> pieces_;
 };
 
