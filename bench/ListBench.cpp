@@ -1,9 +1,10 @@
-// A swipe between two pages of the level list on the game's own scene, drawn off screen at
-// 1080 x 1920 with the desktop's text rasterizer: every frame from the press through the drag
-// and the eased settle, including the settle's frame where the three pages are recycled and
-// refilled. Each iteration is one swipe (alternately forward and back between two middle pages);
-// the counters give the spread of the single frames, in microseconds (LISTBENCH_DETAIL=1 prints
-// the worst of each frame of the swipe). Beside it, the list at rest, the floor of drawing it.
+// A swipe between two pages of the level list on the game's own scene, drawn off screen (at
+// 1080 x 1920, and at the headless default of 540 x 960) with the desktop's text rasterizer: every
+// frame from the press through the drag and the eased settle, including the settle's frame where
+// the three pages are recycled and refilled. Each iteration is one swipe (alternately forward and
+// back between two middle pages); the counters give the spread of the single frames, in
+// microseconds (LISTBENCH_DETAIL=1 prints the worst of each frame of the swipe). Beside it, the
+// list at rest, the floor of drawing it.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -36,19 +37,19 @@ namespace quadrille {
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
-constexpr int kWidth = 1080;
-constexpr int kHeight = 1920;
 constexpr int kDragFrames = 8;  // a brisk swipe: a fling
 
 struct ListScene {
+  int width;
+  int height;
   MemoryPreferencesStore store;
-  std::unique_ptr<SoftwareRenderBackend> renderer =
-      SoftwareRenderBackend::Create(kWidth, kHeight, nullptr);
+  std::unique_ptr<SoftwareRenderBackend> renderer;
   SdlTextRasterizer text;
   std::unique_ptr<Engine> engine;
   ui::PagingScrollView* view = nullptr;
 
-  ListScene() {
+  ListScene(int w, int h)
+      : width(w), height(h), renderer(SoftwareRenderBackend::Create(w, h, nullptr)) {
     EngineServices services;
     services.prefs = &store;
     services.renderer = renderer.get();
@@ -56,8 +57,8 @@ struct ListScene {
     EngineOptions options;
     options.resourcesFolder = QUADRILLE_BENCH_RESOURCES;
     options.seed = 3;
-    options.screenWidth = kWidth;
-    options.screenHeight = kHeight;
+    options.screenWidth = width;
+    options.screenHeight = height;
     engine = std::make_unique<Engine>(services, options);
     std::string error;
     if (!SceneBuilder::Build(*engine, SceneOptions{"challenge", "none"}, &error)) {
@@ -83,7 +84,7 @@ struct ListScene {
     view->GetComponent<RectTransform>()->GetWorldCorners(corners);
     const Vector3 screen = Camera::main()->WorldToScreenPoint((corners[0] + corners[2]) * 0.5f);
     x = screen.x;
-    y = static_cast<float>(kHeight) - screen.y;
+    y = static_cast<float>(height) - screen.y;
   }
 };
 
@@ -95,13 +96,13 @@ double Timed(Engine& engine, const PlatformEvents& events) {
 }
 
 void BM_LevelPageSwipe(benchmark::State& state) {
-  ListScene scene;
+  ListScene scene(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   float x = 0, y = 0;
   scene.Middle(x, y);
   std::vector<double> frames;
   float direction = -1;  // forward first
   for (auto _ : state) {
-    const float dx = direction * 400.0f;
+    const float dx = direction * 400.0f * static_cast<float>(scene.width) / 1080.0f;
     frames.push_back(Timed(*scene.engine, {{PlatformEvent::Type::PointerDown, x, y}}));
     for (int i = 1; i <= kDragFrames; ++i) {
       const float at = x + dx * static_cast<float>(i) / kDragFrames;
@@ -126,17 +127,25 @@ void BM_LevelPageSwipe(benchmark::State& state) {
   }
   bench::ReportPercentiles(state, frames);
 }
-BENCHMARK(BM_LevelPageSwipe)->Unit(benchmark::kMillisecond)->Iterations(40);
+BENCHMARK(BM_LevelPageSwipe)
+    ->Args({1080, 1920})
+    ->Args({540, 960})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(40);
 
 // The same list at rest, frame by frame: the floor that drawing the screen costs.
 void BM_LevelListAtRest(benchmark::State& state) {
-  ListScene scene;
+  ListScene scene(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   std::vector<double> frames;
   for (auto _ : state)
     frames.push_back(Timed(*scene.engine, {}));
   bench::ReportPercentiles(state, frames);
 }
-BENCHMARK(BM_LevelListAtRest)->Unit(benchmark::kMicrosecond)->Iterations(1000);
+BENCHMARK(BM_LevelListAtRest)
+    ->Args({1080, 1920})
+    ->Args({540, 960})
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(1000);
 
 }  // namespace
 }  // namespace quadrille

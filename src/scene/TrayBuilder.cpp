@@ -9,7 +9,9 @@
 #include "engine/RectTransform.h"
 #include "engine/Resources.h"
 #include "engine/SpriteRenderer.h"
+#include "engine/Text.h"
 #include "engine/Transform.h"
+#include "localization/LanguageText.h"
 #include "playfield/PieceManager.h"
 #include "playfield/PlayingManager.h"
 #include "presentation/DestroyByTime.h"
@@ -71,9 +73,11 @@ PlayingManager& TrayBuilder::BuildPlayingManager(BoardContainer* boardClassic8x8
   image.pixelsPerUnitMultiplier = kNoticeBorderScale;
   image.SetColor(kNoticeColor);
   image.raycastTarget = false;
-  UiFactory::MakeText("Message", strip.transform(), "No room for this piece", kNoticeFontSize,
-                      {0.5f, 0.5f}, {0, 1},
-                      {kNoticeWidth * kNoticePixelsPerUnit, kNoticeHeight * kNoticePixelsPerUnit});
+  // The piece touched has no move: the language's "Out Of Move" says so.
+  Text& message = UiFactory::MakeText(
+      "Message", strip.transform(), "", kNoticeFontSize, {0.5f, 0.5f}, {0, 1},
+      {kNoticeWidth * kNoticePixelsPerUnit, kNoticeHeight * kNoticePixelsPerUnit});
+  message.gameObject().AddComponent<LanguageText>(LanguageType::outOfMove);
   // Each restart (hidden, then shown again) counts its time afresh, then hides it.
   DestroyByTime& retire = notice.AddComponent<DestroyByTime>();
   retire.hideObject = true;
