@@ -22,15 +22,6 @@ using namespace anchor;
 
 const Color kLanguageRowText = Color::White();
 
-Image& LanguageFace(const std::string& name, Transform& parent, const std::string& sprite) {
-  RectTransform& rect = UiFactory::MakeStretched(name, parent);
-  Image& image = rect.gameObject().AddComponent<Image>();
-  image.sprite = Resources::GetSprite(sprite);
-  image.type = Image::Type::Sliced;
-  image.raycastTarget = false;
-  return image;
-}
-
 LanguagePopup::ListHandler::Row MakeLanguageRow(Transform& container) {
   Engine::ConstructionScope scope(Engine::Current());
   const float h = LanguagePopupBuilder::kRowHeight;
@@ -49,7 +40,7 @@ LanguagePopup::ListHandler::Row MakeLanguageRow(Transform& container) {
   button.onClick.AddListener([&item] { item.OnEventLanguageClicked(); });
   item.bkgSelect = &face;
 
-  Image& highlight = LanguageFace("Highlight", faceRect.transform(), "button_blue");
+  Image& highlight = UiFactory::MakeFace("Highlight", faceRect.transform(), "button_blue");
   UiFactory::MakePicture("Mark", highlight.transform(), "icon_star_small", kRight, {-70, 0},
                          {80, 80});
   item.highLightObj = &highlight.gameObject();

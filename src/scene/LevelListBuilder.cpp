@@ -23,15 +23,6 @@ using namespace anchor;
 const Color kLevelListTitle = Color::White();
 const Color kLevelNumberText = Color::White();
 
-Image& LevelFace(const std::string& name, Transform& parent, const std::string& sprite) {
-  RectTransform& rect = UiFactory::MakeStretched(name, parent);
-  Image& image = rect.gameObject().AddComponent<Image>();
-  image.sprite = Resources::GetSprite(sprite);
-  image.type = Image::Type::Sliced;
-  image.raycastTarget = false;
-  return image;
-}
-
 LevelItem& MakeLevelButton(Transform& page) {
   Engine::ConstructionScope scope(Engine::Current());
   const float size = LevelListBuilder::kButtonSize;
@@ -41,14 +32,14 @@ LevelItem& MakeLevelButton(Transform& page) {
   // The label MakeButton made is not needed: the number has a text of its own above the faces.
   if (Transform* label = object.transform().GetChild(0)) label->gameObject().SetActive(false);
   LevelItem& item = object.AddComponent<LevelItem>();
-  item.currentObj = &LevelFace("Current", object.transform(), "button").gameObject();
+  item.currentObj = &UiFactory::MakeFace("Current", object.transform(), "button").gameObject();
   item.completedObj = &UiFactory::MakePicture("Completed", object.transform(), "icon_star_small",
                                               kTopRight, {-46, -46}, {72, 72})
                            .gameObject();
   item.levelText =
       &UiFactory::MakeText("Number", object.transform(), "", 104, kCentre, {0, 8}, {size, size},
                            TextAnchor::MiddleCenter, true, kLevelNumberText);
-  Image& lock = LevelFace("Locked", object.transform(), "panel_dark");
+  Image& lock = UiFactory::MakeFace("Locked", object.transform(), "panel_dark");
   UiFactory::MakePicture("Lock", lock.transform(), "icon_lock", kCentre, {0, 0},
                          {size * 0.48f, size * 0.48f});
   item.lockedObj = &lock.gameObject();

@@ -55,6 +55,15 @@ RectTransform& UiFactory::MakeStretched(const std::string& name, Transform& pare
   return rect;
 }
 
+Image& UiFactory::MakeFace(const std::string& name, Transform& parent, const std::string& sprite) {
+  RectTransform& rect = MakeStretched(name, parent);
+  Image& image = rect.gameObject().AddComponent<Image>();
+  image.sprite = Resources::GetSprite(sprite);
+  image.type = Image::Type::Sliced;
+  image.raycastTarget = false;
+  return image;
+}
+
 Image& UiFactory::MakeImage(const std::string& name, Transform& parent, const std::string& sprite,
                             Vector2 anchor, Vector2 position, Vector2 size, bool sliced) {
   RectTransform& rect = MakeRect(name, parent, anchor, position, size);

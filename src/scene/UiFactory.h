@@ -32,6 +32,8 @@ class UiFactory {
                                  Vector2 position, Vector2 size);
   // A rectangle that fills its parent, inset by margin on every side.
   static RectTransform& MakeStretched(const std::string& name, Transform& parent, float margin = 0);
+  // A sliced picture filling its parent that lets presses through: a row's or a button's face.
+  static Image& MakeFace(const std::string& name, Transform& parent, const std::string& sprite);
   static Image& MakeImage(const std::string& name, Transform& parent, const std::string& sprite,
                           Vector2 anchor, Vector2 position, Vector2 size, bool sliced = false);
   // An image that keeps its picture's aspect and lets presses through (icons, pictures).

@@ -21,34 +21,6 @@ Point OnCircle(double cx, double cy, double radius, double degrees) {
   return {cx + radius * std::cos(Radians(degrees)), cy + radius * std::sin(Radians(degrees))};
 }
 
-SymbolStyle GlyphStyle() {
-  SymbolStyle style;
-  style.fillTop = palette::kGlyph.light;
-  style.fillMiddle = palette::kGlyph.base;
-  style.fillBottom = palette::kGlyph.dark;
-  style.outline = palette::kOutline;
-  style.outlineWidth = 3.5;
-  style.shadowOffset = 3.5;
-  style.shadowAlpha = 0.45;
-  style.bevel = 1.5;
-  style.gloss = 0;
-  return style;
-}
-
-SymbolStyle TintStyle(const Tint& tint) {
-  SymbolStyle style;
-  style.fillTop = tint.light;
-  style.fillMiddle = tint.base;
-  style.fillBottom = Mix(tint.base, tint.dark, 0.5);
-  style.outline = Mix(tint.dark, palette::kOutline, 0.5);
-  style.outlineWidth = 3;
-  style.shadowOffset = 3;
-  style.shadowAlpha = 0.35;
-  style.bevel = 1.5;
-  style.gloss = 0.3;
-  return style;
-}
-
 // A bar with round ends from a to b.
 void Bar(cairo_t* cr, Point a, Point b, double thickness) {
   const double angle = std::atan2(b.y - a.y, b.x - a.x);

@@ -13,20 +13,6 @@ namespace {
 constexpr int kMedalPixels = 100;
 constexpr Tint kBronze{Hex(0xF6C79E), Hex(0xCD7F3A), Hex(0x7A4216)};
 
-SymbolStyle MetalStyle(const Tint& tint) {
-  SymbolStyle style;
-  style.fillTop = tint.light;
-  style.fillMiddle = tint.base;
-  style.fillBottom = Mix(tint.base, tint.dark, 0.5);
-  style.outline = Mix(tint.dark, palette::kOutline, 0.5);
-  style.outlineWidth = 3;
-  style.shadowOffset = 3;
-  style.shadowAlpha = 0.35;
-  style.bevel = 2;
-  style.gloss = 0.35;
-  return style;
-}
-
 void PaintMedal(cairo_t* cr, const Tint& metal, const Tint& ribbon) {
   // Two ribbon tails behind the disc, each a band slanting out from the top.
   for (const double side : {-1.0, 1.0}) {
@@ -39,7 +25,7 @@ void PaintMedal(cairo_t* cr, const Tint& metal, const Tint& ribbon) {
           cairo_line_to(c, 50 - side * 6, 46);
           cairo_close_path(c);
         },
-        MetalStyle(ribbon));
+        TintStyle(ribbon, 2, 0.35));
   }
   PaintSymbol(
       cr,
@@ -47,7 +33,7 @@ void PaintMedal(cairo_t* cr, const Tint& metal, const Tint& ribbon) {
         cairo_new_sub_path(c);
         cairo_arc(c, 50, 60, 32, 0, 2 * std::numbers::pi);
       },
-      MetalStyle(metal));
+      TintStyle(metal, 2, 0.35));
   // An inner ring and a star, raised from the disc.
   const ShapePath ring = [](cairo_t* c, double inset) {
     cairo_new_sub_path(c);

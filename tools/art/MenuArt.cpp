@@ -21,20 +21,6 @@ constexpr double kRoundLip = 10;
 constexpr int kSwitchWidth = 180;
 constexpr int kSwitchHeight = 100;
 
-SymbolStyle GlyphStyle() {
-  SymbolStyle style;
-  style.fillTop = palette::kGlyph.light;
-  style.fillMiddle = palette::kGlyph.base;
-  style.fillBottom = palette::kGlyph.dark;
-  style.outline = palette::kOutline;
-  style.outlineWidth = 3.5;
-  style.shadowOffset = 3.5;
-  style.shadowAlpha = 0.45;
-  style.bevel = 1.5;
-  style.gloss = 0;
-  return style;
-}
-
 void Disc(cairo_t* cr, double cx, double cy, double radius) {
   cairo_new_sub_path(cr);
   cairo_arc(cr, cx, cy, radius, 0, 2 * kPi);

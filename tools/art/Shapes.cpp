@@ -388,4 +388,32 @@ void PaintTwinkle(cairo_t* cr, double cx, double cy, double radius, double glowA
   cairo_fill(cr);
 }
 
+SymbolStyle GlyphStyle() {
+  SymbolStyle style;
+  style.fillTop = palette::kGlyph.light;
+  style.fillMiddle = palette::kGlyph.base;
+  style.fillBottom = palette::kGlyph.dark;
+  style.outline = palette::kOutline;
+  style.outlineWidth = 3.5;
+  style.shadowOffset = 3.5;
+  style.shadowAlpha = 0.45;
+  style.bevel = 1.5;
+  style.gloss = 0;
+  return style;
+}
+
+SymbolStyle TintStyle(const Tint& tint, double bevel, double gloss) {
+  SymbolStyle style;
+  style.fillTop = tint.light;
+  style.fillMiddle = tint.base;
+  style.fillBottom = Mix(tint.base, tint.dark, 0.5);
+  style.outline = Mix(tint.dark, palette::kOutline, 0.5);
+  style.outlineWidth = 3;
+  style.shadowOffset = 3;
+  style.shadowAlpha = 0.35;
+  style.bevel = bevel;
+  style.gloss = gloss;
+  return style;
+}
+
 }  // namespace quadrille::art

@@ -88,6 +88,12 @@ struct SymbolStyle {
 
 void PaintSymbol(cairo_t* cr, const SymbolPath& path, const SymbolStyle& style);
 
+// The white glyph of an icon on a coloured button, outlined and shadowed, without gloss.
+SymbolStyle GlyphStyle();
+// A symbol in one tint (a gem, a band of gold, a medal): its fill runs from the light tone to
+// halfway to the dark one, with an outline between the dark tone and the ink.
+SymbolStyle TintStyle(const Tint& tint, double bevel = 1.5, double gloss = 0.3);
+
 // A soft white four-pointed twinkle: a glow and a star with slender, inward-curving sides.
 void PaintTwinkle(cairo_t* cr, double cx, double cy, double radius, double glowAlpha = 0.8);
 
