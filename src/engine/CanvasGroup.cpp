@@ -19,6 +19,7 @@ void CanvasGroup::OnDestroy() {
 
 bool CanvasGroup::AllowsInteraction(const GameObject& object) {
   for (const Transform* t = &object.transform(); t != nullptr; t = t->parent()) {
+    if (!t->gameObject().MayHaveCanvasGroup()) continue;
     const CanvasGroup* group = t->gameObject().GetComponent<CanvasGroup>();
     if (group != nullptr && group->enabled() && !group->interactable) return false;
   }
@@ -28,6 +29,7 @@ bool CanvasGroup::AllowsInteraction(const GameObject& object) {
 float CanvasGroup::AlphaAbove(const GameObject& object) {
   float alpha = 1.0f;
   for (const Transform* t = object.transform().parent(); t != nullptr; t = t->parent()) {
+    if (!t->gameObject().MayHaveCanvasGroup()) continue;
     const CanvasGroup* group = t->gameObject().GetComponent<CanvasGroup>();
     if (group != nullptr && group->enabled()) alpha *= group->alpha;
   }
@@ -36,6 +38,7 @@ float CanvasGroup::AlphaAbove(const GameObject& object) {
 
 bool CanvasGroup::HiddenFromPointerAbove(const GameObject& object) {
   for (const Transform* t = object.transform().parent(); t != nullptr; t = t->parent()) {
+    if (!t->gameObject().MayHaveCanvasGroup()) continue;
     const CanvasGroup* group = t->gameObject().GetComponent<CanvasGroup>();
     if (group != nullptr && group->enabled() && !group->blocksRaycasts) return true;
   }

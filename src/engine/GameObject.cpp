@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/CanvasGroup.h"
 #include "engine/Component.h"
 #include "engine/Engine.h"
 
@@ -41,6 +42,7 @@ void GameObject::RefreshActiveInHierarchy() {
 void GameObject::Attach(std::unique_ptr<Component> component) {
   component->gameObject_ = this;
   Component& ref = *component;
+  if (dynamic_cast<CanvasGroup*>(&ref) != nullptr) mayHaveCanvasGroup_ = true;
   components_.push_back(std::move(component));
   engine_->AttachComponent(ref);
 }

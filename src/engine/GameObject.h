@@ -89,6 +89,10 @@ class GameObject {
     return nullptr;
   }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  // Whether a CanvasGroup was ever added: the groups above every button and picture are looked
+  // up each frame, and most objects have none, which GetComponent would only find out by
+  // trying every component. Not cleared when a group is removed (then GetComponent decides).
+  bool MayHaveCanvasGroup() const { return mayHaveCanvasGroup_; }
 
   // Removes the component: OnDisable and OnDestroy run, its routines stop, and it is freed at the
   // end of the frame.
@@ -109,6 +113,7 @@ class GameObject {
   Transform transform_;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
+  bool mayHaveCanvasGroup_ = false;
   std::vector<std::unique_ptr<Component>> components_;
 };
 
