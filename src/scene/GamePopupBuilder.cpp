@@ -41,13 +41,6 @@ constexpr float kPairApart = 400;
 constexpr Vector2 kGoalWell{760, 230};
 constexpr float kGoalSpacing = 170;
 
-void ZoomIn(Popup& popup, const PopupFrame& frame) {
-  popup.animType = Popup::AnimType::Zoom;
-  popup.animDuration = GamePopupBuilder::kAnimDuration;
-  popup.animCurve = PopupTemplates::PopCurve();
-  popup.animContainer = frame.panel;
-}
-
 Text& MakeLabel(const std::string& name, Transform& parent, const std::string& content, int size,
                 Vector2 position, float height, Color colour, bool bold = true) {
   return UiFactory::MakeText(name, parent, content, size, kTop, position,
@@ -139,7 +132,7 @@ WinPopup& GamePopupBuilder::BuildWinPopup(Transform& parent) {
   constexpr Vector2 kPanel{kPanelWidth, 1060};
   PopupFrame frame = PopupTemplates::MakeFrame("Win Popup", parent, kPanel, "");
   WinPopup& popup = frame.root->AddComponent<WinPopup>();
-  ZoomIn(popup, frame);
+  PopupTemplates::ZoomIn(popup, frame, kAnimDuration);
   frame.closeButton->gameObject().SetActive(false);  // the claim is the way on
   frame.title->gameObject().SetActive(false);
 
@@ -181,7 +174,7 @@ OutOfMovePopup& GamePopupBuilder::BuildOutOfMovePopup(Transform& parent) {
   constexpr Vector2 kPanel{kPanelWidth, 990};
   PopupFrame frame = PopupTemplates::MakeFrame("Out Of Move Popup", parent, kPanel, "Out of moves");
   OutOfMovePopup& popup = frame.root->AddComponent<OutOfMovePopup>();
-  ZoomIn(popup, frame);
+  PopupTemplates::ZoomIn(popup, frame, kAnimDuration);
   LanguageBinding::Bind(*frame.title, LanguageType::outOfMove);
   // Closing the offer refuses it: the game is over.
   popup.refuseButton = frame.closeButton;
@@ -214,7 +207,7 @@ GameOverPopup& GamePopupBuilder::BuildGameOverPopup(Transform& parent) {
   PopupFrame frame = PopupTemplates::MakeFrame("Game Over Popup", parent, kPanel, "Game Over");
   LanguageBinding::Bind(*frame.title, LanguageType::gameOver);
   GameOverPopup& popup = frame.root->AddComponent<GameOverPopup>();
-  ZoomIn(popup, frame);
+  PopupTemplates::ZoomIn(popup, frame, kAnimDuration);
   frame.closeButton->gameObject().SetActive(false);  // replay or home
 
   Transform& panel = frame.panel->transform();
@@ -265,7 +258,7 @@ FreeGoldPopup& GamePopupBuilder::BuildFreeGoldPopup(Transform& parent) {
   PopupFrame frame = PopupTemplates::MakeFrame("Free Gold Popup", parent, kPanel, "Free gold");
   LanguageBinding::Bind(*frame.title, LanguageType::freeGoldTitle);
   FreeGoldPopup& popup = frame.root->AddComponent<FreeGoldPopup>();
-  ZoomIn(popup, frame);
+  PopupTemplates::ZoomIn(popup, frame, kAnimDuration);
   popup.canBackClosePopup = true;
   popup.closeButton = frame.closeButton;
 

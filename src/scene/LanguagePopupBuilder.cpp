@@ -59,10 +59,7 @@ LanguagePopup& LanguagePopupBuilder::Build(Transform& parent) {
       PopupTemplates::MakeFrame("Language Popup", parent, {kPanelWidth, kPanelHeight}, "Language");
   frame.title->gameObject().AddComponent<LanguageText>(LanguageType::language);
   LanguagePopup& popup = frame.root->AddComponent<LanguagePopup>();
-  popup.animType = Popup::AnimType::Zoom;
-  popup.animDuration = kAnimDuration;
-  popup.animCurve = PopupTemplates::PopCurve();
-  popup.animContainer = frame.panel;
+  PopupTemplates::ZoomIn(popup, frame, kAnimDuration);
   popup.canBackClosePopup = true;
   frame.closeButton->onClick.AddListener([&popup] { popup.Hide(true); });
 

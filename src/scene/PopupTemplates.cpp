@@ -14,6 +14,7 @@
 #include "scene/LanguageBinding.h"
 #include "scene/UiFactory.h"
 #include "ui/MessagePopup.h"
+#include "ui/Popup.h"
 
 namespace quadrille {
 namespace {
@@ -72,13 +73,17 @@ PopupFrame PopupTemplates::MakeFrame(const std::string& name, Transform& parent,
   return frame;
 }
 
+void PopupTemplates::ZoomIn(Popup& popup, const PopupFrame& frame, float duration) {
+  popup.animType = Popup::AnimType::Zoom;
+  popup.animDuration = duration;
+  popup.animCurve = PopCurve();
+  popup.animContainer = frame.panel;
+}
+
 MessagePopup& PopupTemplates::BuildMessagePopup(Transform& parent) {
   PopupFrame frame = MakeFrame("Message Popup", parent, kMessagePanel, "");
   MessagePopup& popup = frame.root->AddComponent<MessagePopup>();
-  popup.animType = Popup::AnimType::Zoom;
-  popup.animDuration = kMessageAnimDuration;
-  popup.animCurve = PopCurve();
-  popup.animContainer = frame.panel;
+  ZoomIn(popup, frame, kMessageAnimDuration);
   popup.canBackClosePopup = true;
 
   Transform& panel = frame.panel->transform();

@@ -16,6 +16,7 @@ class Button;
 class Canvas;
 class GameObject;
 class MessagePopup;
+class Popup;
 class RectTransform;
 class RewardBreakPopup;
 class Text;
@@ -41,6 +42,8 @@ class PopupTemplates {
 
   // A zoom that overshoots a little and settles, so a panel seems to pop out of the screen.
   static AnimationCurve PopCurve();
+  // The popup zooms its frame's panel in and out along PopCurve over duration seconds.
+  static void ZoomIn(Popup& popup, const PopupFrame& frame, float duration);
   // The layer all popups lie in.
   static Canvas& MakePopupCanvas();
   // A frame of the panel's size under parent (the popup canvas), switched off until shown.

@@ -100,10 +100,7 @@ SettingPopup& SettingsBuilder::Build(Transform& parent) {
   PopupFrame frame = PopupTemplates::MakeFrame("Setting Popup", parent, kPanel, "");
   frame.title->gameObject().AddComponent<LanguageText>(LanguageType::settingTitle);
   SettingPopup& popup = frame.root->AddComponent<SettingPopup>();
-  popup.animType = Popup::AnimType::Zoom;
-  popup.animDuration = kAnimDuration;
-  popup.animCurve = PopupTemplates::PopCurve();
-  popup.animContainer = frame.panel;
+  PopupTemplates::ZoomIn(popup, frame, kAnimDuration);
   popup.canBackClosePopup = true;
   popup.rateURL = RateAddress();
   frame.closeButton->onClick.AddListener([&popup] { popup.Hide(true); });
