@@ -26,6 +26,8 @@
 #include "playfield/Piece.h"
 #include "playfield/PieceManager.h"
 #include "playfield/PlayingManager.h"
+#include "tutorial/TutorialBoardData.h"
+#include "tutorial/TutorialManager.h"
 #include "ui/PopupIds.h"
 #include "ui/PopupManager.h"
 
@@ -234,6 +236,13 @@ AutoPlayer::Plan AutoPlayer::ChoosePlacement() const {
     if (Piece* piece = tray->GetPiecesInGame()[slot]) shapes[slot] = OffsetsOf(*piece);
   }
   const double lineWeight = ClockRunningShort(*game) ? 24.0 : 12.0;
+  // In the tutorial only the step's cells take the piece, and between steps nothing does.
+  const TutorialManager* tutorial =
+      game->TutorialMode() ? TutorialManager::InstanceIfExists() : nullptr;
+  if (tutorial != nullptr && (tutorial->NextTutorial() || !tutorial->CurrentTutorialBoardData())) {
+    return best;
+  }
+  std::vector<BlockBoard*> landing;
   std::vector<std::pair<int, int>> cleared;
   bool found = false;
   for (int slot = 0; slot < PieceManager::kSlots; ++slot) {
@@ -242,6 +251,12 @@ AutoPlayer::Plan AutoPlayer::ChoosePlacement() const {
     for (int ax = -4; ax < n; ++ax) {
       for (int ay = -4; ay < n; ++ay) {
         if (!Fits(grid, shapes[slot], ax, ay)) continue;
+        if (tutorial != nullptr) {
+          landing.clear();
+          for (const Offset& o : shapes[slot])
+            landing.push_back(cells[{ax + o.dx, ay + o.dy}]);
+          if (!tutorial->CanPlacePiece(landing)) continue;
+        }
         Occupancy after = grid;
         const int lines = PlaceAndClear(after, shapes[slot], ax, ay, &cleared);
         double value = lineWeight * lines + (lines > 1 ? 6.0 * lines : 0.0) + Openness(after);

@@ -4,7 +4,8 @@
 // sit over those cells, holds still while the preview settles, and releases. In the popups
 // that end a game it taps the button a sensible player would. In a level where nothing fits it
 // buys a booster when the gold is there: the rotation when a turned piece would fit (and taps
-// that piece until it does), else new pieces.
+// that piece until it does), else new pieces. In the tutorial it covers the cells each step asks
+// for.
 #pragma once
 
 #include <cstdint>

@@ -33,6 +33,7 @@
 #include "playfield/PieceManager.h"
 #include "scene/GameStarter.h"
 #include "scene/SceneBuilder.h"
+#include "tutorial/TutorialManager.h"
 #include "ui/PopupIds.h"
 #include "ui/PopupManager.h"
 
@@ -259,6 +260,11 @@ bool GameApp::Init() {
     err_ << "quadrille: broken scene data: " << sceneError << "\n";
     status_ = 1;
     return false;
+  }
+  // Broken tutorial steps cost the tutorial, not the game: it is skipped, and the player told.
+  if (const TutorialManager* tutorial = TutorialManager::InstanceIfExists();
+      tutorial != nullptr && !tutorial->loadProblem.empty()) {
+    err_ << "quadrille: " << tutorial->loadProblem << "\n";
   }
   if (std::string problem = CheckStartRequest(options_.start); !problem.empty()) {
     err_ << "quadrille: " << problem << "\n";

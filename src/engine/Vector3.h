@@ -35,6 +35,29 @@ struct Vector3 {
   static constexpr Vector3 Lerp(Vector3 a, Vector3 b, float t) { return a + (b - a) * t; }
   float Magnitude() const { return std::sqrt(x * x + y * y + z * z); }
   static float Distance(Vector3 a, Vector3 b) { return (a - b).Magnitude(); }
+  // Moves current toward target as a critically damped spring that takes about smoothTime
+  // seconds to get there: it starts without a jump and arrives without overshooting. velocity
+  // is the spring's state, kept by the caller from one call to the next.
+  static Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime,
+                            float deltaTime) {
+    smoothTime = smoothTime > 1e-4f ? smoothTime : 1e-4f;
+    const float omega = 2.0f / smoothTime;
+    const float w = omega * deltaTime;
+    // A close fit of exp(-w) that stays stable for long steps.
+    const float decay = 1.0f / (1.0f + w + 0.48f * w * w + 0.235f * w * w * w);
+    const Vector3 change = current - target;
+    const Vector3 pull = (velocity + change * omega) * deltaTime;
+    velocity = (velocity - pull * omega) * decay;
+    Vector3 next = target + (change + pull) * decay;
+    // Past the target: stop on it rather than swing back.
+    const Vector3 before = target - current;
+    const Vector3 after = next - target;
+    if (before.x * after.x + before.y * after.y + before.z * after.z > 0.0f) {
+      next = target;
+      velocity = {};
+    }
+    return next;
+  }
 };
 
 }  // namespace quadrille

@@ -113,7 +113,7 @@ void GameManager::Awake() {
   }
   HideWinObjects();
   if (TutorialManager::Exists()) {
-    TutorialManager::Instance()->FinishTutorial += [this] { ShowTarget(); };
+    TutorialManager::Instance()->FinishTutorial += [this] { TutorialFinished(); };
   }
 }
 
@@ -214,12 +214,20 @@ void GameManager::SetupGame(int level) {
       header_.VisibleLevelObjects(true);
       if (!LoadLevel(GameMode::LEVEL, level)) return;
       header_.SetLevelName(GetLevelName(currentLevelData_->id + 1));
-      if (!PrepareBoardAndHeader()) return;
+      TutorialManager* tutorial =
+          record_.Data().tutorial ? TutorialManager::InstanceIfExists() : nullptr;
+      // The tutorial's steps are laid out on a board of their own type; the level's board
+      // follows once they are done.
+      const bool tutorialBoard = tutorial != nullptr && tutorial->StepCount() > 0;
+      if (!PrepareBoardAndHeader(tutorialBoard ? tutorial->boardType
+                                               : currentLevelData_->boardType)) {
+        return;
+      }
       if (!record_.Data().tutorial) {
         ShowTarget();
         return;
       }
-      if (TutorialManager* tutorial = TutorialManager::Instance()) {
+      if (tutorial != nullptr) {
         tutorial->Setup();
         tutorial->ActiveTutorialClassic();
       } else {
@@ -231,7 +239,7 @@ void GameManager::SetupGame(int level) {
     }
     case GameMode::DAILY:
       if (!LoadLevel(GameMode::DAILY, level)) return;
-      if (!PrepareBoardAndHeader()) return;
+      if (!PrepareBoardAndHeader(currentLevelData_->boardType)) return;
       ShowTarget();
       return;
     case GameMode::CHALLENGE:
@@ -278,8 +286,8 @@ bool GameManager::UseBoard(BoardType type) {
   return true;
 }
 
-bool GameManager::PrepareBoardAndHeader() {
-  boardType_ = currentLevelData_->boardType;
+bool GameManager::PrepareBoardAndHeader(BoardType board) {
+  boardType_ = board;
   if (!UseBoard(boardType_)) return false;
   const bool scoreTime = currentLevelData_->targetType == TargetType::SCORE_TIME;
   header_.ShowGoals(scoreTime);
@@ -327,6 +335,20 @@ void GameManager::ShowTarget() {
       isWinGame_ = false;
     }
   });
+}
+
+void GameManager::TutorialFinished() {
+  // Steps shown on another board than the level's: the level is set up anew on its own board
+  // (the flag is clear now, so its goals are shown), and its set-up deals its own first tray.
+  if (currentLevelData_ != nullptr && gameMode_ == GameMode::LEVEL &&
+      boardType_ != currentLevelData_->boardType) {
+    if (TutorialManager* tutorial = TutorialManager::InstanceIfExists()) {
+      Timer::StopSchedule(*tutorial);
+    }
+    SetupGame(currentLevelData_->id);
+    return;
+  }
+  ShowTarget();
 }
 
 void GameManager::CreateTargetGame() {

@@ -364,8 +364,10 @@ class GameManager : public SingletonComponent<GameManager>,
  private:
   // Sets currentLevelData to the list's level, fresh when it was won before, and reads it.
   bool LoadLevel(GameMode list, int level);
-  // The level's board and the header of its kind of goal; then StartGame.
-  bool PrepareBoardAndHeader();
+  // The board of that type and the header of the level's kind of goal; then StartGame.
+  bool PrepareBoardAndHeader(BoardType board);
+  // The tutorial's last step is done: the level's own start follows.
+  void TutorialFinished();
   bool UseBoard(BoardType type);
   void HideWinObjects();
   int NormalLevelCount() const;

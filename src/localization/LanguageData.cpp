@@ -175,6 +175,14 @@ const std::string* LanguageData::Field(LanguageType type) const {
       return &reward;
     case LanguageType::time:
       return &times;
+    case LanguageType::tutorialPlace:
+      return &tutorialPlace;
+    case LanguageType::tutorialRow:
+      return &tutorialRow;
+    case LanguageType::tutorialColumn:
+      return &tutorialColumn;
+    case LanguageType::tutorialTwoLines:
+      return &tutorialTwoLines;
   }
   return nullptr;
 }

@@ -79,6 +79,11 @@ struct LanguageData {
   // language that fills this field gets its own word; left empty, the rule makes it, so an
   // entry written without it reads as before.
   std::string scores;
+  // The tutorial's hints.
+  std::string tutorialPlace = "Drag the piece onto the bright cells";
+  std::string tutorialRow = "Fill a whole row to clear it";
+  std::string tutorialColumn = "A full column clears too";
+  std::string tutorialTwoLines = "Clear two lines at once for gold";
 
   // The field a bound label with this key shows (time shows times), or null for a key whose
   // label keeps its text (freeGoldInfor) and for a number that is no key.
@@ -109,6 +114,7 @@ QUADRILLE_JSON_RECORD(LanguageData, play, calendar, freeWatchVideo, titleLevel, 
                       March, April, May, June, July, August, September, October, November, December,
                       language, times, earn, win, games, music, sound, hint, welldone, on, off,
                       replay, home, challenge, ranking, score, bestScore, outOfMove, playOn,
-                      gameOver, dailyChallenge, levelList, goal, reward, reach, in_, scores);
+                      gameOver, dailyChallenge, levelList, goal, reward, reach, in_, scores,
+                      tutorialPlace, tutorialRow, tutorialColumn, tutorialTwoLines);
 
 }  // namespace quadrille

@@ -50,9 +50,14 @@ enum class LanguageType : int {
   goal = 41,
   reward = 42,
   time = 43,
+  // The tutorial's hints, one per kind of step.
+  tutorialPlace = 44,
+  tutorialRow = 45,
+  tutorialColumn = 46,
+  tutorialTwoLines = 47,
 };
 
 // How many keys there are.
-inline constexpr int kLanguageTypeCount = 44;
+inline constexpr int kLanguageTypeCount = 48;
 
 }  // namespace quadrille

@@ -162,6 +162,32 @@ void PlayFieldLayout::PlaceTray(const BoardContainer& board) {
                                              Vector2{want.x - now.x, want.y - now.y});
   }
   PlaceBoosters(playField);
+  PlaceTutorialHint(bottom + extent.height, middle.x);
+}
+
+void PlayFieldLayout::PlaceTutorialHint(float boardTop, float centreX) {
+  if (tutorialHint == nullptr || tutorialHint->transform().parent() == nullptr) return;
+  const Camera* camera = Camera::main();
+  if (camera == nullptr || Screen::height() <= 0) return;
+  LayoutRebuilder::ForceRebuildLayoutImmediate(*tutorialHint);
+  const Vector3 scale = tutorialHint->transform().lossyScale();
+  const Rect size = tutorialHint->rect();
+  const float halfWidth = 0.5f * size.width * scale.x;
+  const float halfHeight = 0.5f * size.height * scale.y;
+  const float headerLine =
+      headerBottom != nullptr ? MarkY(*headerBottom) : boardTop + 4 * halfHeight;
+  Vector3 want{centreX, 0.5f * (headerLine + boardTop), 0.0f};
+  if (headerLine - boardTop < 2 * halfHeight + kBoosterMargin) {
+    const float viewRight = camera->transform().position().x +
+                            camera->orthographicSize * static_cast<float>(Screen::width()) /
+                                static_cast<float>(Screen::height());
+    want = {viewRight - halfWidth - kBoosterMargin, headerLine + halfHeight + kBoosterMargin, 0};
+  }
+  const Transform& parent = *tutorialHint->transform().parent();
+  const Vector3 local = parent.InverseTransformPoint(want);
+  const Vector3 now = tutorialHint->transform().localPosition();
+  tutorialHint->SetAnchoredPosition(tutorialHint->anchoredPosition() +
+                                    Vector2{local.x - now.x, local.y - now.y});
 }
 
 void PlayFieldLayout::PlaceBoosters(const Rect& playField) {

@@ -69,6 +69,7 @@ class PlayFieldLayout : public MonoHandler {
   std::vector<RectTransform*> boosterButtons;    // square, pivot in the middle
   RectTransform* headerBottom = nullptr;         // a mark at the header's lowest line
   RectTransform* giftBarTop = nullptr;           // a mark at the top of the gift bar's boxes
+  RectTransform* tutorialHint = nullptr;         // the tutorial's hint, pivot in the middle
 
   static Arrangement ArrangementFor(int width, int height);
   // The board's extent in its own space: every cell's picture.
@@ -90,6 +91,9 @@ class PlayFieldLayout : public MonoHandler {
   void PlaceTray(const BoardContainer& board);
   // board and tray: the world rectangle the play field takes.
   void PlaceBoosters(const Rect& playField);
+  // The tutorial's hint in the room between the header and the board; where that room is too
+  // low for it (a landscape window), in the header's right half, clear of the board.
+  void PlaceTutorialHint(float boardTop, float centreX);
 
   Arrangement arrangement_ = Arrangement::Stacked;
 };

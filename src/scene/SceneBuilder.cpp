@@ -39,7 +39,9 @@
 #include "scene/ScreenFitHost.h"
 #include "scene/SoundListEntry.h"
 #include "scene/TrayBuilder.h"
+#include "scene/TutorialBuilder.h"
 #include "tutorial/TutorialManager.h"
+#include "ui/PopupManager.h"
 #include "ui/ScreenIds.h"
 #include "ui/ScreenManager.h"
 
@@ -146,14 +148,18 @@ bool SceneBuilder::Build(Engine& engine, const SceneOptions& options, std::strin
   PieceManager& tray = TrayBuilder::BuildPieceManager();
   PlayingManager& playing =
       TrayBuilder::BuildPlayingManager(game.boardPlaying[0], game.boardPlaying[1]);
-  GameObject::Create("TutorialManager").AddComponent<TutorialManager>();
+  TutorialManager& tutorial = GameObject::Create("TutorialManager").AddComponent<TutorialManager>();
 
   HudBuilder::BuildBackground();
   HudBuilder::BuildHud(game);
   const ScreenSet screenSet = ScreenBuilder::BuildScreens();
   const std::vector<RectTransform*> boosterButtons =
       BoosterBuilder::Build(boosters, tray, *screenSet.gameRoot);
-  ScreenBuilder::BuildPopups();
+  PopupManager& popups = ScreenBuilder::BuildPopups();
+  if (GameObject* popupCanvas = engine.FindObject("Popup Canvas")) {
+    TutorialBuilder::BuildPresentation(tutorial, popups, popupCanvas->transform());
+  }
+  TutorialBuilder::LoadSteps(tutorial, game.boardPlaying, tray);
   ScreenBuilder::BuildAdvertising(options.ads != "none");
 
   // After the camera and the canvases, so on a screen change it lays out with their new fit.
@@ -169,6 +175,9 @@ bool SceneBuilder::Build(Engine& engine, const SceneOptions& options, std::strin
   layout.headerBottom = mark("Header Bottom Mark");
   layout.giftBarTop = mark("Gift Bar Top Mark");
   layout.outOfMoveNotice = playing.outOfMoveNotif;
+  if (tutorial.highLightPiecePlace != nullptr) {
+    layout.tutorialHint = tutorial.highLightPiecePlace->GetComponent<RectTransform>();
+  }
   if (game.effWin != nullptr) layout.winEffect = &game.effWin->transform();
   if (game.levelCompleteAnimation != nullptr) {
     layout.levelCompleteBanner = game.levelCompleteAnimation->GetComponent<RectTransform>();

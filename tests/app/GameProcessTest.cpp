@@ -142,12 +142,12 @@ TEST_F(GameProcess, AutoplayWinsTheFirstLevelAndItsClaimIsKept) {
   EXPECT_EQ(won["level"], 1);
   EXPECT_EQ(won["result"], "win");
   EXPECT_LT(won["frames"].get<int>(), 20000) << "the run did not end by itself";
-  // A new player's 200 gold and the claim's 5, kept even though the run ends while the
-  // claim's coins still fly.
-  EXPECT_EQ(won["gold"], 205);
+  // A new player's 200 gold, the 4 of the tutorial's two lines at once and the claim's 5, kept
+  // even though the run ends while the claim's coins still fly.
+  EXPECT_EQ(won["gold"], 209);
   GameRun later = RunGame(Headless({"--frames", "1", "--summary"}));
   ASSERT_EQ(later.status, 0) << later.err;
-  EXPECT_EQ(Summary(later)["gold"], 205);
+  EXPECT_EQ(Summary(later)["gold"], 209);
 }
 
 // A daily game played by the built-in player ends the run by itself once it is decided and its

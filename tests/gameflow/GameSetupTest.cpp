@@ -85,9 +85,10 @@ TEST(GameSetupTest, LevelStartSequenceRunsOnItsTimeline) {
   EXPECT_TRUE(game.Playing());
 }
 
-// A new player's first numbered level starts the tutorial; with no steps it is over at once: the
-// flag is cleared and stored, and the level's own start follows. The other modes ignore it.
-TEST(GameSetupTest, PendingTutorialFinishesAtOnceInANumberedLevelOnly) {
+// A new player's first numbered level starts the tutorial instead of the level's goals: its first
+// step is under way, nothing is stored yet and the level plays at once. The other modes ignore
+// the pending tutorial.
+TEST(GameSetupTest, PendingTutorialRunsInANumberedLevelOnly) {
   struct Case {
     const char* start;
     bool tutorialRuns;
@@ -96,19 +97,18 @@ TEST(GameSetupTest, PendingTutorialFinishesAtOnceInANumberedLevelOnly) {
        {Case{"level:1", true}, Case{"daily:2024-03-15", false}, Case{"challenge", false}}) {
     SCOPED_TRACE(c.start);
     GameScene scene;  // nothing stored: a new player, tutorial pending
-    scene.Build(c.start);
-    int finished = 0;
-    TutorialManager::Instance()->FinishTutorial += [&finished] { ++finished; };
-    scene.Frame();
+    scene.Start(c.start);
     GameManager& game = scene.game();
-    EXPECT_EQ(finished, c.tutorialRuns ? 1 : 0);
-    EXPECT_EQ(game.GetDataInGame().tutorial, !c.tutorialRuns);
+    const TutorialManager& tutorial = *TutorialManager::Instance();
+    EXPECT_EQ(tutorial.classicIndex, c.tutorialRuns ? 1 : 0);
+    EXPECT_TRUE(game.GetDataInGame().tutorial);
     if (c.tutorialRuns) {
-      EXPECT_FALSE(scene.StoredRecord().tutorial) << "the finished tutorial is stored";
+      EXPECT_TRUE(scene.store.GetString("DataInGame", "").empty()) << "nothing is stored";
       EXPECT_TRUE(game.Playing()) << "a tutorial level plays at once";
+      EXPECT_EQ(game.GetBoardType(), tutorial.boardType);
     }
-    // The challenge has no targets popup; the others show it.
-    EXPECT_EQ(GameScene::TimesOpen("targets"), std::string(c.start) == "challenge" ? 0 : 1);
+    // The tutorial holds the level's goals back; the challenge has no targets popup.
+    EXPECT_EQ(GameScene::TimesOpen("targets"), std::string(c.start) == "daily:2024-03-15" ? 1 : 0);
   }
 }
 
