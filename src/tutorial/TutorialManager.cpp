@@ -93,7 +93,7 @@ void TutorialManager::Finish() {
   }
   VisibleHand(false);
   isUpdate = false;
-  if (fadePopup != nullptr) fadePopup->Hide(false);
+  HideFade();
   MyExtensions::SetActive(highLightPiecePlace, false);
   // After steps, the tray is the tutorial's own and a new random one is dealt. Without any
   // step the level's first tray is still on its way (the tray deals it once the level has
@@ -113,7 +113,7 @@ void TutorialManager::EndStep() {
   if (PlayingManager* playing = PlayingManager::Instance()) {
     if (BoardContainer* board = playing->GetCurrentBoard()) board->Reset();
   }
-  if (fadePopup != nullptr) fadePopup->Hide(false);
+  HideFade();
   MyExtensions::SetActive(highLightPiecePlace, false);
   Clicked(true);
   nextTutorial_ = true;
@@ -122,7 +122,10 @@ void TutorialManager::EndStep() {
 void TutorialManager::Clicked(bool click) {
   if (nextTutorial_ || !InTutorialMode()) return;
   VisibleHand(!click);
-  if (!click && handObject != nullptr) handObject->transform().SetPosition(from);
+  if (click || handObject == nullptr) return;
+  // The hand starts over from the tray, from rest.
+  handObject->transform().SetPosition(from);
+  velocity = {};
 }
 
 bool TutorialManager::CanPlacePiece(const std::vector<BlockBoard*>& cells) const {
@@ -162,9 +165,20 @@ void TutorialManager::ReturnHome() {
   classicIndex = 0;
   VisibleHand(false);
   isUpdate = false;
-  if (fadePopup != nullptr) fadePopup->Hide(false);
+  HideFade();
   nextTutorial_ = false;
   MyExtensions::SetActive(highLightPiecePlace, false);
+}
+
+void TutorialManager::HideFade() {
+  if (fadePopup == nullptr) return;
+  // A popup ignores a hide while it still fades in; the darkening must go all the same (the
+  // player may leave the moment a step has begun), so it is switched off then.
+  if (fadePopup->isPlayingAnimation) {
+    fadePopup->gameObject().SetActive(false);
+  } else {
+    fadePopup->Hide(false);
+  }
 }
 
 void TutorialManager::VisibleHand(bool visible) {

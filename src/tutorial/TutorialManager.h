@@ -91,6 +91,7 @@ class TutorialManager : public SingletonComponent<TutorialManager>, public IPlac
  private:
   void Finish();
   void VisibleHand(bool visible);
+  void HideFade();
   void ShowHint(const TutorialBoardData& step);
 
   int layerPopupOrigin_ = 0;

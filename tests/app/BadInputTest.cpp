@@ -357,6 +357,16 @@ TEST_F(BadInputTest, EachIsAnsweredWithItsStatusAndMessageAndLosesNothing) {
        1,
        "Scene/Pieces.json: trayScale: expected a number from 0.01 to 4",
        {}},
+      // A tutorial step that names a piece the catalogue lacks costs the tutorial, not the game.
+      {"a tutorial piece past the catalogue",
+       {{"Scene/Tutorial.json",
+         Replaced(Shipped("Scene/Tutorial.json"), "\"pieceID\": 5", "\"pieceID\": 99")}},
+       {},
+       {"--frames", "2"},
+       0,
+       "Scene/Tutorial.json: step 1 (\"place a piece\"): tray slot 2 names piece 99, but the "
+       "catalogue has 14 pieces; the tutorial is skipped",
+       {}},
       {"a block id beyond an int",
        {{"Scene/Blocks.json",
          Replaced(Shipped("Scene/Blocks.json"), "\"id\": 0,", "\"id\": 4294967296,")}},
