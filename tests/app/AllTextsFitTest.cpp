@@ -21,11 +21,14 @@
 #include "engine/Text.h"
 #include "gameflow/DataInGame.h"
 #include "gameflow/GameManager.h"
+#include "localization/LanguageText.h"
 #include "platform/soft/StbTextRasterizer.h"
 #include "scene/LayoutProbe.h"
 #include "scene/SceneBuilder.h"
 #include "support/FakeRenderBackend.h"
+#include "tutorial/TutorialManager.h"
 #include "ui/Popup.h"
+#include "ui/PopupIds.h"
 #include "ui/PopupManager.h"
 #include "ui/ScreenManager.h"
 
@@ -187,6 +190,20 @@ TEST(AllTextsFitTest, EveryScreenAndPopupInEveryLanguageAtEverySize) {
         popups.Hide(true);
         scene.Frames(kSettleFrames);
       }
+      // The tutorial's hints, each where a step shows it.
+      TutorialManager& tutorial = *TutorialManager::Instance();
+      popups.Show(PopupIds::FADE_TUTORIAL);
+      tutorial.highLightPiecePlace->SetActive(true);
+      for (LanguageType hint : {LanguageType::tutorialPlace, LanguageType::tutorialRow,
+                                LanguageType::tutorialColumn, LanguageType::tutorialTwoLines}) {
+        tutorial.hintText->languageType = hint;
+        tutorial.hintText->UpdateLanguage();
+        scene.Frames(kSettleFrames);
+        note(scene.Problems(name + " tutorial hint " + std::to_string(static_cast<int>(hint))));
+      }
+      tutorial.highLightPiecePlace->SetActive(false);
+      tutorial.fadePopup->Hide(false);
+      scene.Frames(kSettleFrames);
     }
   }
   std::string report;
