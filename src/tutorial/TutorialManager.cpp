@@ -53,6 +53,10 @@ TutorialBoardData* TutorialManager::CurrentTutorialBoardData() const {
 }
 
 void TutorialManager::Setup() {
+  // A tutorial still under way (its level set up anew without going home) starts over.
+  if (TutorialBoardData* step = CurrentTutorialBoardData()) step->EndStep();
+  classicIndex = 0;
+  running_ = true;
   if (popupCanvas != nullptr) {
     // Kept from the first set-up only: a second one before the tutorial ended would keep the
     // tutorial's own order.
@@ -66,9 +70,10 @@ void TutorialManager::Setup() {
 }
 
 void TutorialManager::ActiveTutorialClassic() {
-  // A step in progress moves on only once it has ended: a call left over from a game that was
-  // abandoned in its last second must not skip the step of the new one.
-  if (classicIndex >= 1 && !nextTutorial_) return;
+  // Only a tutorial that was set up moves on, and a step in progress only once it has ended: a
+  // call left over from a game abandoned in its last second must neither start the tutorial on
+  // the menu nor skip a step of the next game's.
+  if (!running_ || (classicIndex >= 1 && !nextTutorial_)) return;
   if (TutorialBoardData* done = CurrentTutorialBoardData()) done->EndStep();
   if (classicIndex > StepCount() - 1) {
     Finish();
@@ -87,6 +92,7 @@ void TutorialManager::ActiveTutorialClassic() {
 void TutorialManager::Finish() {
   if (popupCanvas != nullptr) popupCanvas->sortingOrder = layerPopupFinished;
   layerLowered_ = false;
+  running_ = false;
   if (ITutorialHost* host = ITutorialHost::Find()) host->TutorialCompleted();
   if (PieceManager* tray = PieceManager::Instance()) {
     tray->StartRoutine(tray->VisiblePiecesInGame(false, false));
@@ -163,6 +169,7 @@ void TutorialManager::ReturnHome() {
   if (popupCanvas != nullptr && layerLowered_) popupCanvas->sortingOrder = layerPopupOrigin_;
   layerLowered_ = false;
   classicIndex = 0;
+  running_ = false;
   VisibleHand(false);
   isUpdate = false;
   HideFade();

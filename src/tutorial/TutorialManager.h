@@ -96,6 +96,7 @@ class TutorialManager : public SingletonComponent<TutorialManager>, public IPlac
 
   int layerPopupOrigin_ = 0;
   bool layerLowered_ = false;  // Setup lowered the popup layer and it is not back yet
+  bool running_ = false;       // set up, and neither finished nor abandoned since
   bool nextTutorial_ = false;
 };
 

@@ -196,6 +196,20 @@ TEST_F(TutorialTest, GoingHomeAbandonsItAndTheNextLevelStartsItAgain) {
   EXPECT_EQ(Tutorial().LayerPopupOrigin(), origin);
 }
 
+// Leaving in the second between a step's end and the next step's start: the next step does not
+// start behind the menu, and the tutorial is not finished.
+TEST_F(TutorialTest, LeavingBetweenStepsStartsNothingBehindTheMenu) {
+  Start(Steps({Step(kSquareTarget)}));
+  Drop(Cell(1, 4));
+  ASSERT_TRUE(scene.RunUntil([&] { return Tutorial().NextTutorial(); }, 120));
+  scene.game().GoHome();
+  scene.StepSeconds(1.5f);
+  EXPECT_EQ(Tutorial().classicIndex, 0);
+  EXPECT_EQ(finished, 0);
+  EXPECT_FALSE(Tutorial().fadePopup->isShowing);
+  EXPECT_TRUE(scene.game().GetDataInGame().tutorial);
+}
+
 // A step without target cells takes the piece wherever it fits.
 TEST_F(TutorialTest, AStepWithoutTargetsAcceptsAnyPlacement) {
   Start(Steps({Step({"#........."})}));
