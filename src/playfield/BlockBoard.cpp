@@ -19,6 +19,8 @@ namespace {
 // How far the highlighted cell's contents are nudged: a small drop towards the lower right that
 // reads as the block being pressed into the board.
 constexpr Vector3 kHighlightOffset{0.1f, -0.12f, 0.0f};
+// A lifted tutorial cell: a soft glow bright enough to read as "put it here" under the darkening.
+constexpr Color kLiftedCellColor{0.62f, 0.76f, 1.0f, 0.6f};
 
 bool Shown(const SpriteRenderer* renderer) {
   return renderer != nullptr && renderer->gameObject().activeSelf();
@@ -166,6 +168,16 @@ void BlockBoard::SetLayer(bool tutorial) {
   }
   if (SpriteRenderer* empty = BlockEmpty()) {
     empty->sortingOrder = LayerOrder(empty->sortingOrder, tutorial ? 5.0f : 0.2f, 4);
+    if (tutorial && emptySpriteOrigin_ == nullptr && blockHightLight != nullptr &&
+        blockHightLight->sprite != nullptr) {
+      emptySpriteOrigin_ = empty->sprite;
+      empty->sprite = blockHightLight->sprite;
+      empty->color = kLiftedCellColor;
+    } else if (!tutorial && emptySpriteOrigin_ != nullptr) {
+      empty->sprite = emptySpriteOrigin_;
+      empty->color = Color::White();
+      emptySpriteOrigin_ = nullptr;
+    }
   }
 }
 

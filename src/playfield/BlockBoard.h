@@ -42,8 +42,9 @@ class BlockBoard : public MonoHandler {
   bool hexagonalLook = false;
 
   // State.
-  Block* blockTarget = nullptr;  // the catalogue kind of the block in the cell
-  BlockDataRef blockData;        // null while the cell is empty
+  const Sprite* emptySpriteOrigin_ = nullptr;  // the empty picture while lifted; null otherwise
+  Block* blockTarget = nullptr;                // the catalogue kind of the block in the cell
+  BlockDataRef blockData;                      // null while the cell is empty
   BlockTarget* blockTargetAction = nullptr;
   std::vector<BlockTarget*> targetsAction;  // filled once from targetsActionObj
 
@@ -71,6 +72,9 @@ class BlockBoard : public MonoHandler {
   void Reset();
   void RegisterTargetAction();
   // Lifts the cell's images above the tutorial's dimmed overlay (true) or puts them back.
+  // Lifts the cell above the tutorial's darkening (true) or lowers it again (false). A lifted
+  // empty cell also lights up in the highlight's shape, so the cells a step asks for stand out
+  // on a board whose empty cells are nearly as dark as the darkening itself.
   void SetLayer(bool tutorial);
   // The special action in force when its record's id is id, else null.
   BlockTarget* FindBlockTargetAction(int id) const;

@@ -219,12 +219,17 @@ TEST(BlockBoardTest, TutorialLayeringLiftsAndRestoresTheOrders) {
   BlockBoard& cell = scene.Cell(0, 3);
   const int block = cell.block->sortingOrder;
   const int empty = cell.blockEmpty->sortingOrder;
+  const Sprite* picture = cell.blockEmpty->sprite;
   cell.SetLayer(true);
   EXPECT_EQ(cell.block->sortingOrder, block * 4);
   EXPECT_EQ(cell.blockEmpty->sortingOrder, empty * 5);
+  // A lifted cell lights up; lowering it gives back its own picture and colour.
+  EXPECT_NE(cell.blockEmpty->sprite, picture);
   cell.SetLayer(false);
   EXPECT_EQ(cell.block->sortingOrder, block);
   EXPECT_EQ(cell.blockEmpty->sortingOrder, empty);
+  EXPECT_EQ(cell.blockEmpty->sprite, picture);
+  EXPECT_EQ(cell.blockEmpty->color, Color::White());
 }
 
 }  // namespace
