@@ -12,6 +12,7 @@
 #include "engine/Tweens.h"
 #include "playfield/Block.h"
 #include "playfield/BlockTarget.h"
+#include "playfield/BoardGeometry.h"
 #include "playfield/PlacementObserver.h"
 #include "playfield/PlayFieldHost.h"
 
@@ -129,6 +130,23 @@ void BlockObj::VisibleBlock3DImage(bool visible) {
   if (block2D != nullptr) block2D->gameObject().SetActive(!visible);
   if (targetContainer != nullptr) {
     targetContainer->SetLocalPosition(visible ? positionTargetBlock3D : positionTargetBlock2D);
+  }
+}
+
+void BlockObj::SetHexagonalLook(bool hexagonal) {
+  if (hexagonal == hexagonalLook_) return;
+  hexagonalLook_ = hexagonal;
+  // The looks are drawn square at their x scale; the hexagonal pictures are taller than wide.
+  const float squeeze = hexagonal ? BoardGeometry::kHexSpriteHeightScale : 1.0f;
+  for (SpriteRenderer* look : {block3D, block2D, blockDestroyLine, fadeImage}) {
+    if (look == nullptr) continue;
+    Vector3 scale = look->transform().localScale();
+    scale.y = scale.x * squeeze;
+    look->transform().SetLocalScale(scale);
+  }
+  if (fadeImage != nullptr) {
+    if (squareFadeSprite_ == nullptr) squareFadeSprite_ = fadeImage->sprite;
+    fadeImage->sprite = hexagonal && fadeHexSprite != nullptr ? fadeHexSprite : squareFadeSprite_;
   }
 }
 

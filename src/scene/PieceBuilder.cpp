@@ -64,6 +64,7 @@ BlockObj& PieceBuilder::BuildBlock(Transform& piece, int index) {
   block.blockDestroyLine = &AddLook("DestroyLine", object.transform(), nullptr, 21, false);
   block.fade = &AddLook("Fade", object.transform(), Resources::GetSprite("cell_fade"), 21, false)
                     .gameObject();
+  block.fadeHexSprite = Resources::GetSprite("cell_hex_fade");
 
   GameObject& container = GameObject::Create("Targets", &object.transform());
   block.targetContainer = &container.transform();

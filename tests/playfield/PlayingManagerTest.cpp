@@ -254,7 +254,7 @@ TEST_F(PlayingInputTest, PressOnAFittingPieceLiftsItAboveThePointer) {
   EXPECT_EQ(scene.playing->selectedPiece, nullptr);
   EXPECT_FALSE(scene.playing->IsDrag);
   EXPECT_FALSE(piece->isUpdate) << "dropped";
-  scene.StepSeconds(0.15f);
+  scene.StepSeconds(Piece::kFlyBackDuration + 0.05f);
   EXPECT_NEAR(piece->transform().localPosition().x, piece->GetRange().x, 1e-4f) << "flown back";
   EXPECT_NEAR(piece->transform().localPosition().y, piece->GetRange().y, 1e-4f);
 }
@@ -311,7 +311,7 @@ TEST(PlayingManagerTest, TapOnATrayPieceReturnsItToTheTray) {
             ASSERT_EQ(playing.selectedPiece, piece);
             scene.StepFrames(heldFrames - 1);
             scene.Frame({pointer(PlatformEvent::Type::PointerUp, at)});
-            scene.StepSeconds(0.15f);
+            scene.StepSeconds(Piece::kFlyBackDuration + 0.05f);
             ASSERT_TRUE(piece->gameObject().activeSelf()) << "placed";
             EXPECT_NEAR(piece->transform().localPosition().y, piece->GetRange().y, 1e-4f);
             EXPECT_EQ(game.GetCurrentScore(), scoreBefore);
