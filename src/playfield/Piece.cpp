@@ -198,9 +198,10 @@ void Piece::FitColliderToBlocks() {
   const float pitch = BoardGeometry::kCellPitch / scalePieceClone;
   low -= Vector2(pitch * 0.5f, pitch * 0.5f);
   high += Vector2(pitch * 0.5f, pitch * 0.5f);
-  // At rest, the whole slot is: the slot's centre lies at minus the piece's place in it. A held
-  // or returning piece keeps to its blocks, so it never covers the slots beside it.
-  if (!isClone && !isUpdate && originScale > 0.0f && (touchArea.x > 0.0f || touchArea.y > 0.0f)) {
+  // At rest, the whole slot is: the slot's centre lies at minus the piece's place in it. A held,
+  // returning or arriving piece keeps to its blocks, so it never covers the slots beside it.
+  slotTouchTarget_ = AtRestInSlot();
+  if (slotTouchTarget_) {
     const Vector3 rest = startPosition + range;
     const Vector2 centre = Vector2(-rest.x, -rest.y) * (1.0f / originScale);
     const Vector2 half = touchArea * (0.5f / originScale);
@@ -209,6 +210,15 @@ void Piece::FitColliderToBlocks() {
   }
   collider2D->offset = (low + high) * 0.5f;
   collider2D->size = high - low;
+}
+
+bool Piece::AtRestInSlot() const {
+  if (isClone || isUpdate || originScale <= 0.0f) return false;
+  if (touchArea.x <= 0.0f && touchArea.y <= 0.0f) return false;
+  constexpr float kRestTolerance = 1e-4f;
+  const Vector3 away = transform().localPosition() - (startPosition + range);
+  return std::fabs(away.x) <= kRestTolerance && std::fabs(away.y) <= kRestTolerance &&
+         std::fabs(transform().localScale().x - originScale) <= kRestTolerance;
 }
 
 void Piece::SetTouchArea(Vector2 size) {
@@ -411,6 +421,9 @@ Vector3 Piece::KeptOnScreen(Vector3 position) const {
 
 void Piece::Update() {
   if (isUpdate && !isClone) TrackBoard();
+  // The slot becomes the touch target once the piece has come to rest in it, and stops being
+  // one when the piece leaves.
+  if (!isClone && AtRestInSlot() != slotTouchTarget_) FitColliderToBlocks();
 }
 
 void Piece::WithdrawPreview() {

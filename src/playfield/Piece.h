@@ -135,6 +135,8 @@ class Piece : public MonoHandler {
   BoardContainer* CurrentBoard() const;
   void ApplyAnchorRule();
   void FitColliderToBlocks();
+  // Resting in its slot at its tray scale, with a slot touch area to cover.
+  bool AtRestInSlot() const;
   // The board's odd-row offset in the piece's own units (0 off a board with offset rows).
   float OddRowShiftInPieceUnits() const;
   // Keeps a piece held at position (its origin, at the held scale) below the top of the view.
@@ -156,7 +158,8 @@ class Piece : public MonoHandler {
   SingleMatch singleMatch_ = SingleMatch::Unknown;
   std::vector<BlockBoard*> scratch_;
   int rowParity_ = 0;
-  float heldScale_ = 0.0f;  // the scale a held piece grows to
+  bool slotTouchTarget_ = false;  // the collider covers the slot
+  float heldScale_ = 0.0f;        // the scale a held piece grows to
 };
 
 }  // namespace quadrille

@@ -259,6 +259,79 @@ TEST_F(PlayingInputTest, PressOnAFittingPieceLiftsItAboveThePointer) {
   EXPECT_NEAR(piece->transform().localPosition().y, piece->GetRange().y, 1e-4f);
 }
 
+// A press anywhere in a slot's share of the tray takes its resting piece, not only on its drawn
+// blocks; beyond the slot the next slot's piece is taken, and between the tray and the board
+// nothing.
+TEST_F(PlayingInputTest, WholeSlotIsTheTouchTargetOfItsPiece) {
+  const auto tray = scene.tray->GetPiecesInGame();
+  const Vector3 slot = scene.tray->pointsPlaceBlock[1]->position();
+  const Vector2 half = scene.tray->slotTouchSize * 0.5f;
+  ASSERT_GT(half.x, 1.0f) << "a slot wider than a two-block piece";
+  struct Case {
+    Vector3 offset;  // from the middle slot's centre
+    const Piece* taken;
+  };
+  const Case cases[] = {
+      {{half.x - 0.1f, half.y - 0.1f, 0}, tray[1]},  // its corners, far from its blocks
+      {{-half.x + 0.1f, -half.y + 0.1f, 0}, tray[1]},
+      {{-half.x + 0.1f, half.y - 0.1f, 0}, tray[1]},
+      {{half.x + 0.1f, 0, 0}, tray[2]},  // the slots beside it
+      {{-half.x - 0.1f, 0, 0}, tray[0]},
+      {{0, half.y + 0.1f, 0}, nullptr},  // above the tray, below the board
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("pressed at " + std::to_string(c.offset.x) + ", " + std::to_string(c.offset.y));
+    const Vector3 at = slot + c.offset;
+    scene.Press(at);
+    EXPECT_EQ(scene.playing->selectedPiece, c.taken);
+    scene.Release(at);
+    scene.StepSeconds(Piece::kFlyBackDuration + 0.05f);  // home again, and a target again
+  }
+}
+
+// A drop that fits nowhere glides back to its slot over several frames, slowing down as it
+// arrives, and the slot's touch target waits for it: meanwhile a press in the slot it passes
+// over takes that slot's piece, though the returning piece, at its held size, lies over it.
+TEST_F(PlayingInputTest, DropThatFitsNowhereFliesBackVisibly) {
+  Piece& returning = *scene.tray->GetPiecesInGame()[2];
+  Piece& middle = *piece;
+  const Vector3 grab = returning.GetBlockObjs().front()->transform().position();
+  scene.Press(grab);
+  ASSERT_EQ(scene.playing->selectedPiece, &returning);
+  // Let go over the middle slot: the piece floats between the tray and the board, too far from
+  // the bottom row to land.
+  const Vector3 overMiddle = scene.tray->pointsPlaceBlock[1]->position() + Vector3(0, -1.2f, 0);
+  scene.Drag(grab, overMiddle, 8);
+  scene.Release(overMiddle);
+  ASSERT_FALSE(returning.isUpdate);
+  EXPECT_TRUE(returning.gameObject().activeSelf()) << "not placed";
+
+  const Vector3 home = returning.startPosition + returning.GetRange();
+  std::vector<float> away{Vector3::Distance(returning.transform().localPosition(), home)};
+  ASSERT_GT(away.back(), 2.5f);
+  const Vector3 middleSlot = scene.tray->pointsPlaceBlock[1]->position();
+  scene.Press(middleSlot);
+  EXPECT_EQ(scene.playing->selectedPiece, &middle);
+  scene.Release(middleSlot);
+  while (away.back() > 1e-4f && away.size() < 120) {
+    scene.Frame();
+    away.push_back(Vector3::Distance(returning.transform().localPosition(), home));
+  }
+  ASSERT_LT(away.back(), 1e-4f) << "home";
+  EXPECT_GE(away.size(), 12u) << "seen on its way for a fifth of a second or more";
+  for (size_t i = 1; i < away.size(); ++i)
+    EXPECT_LE(away[i], away[i - 1]) << "frame " << i;
+  // Slowing down: the last frames cover less ground than the first.
+  EXPECT_LT(away[away.size() - 2] - away.back(), away[0] - away[1]);
+  EXPECT_NEAR(returning.transform().localScale().x, returning.originScale, 1e-4f);
+  // At rest, its whole slot takes a press again.
+  scene.StepFrames(2);
+  const Vector3 corner = scene.tray->pointsPlaceBlock[2]->position() +
+                         Vector3(scene.tray->slotTouchSize.x * 0.45f, 0, 0);
+  scene.Press(corner);
+  EXPECT_EQ(scene.playing->selectedPiece, &returning);
+}
+
 // A press and release on a tray piece without a drag over the board is not a placement: in the
 // game's own scene, on each board (the lift of a held piece brings pieces of the 10 x 10 and
 // hexagonal boards' trays within reach of the bottom row), for every shape in every rotation in
