@@ -14,10 +14,15 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/Rigidbody2D.h"
 #include "engine/SpriteRenderer.h"
+#include "engine/Transform.h"
 #include "gameflow/GameSceneFixture.h"
+#include "playfield/BoardContainer.h"
+#include "playfield/PieceManager.h"
 #include "playfield/TrayTestScene.h"
 #include "presentation/DestroyByTime.h"
+#include "presentation/EffectManager.h"
 #include "presentation/ScoreTextEffect.h"
+#include "presentation/SpriteNumber.h"
 #include "scene/UiFactory.h"
 #include "ui/PopupManager.h"
 
@@ -200,6 +205,95 @@ TEST(PlayingManagerTest, ChallengeScoreTextIsLaunchedUpwards) {
   EXPECT_LE(body.velocity.y, 23.0f);
   EXPECT_LE(std::abs(body.angularVelocity), 0.1f * 57.2958f + 1e-3f);
   EXPECT_NEAR(flying->transform().position().x, 1.5f, 0.1f) << "it starts at the placed piece";
+}
+
+// The world rectangle the flying score's picture and number cover, as drawn.
+Rect FlyingScoreRect(const ScoreTextEffect& effect) {
+  std::vector<const SpriteRenderer*> parts{effect.image};
+  for (int i = 0; i < effect.text->VisibleDigitCount(); ++i)
+    parts.push_back(effect.text->GetDigits()[static_cast<size_t>(i)]);
+  Vector2 low{1e9f, 1e9f}, high{-1e9f, -1e9f};
+  for (const SpriteRenderer* part : parts) {
+    if (part == nullptr || part->sprite == nullptr) continue;
+    const Rect local = part->LocalRect();
+    const Affine2D toWorld = part->transform().LocalToWorld();
+    for (const Vector2 corner : {local.Min(), local.Max(), Vector2(local.x, local.Max().y),
+                                 Vector2(local.Max().x, local.y)}) {
+      const Vector2 p = toWorld.Apply(corner);
+      low = {std::min(low.x, p.x), std::min(low.y, p.y)};
+      high = {std::max(high.x, p.x), std::max(high.y, p.y)};
+    }
+  }
+  return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+// The challenge's flying score ("Good", "Excellent" ... and the points), launched from a piece
+// placed in a top corner of the board, on a tall phone, a wide window and a square one: all
+// the way up and down until it has fallen out of the view's bottom, it stays inside the view's
+// sides and below the header's lowest line.
+TEST(PlayingManagerTest, ChallengeScoreTextStaysInsideTheViewAndBelowTheHeader) {
+  struct Case {
+    int width;
+    int height;
+  };
+  for (const Case c : {Case{540, 960}, Case{1080, 2340}, Case{1200, 600}, Case{800, 800}}) {
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+    GameScene scene;
+    scene.screenWidth = c.width;
+    scene.screenHeight = c.height;
+    scene.StoreReturningPlayer();
+    scene.Start("challenge");
+    PlayingManager& playing = *PlayingManager::Instance();
+    BoardContainer& board = *scene.game().GetCurrentBoard();
+    ASSERT_TRUE(scene.RunUntil([] { return PieceManager::Instance()->GetPiecesInGame()[0]; }));
+    const GameObject* mark = scene.engine->FindObject("Header Bottom Mark");
+    ASSERT_NE(mark, nullptr);
+    const Camera& camera = *Camera::main();
+    const Vector3 a = camera.ScreenToWorldPoint({0, 0, 0});
+    const Vector3 b =
+        camera.ScreenToWorldPoint({static_cast<float>(c.width), static_cast<float>(c.height), 0});
+    const float left = std::min(a.x, b.x);
+    const float right = std::max(a.x, b.x);
+    const float bottom = std::min(a.y, b.y);
+    const float ceiling = std::min(std::max(a.y, b.y), mark->transform().position().y);
+
+    const int n = board.GetWidth();
+    std::vector<BlockBoard*> topRow;
+    for (BlockBoard* cell : board.GetBlocks()) {
+      if (cell->x == n - 1) topRow.push_back(cell);
+    }
+    // Both top corners, twice each: every launch draws its own push.
+    for (const int corner : {0, n - 1, 0, n - 1}) {
+      SCOPED_TRACE("from column " + std::to_string(corner));
+      for (BlockBoard* cell : topRow)
+        cell->Setup(std::make_shared<BlockData>(0));
+      playing.LastPiecePosition = topRow[static_cast<size_t>(corner)]->transform().position();
+      playing.DestroyBlock(topRow, true);
+      ScoreTextEffect* flying = nullptr;
+      ASSERT_TRUE(scene.RunUntil(
+          [&] {
+            for (ScoreTextEffect* effect : EffectManager::Instance()->scoresTextEffect.items) {
+              if (effect->gameObject().activeSelf() && effect->body->simulated &&
+                  effect->body->velocity.y > 0)
+                flying = effect;
+            }
+            return flying != nullptr;
+          },
+          120));
+      float highest = -1e9f;
+      for (int frame = 0; frame < 300; ++frame) {
+        const Rect drawn = FlyingScoreRect(*flying);
+        if (drawn.Max().y < bottom || !flying->gameObject().activeSelf()) break;
+        highest = std::max(highest, drawn.Max().y);
+        ASSERT_GE(drawn.x, left) << "frame " << frame;
+        ASSERT_LE(drawn.Max().x, right) << "frame " << frame;
+        ASSERT_LE(drawn.Max().y, ceiling) << "frame " << frame;
+        scene.Frame();
+      }
+      EXPECT_GT(highest, ceiling - 1.0f) << "it still rises high";
+      scene.StepSeconds(0.5f);
+    }
+  }
 }
 
 // After a destruction the board and the tray go into the level's progress, and the progress is
