@@ -17,6 +17,7 @@
 #include "engine/Transform.h"
 #include "gameflow/GameSceneFixture.h"
 #include "playfield/BoardContainer.h"
+#include "playfield/PieceCatalogue.h"
 #include "playfield/PieceManager.h"
 #include "playfield/TrayTestScene.h"
 #include "presentation/DestroyByTime.h"
@@ -424,6 +425,92 @@ TEST_F(PlayingInputTest, DropThatFitsNowhereFliesBackVisibly) {
                          Vector3(scene.tray->slotTouchSize.x * 0.45f, 0, 0);
   scene.Press(corner);
   EXPECT_EQ(scene.playing->selectedPiece, &returning);
+}
+
+// The tallest piece of the catalogue, held by its lowest block with the pointer on the board's
+// top row, floats above the pointer only as far as the view lets it: every block stays on the
+// screen, on a tall phone and on a wide window (where the board reaches nearly to the top), on
+// the square and the hexagonal boards; and where it is drawn is where it previews.
+TEST(PlayingManagerTest, PieceHeldOverTheTopRowStaysOnTheScreen) {
+  struct Case {
+    const char* start;
+    int width;
+    int height;
+  };
+  for (const Case c : {Case{"challenge", 540, 960}, Case{"challenge", 1200, 600},
+                       Case{"daily:2024-01-03", 1200, 600}, Case{"daily:2024-01-03", 540, 960}}) {
+    SCOPED_TRACE(std::string(c.start) + " " + std::to_string(c.width) + "x" +
+                 std::to_string(c.height));
+    GameScene scene;
+    scene.screenWidth = c.width;
+    scene.screenHeight = c.height;
+    scene.StoreReturningPlayer();
+    scene.Start(c.start);
+    PieceManager& tray = *PieceManager::Instance();
+    ASSERT_TRUE(scene.RunUntil([&] { return tray.GetPiecesInGame()[0] != nullptr; }));
+    scene.StepSeconds(0.5f);
+    BoardContainer& board = *scene.game().GetCurrentBoard();
+    for (BlockBoard* cell : board.GetBlocks()) {
+      cell->Setup(nullptr);
+      cell->ClearGrid();
+    }
+    // The rotation whose blocks span the most rows.
+    PieceData tallest{0, 0};
+    float span = -1;
+    for (const Piece* shape : PieceCatalogue::Instance()->GetAllPieces()) {
+      for (size_t r = 0; r < shape->blockRotationDataGroup.size(); ++r) {
+        float low = 1e9f, high = -1e9f;
+        for (const BlockRotationData& block : shape->blockRotationDataGroup[r].blockRotationDatas) {
+          low = std::min(low, block.position.y);
+          high = std::max(high, block.position.y);
+        }
+        if (high - low > span) {
+          span = high - low;
+          tallest = {shape->GetPieceID(), static_cast<int>(r)};
+        }
+      }
+    }
+    tray.CreateNewPieces(false, std::array<PieceData, 3>{{tallest, {-1, 0}, {-1, 0}}}, true);
+    tray.StartCheckPieceCanPlaceBoard(0.06f);
+    scene.StepSeconds(0.3f);
+    Piece& piece = *tray.GetPiecesInGame()[0];
+    const BlockObj* lowest = piece.GetBlockObjs().front();
+    for (const BlockObj* block : piece.GetBlockObjs()) {
+      if (block->transform().localPosition().y < lowest->transform().localPosition().y)
+        lowest = block;
+    }
+    const Camera& camera = *Camera::main();
+    const float viewTop =
+        std::max(camera.ScreenToWorldPoint({0, 0, 0}).y,
+                 camera.ScreenToWorldPoint({0, static_cast<float>(c.height), 0}).y);
+
+    const Vector3 grab = lowest->transform().position();
+    scene.PointerAt(PlatformEvent::Type::PointerDown, grab);
+    ASSERT_EQ(PlayingManager::Instance()->selectedPiece, &piece);
+    const int n = board.GetWidth();
+    Vector3 topRow;
+    for (const BlockBoard* cell : board.GetBlocks()) {
+      if (cell->x == n - 1 && cell->y == n / 2) topRow = cell->transform().position();
+    }
+    for (int i = 1; i <= 10; ++i) {
+      scene.PointerAt(PlatformEvent::Type::PointerMove,
+                      Vector3::Lerp(grab, topRow, static_cast<float>(i) / 10.0f));
+    }
+    scene.StepFrames(10);
+    for (const BlockObj* block : piece.GetBlockObjs()) {
+      const SpriteRenderer& look = *block->block2D;
+      const Rect local = look.LocalRect();
+      const float top = look.transform().LocalToWorld().Apply({0, local.y + local.height}).y;
+      EXPECT_LE(top, viewTop + 1e-3f) << "a block is drawn above the view";
+    }
+    // Still matched where it is drawn: each previewed cell lies under its block.
+    for (size_t k = 0; k < piece.prevBlocksOnBoard.size(); ++k) {
+      EXPECT_LT(Vector3::Distance(piece.prevBlocksOnBoard[k]->transform().position(),
+                                  piece.GetBlockObjs()[k]->transform().position()),
+                Piece::kMatchDistance);
+    }
+    scene.PointerAt(PlatformEvent::Type::PointerUp, topRow);
+  }
 }
 
 // A press and release on a tray piece without a drag over the board is not a placement: in the
