@@ -138,16 +138,21 @@ void BlockObj::SetHexagonalLook(bool hexagonal) {
   hexagonalLook_ = hexagonal;
   // The looks are drawn square at their x scale; the hexagonal pictures are taller than wide.
   const float squeeze = hexagonal ? BoardGeometry::kHexSpriteHeightScale : 1.0f;
-  for (SpriteRenderer* look : {block3D, block2D, blockDestroyLine, fadeImage}) {
+  SpriteRenderer* shadow =
+      shadowObj != nullptr ? shadowObj->GetComponent<SpriteRenderer>() : nullptr;
+  for (SpriteRenderer* look : {block3D, block2D, blockDestroyLine, fadeImage, shadow}) {
     if (look == nullptr) continue;
     Vector3 scale = look->transform().localScale();
     scale.y = scale.x * squeeze;
     look->transform().SetLocalScale(scale);
   }
-  if (fadeImage != nullptr) {
-    if (squareFadeSprite_ == nullptr) squareFadeSprite_ = fadeImage->sprite;
-    fadeImage->sprite = hexagonal && fadeHexSprite != nullptr ? fadeHexSprite : squareFadeSprite_;
-  }
+  auto swap = [hexagonal](SpriteRenderer* renderer, const Sprite* hex, const Sprite*& square) {
+    if (renderer == nullptr) return;
+    if (square == nullptr) square = renderer->sprite;
+    renderer->sprite = hexagonal && hex != nullptr ? hex : square;
+  };
+  swap(fadeImage, fadeHexSprite, squareFadeSprite_);
+  swap(shadow, shadowHexSprite, squareShadowSprite_);
 }
 
 void BlockObj::Update() {

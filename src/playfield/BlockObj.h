@@ -45,8 +45,10 @@ class BlockObj : public MonoHandler {
   Canvas* blockColorTarget = nullptr;         // the colour action's canvas
   bool canMoveBlock = false;                  // kept for the scene; unused in play
   SpriteRenderer* fadeImage = nullptr;
-  // The shade's picture on the hexagonal board (the square one is kept from the scene).
+  // The shade's and the shadow's pictures on the hexagonal board (the square ones are kept from
+  // the scene).
   const Sprite* fadeHexSprite = nullptr;
+  const Sprite* shadowHexSprite = nullptr;
 
   // The record; a colour block first reports whether it shows its goal colour.
   const BlockDataRef& GetBlockData();
@@ -76,6 +78,7 @@ class BlockObj : public MonoHandler {
 
   bool hexagonalLook_ = false;
   const Sprite* squareFadeSprite_ = nullptr;
+  const Sprite* squareShadowSprite_ = nullptr;
 };
 
 }  // namespace quadrille
