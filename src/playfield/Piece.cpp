@@ -445,9 +445,12 @@ void Piece::TrackBoard() {
   if (board == nullptr) return;
   const std::vector<BlockBoard*>& cells = board->GetBlocks();
 
-  // Drawn as it would land on the row under its row 0.
+  // Drawn as it would land on the row under its row 0. Off the board, where it cannot land (row
+  // 0 holds a block), it keeps the shape of the nearest edge row instead of changing at every
+  // row's height on its way there.
   if (board->oddRowShift != 0.0f) {
-    const int row = board->RowNearest(transform().position().y);
+    const int row = std::clamp(board->RowNearest(transform().position().y), 0,
+                               std::max(0, board->GetWidth() - 1));
     const int parity = ((row % 2) + 2) % 2;
     if (parity != rowParity_) LayOutRows(parity);
   }
