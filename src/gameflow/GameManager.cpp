@@ -249,6 +249,7 @@ void GameManager::SetupGame(int level) {
       currentScore_ = record_.Data().currentScoreChallenge;
       UpdateScore(0);
       ShowHeader({kHeaderGold, kHeaderSettings, kHeaderChallenge, kHeaderGift, kHeaderTitle});
+      header_.VisibleGiftBar(false);  // only the numbered levels fill it
       currentBoard_->SetUpLevel();
       return;
   }
@@ -299,6 +300,8 @@ bool GameManager::PrepareBoardAndHeader(BoardType board) {
   } else {
     ShowHeader({kHeaderGold, kHeaderSettings, kHeaderTargets, kHeaderGift, kHeaderTitle});
   }
+  // The gift bar fills with the lines of the numbered levels only; elsewhere it is not drawn.
+  header_.VisibleGiftBar(gameMode_ == GameMode::LEVEL);
   StartGame.Invoke();
   return true;
 }

@@ -15,6 +15,11 @@ void HeaderView::ShowHeader(const std::vector<int>& objs) {
     if (index < 0 || index >= static_cast<int>(headerObjs.size())) continue;
     if (GameObject* object = headerObjs[static_cast<size_t>(index)]) object->SetActive(true);
   }
+  VisibleGiftBar(true);
+}
+
+void HeaderView::VisibleGiftBar(bool visible) {
+  if (giftBar != nullptr) giftBar->SetActive(visible);
 }
 
 void HeaderView::VisibleButton(bool visible) {

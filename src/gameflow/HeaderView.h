@@ -29,6 +29,9 @@ class HeaderView {
 
   // Scene links; any may be missing, and what needs it is then skipped.
   std::vector<GameObject*> headerObjs;  // kHeaderCount elements, see the indexes above
+  // What the gift element draws: the bar with its boxes. A game shows it only in the mode whose
+  // lines fill it; the element itself is shown as the header's rules say.
+  GameObject* giftBar = nullptr;
   std::vector<Button*> buttonsInGame;
   Transform* targetContainer = nullptr;  // the goals' place in the header
   GameObject* timeHeaderObj = nullptr;   // the header part of a score-and-time level
@@ -40,8 +43,10 @@ class HeaderView {
   Text* bestScoreText = nullptr;  // of the challenge
   Text* currentScoreText = nullptr;
 
-  // Hides every element, then shows those listed.
+  // Hides every element, then shows those listed (the gift element with its bar drawn).
   void ShowHeader(const std::vector<int>& objs);
+  // Draws the gift element's bar, or leaves the element empty.
+  void VisibleGiftBar(bool visible);
   // Makes the in-game buttons interactable or not.
   void VisibleButton(bool visible);
   // Shows or hides what belongs to the numbered levels only.

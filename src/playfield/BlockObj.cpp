@@ -12,6 +12,7 @@
 #include "engine/Tweens.h"
 #include "playfield/Block.h"
 #include "playfield/BlockTarget.h"
+#include "playfield/BoardGeometry.h"
 #include "playfield/PlacementObserver.h"
 #include "playfield/PlayFieldHost.h"
 
@@ -130,6 +131,28 @@ void BlockObj::VisibleBlock3DImage(bool visible) {
   if (targetContainer != nullptr) {
     targetContainer->SetLocalPosition(visible ? positionTargetBlock3D : positionTargetBlock2D);
   }
+}
+
+void BlockObj::SetHexagonalLook(bool hexagonal) {
+  if (hexagonal == hexagonalLook_) return;
+  hexagonalLook_ = hexagonal;
+  // The looks are drawn square at their x scale; the hexagonal pictures are taller than wide.
+  const float squeeze = hexagonal ? BoardGeometry::kHexSpriteHeightScale : 1.0f;
+  SpriteRenderer* shadow =
+      shadowObj != nullptr ? shadowObj->GetComponent<SpriteRenderer>() : nullptr;
+  for (SpriteRenderer* look : {block3D, block2D, blockDestroyLine, fadeImage, shadow}) {
+    if (look == nullptr) continue;
+    Vector3 scale = look->transform().localScale();
+    scale.y = scale.x * squeeze;
+    look->transform().SetLocalScale(scale);
+  }
+  auto swap = [hexagonal](SpriteRenderer* renderer, const Sprite* hex, const Sprite*& square) {
+    if (renderer == nullptr) return;
+    if (square == nullptr) square = renderer->sprite;
+    renderer->sprite = hexagonal && hex != nullptr ? hex : square;
+  };
+  swap(fadeImage, fadeHexSprite, squareFadeSprite_);
+  swap(shadow, shadowHexSprite, squareShadowSprite_);
 }
 
 void BlockObj::Update() {

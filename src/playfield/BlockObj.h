@@ -45,6 +45,10 @@ class BlockObj : public MonoHandler {
   Canvas* blockColorTarget = nullptr;         // the colour action's canvas
   bool canMoveBlock = false;                  // kept for the scene; unused in play
   SpriteRenderer* fadeImage = nullptr;
+  // The shade's and the shadow's pictures on the hexagonal board (the square ones are kept from
+  // the scene).
+  const Sprite* fadeHexSprite = nullptr;
+  const Sprite* shadowHexSprite = nullptr;
 
   // The record; a colour block first reports whether it shows its goal colour.
   const BlockDataRef& GetBlockData();
@@ -59,6 +63,10 @@ class BlockObj : public MonoHandler {
   void AnimationScale(bool select);
   void VisibleBlock3DImage(bool visible);
   void RegisterTargetAction();
+  // Draws the block as a cell of the hexagonal board draws its block: the picture squeezed to
+  // the row pitch, and a hexagonal shade (true), or square (false).
+  void SetHexagonalLook(bool hexagonal);
+  bool IsHexagonalLook() const { return hexagonalLook_; }
 
  protected:
   // Keeps the colour canvas drawing on its own, pixel-perfect.
@@ -67,6 +75,10 @@ class BlockObj : public MonoHandler {
  private:
   void FillTargetsAction();
   void SetUniformScale(float scale);
+
+  bool hexagonalLook_ = false;
+  const Sprite* squareFadeSprite_ = nullptr;
+  const Sprite* squareShadowSprite_ = nullptr;
 };
 
 }  // namespace quadrille

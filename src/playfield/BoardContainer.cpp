@@ -1,6 +1,7 @@
 #include "playfield/BoardContainer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/MyExtensions.h"
 #include "engine/GameObject.h"
@@ -118,6 +119,19 @@ void BoardContainer::OnScreenChangedStart() {
   referenceBlock->transform().SetParent(&transform(), true);
   if (referenceScaleKept_) referenceBlock->transform().SetLocalScale(referenceOriginScale_);
   StartRoutine(SetBlockScale());
+}
+
+int BoardContainer::RowNearest(float worldY) const {
+  // Rows are straight and evenly spaced: the first cell of row 0 and of row 1 give them all.
+  const size_t next = static_cast<size_t>(std::max(height, 1));
+  if (allBlocksInBoard.size() <= next || allBlocksInBoard[0] == nullptr ||
+      allBlocksInBoard[next] == nullptr) {
+    return 0;
+  }
+  const float y0 = allBlocksInBoard[0]->transform().position().y;
+  const float pitch = allBlocksInBoard[next]->transform().position().y - y0;
+  if (std::fabs(pitch) < 1e-6f) return 0;
+  return static_cast<int>(std::lround((worldY - y0) / pitch));
 }
 
 void BoardContainer::GetCellWorldPositions(std::vector<Vector2>& out) const {

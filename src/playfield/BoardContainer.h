@@ -31,6 +31,12 @@ class BoardContainer : public MonoHandler {
   Transform* placeBlockPoint = nullptr;
   // A block kept with the board whose size stands for one cell.
   GameObject* referenceBlock = nullptr;
+  // How much further along world x the odd rows (odd grid x) sit than the even ones: 0 on a
+  // square board. Pieces held over the board are drawn with the same offsets, so the shape in
+  // the hand is the shape that lands.
+  float oddRowShift = 0.0f;
+  // The cells show hexagonal pictures, and so do the pieces played on them.
+  bool hexagonalLook = false;
 
   int GetWidth() const { return width; }
   const std::vector<BlockBoard*>& GetBlocks() const { return blocks; }
@@ -53,6 +59,10 @@ class BoardContainer : public MonoHandler {
   Routine SetBlockScale();
   // The screen changed size: measure again (only while the board is active).
   void OnScreenChangedStart();
+
+  // The grid row (x) whose cells lie nearest to the world height y; beyond the board's edges the
+  // rows are counted on, so the parity of the answer stays meaningful there.
+  int RowNearest(float worldY) const;
 
   // The world positions of the cells of blocks, in list order, into out (its storage reused).
   // Cells under one parent share one parent transform, so this is cheaper than asking each.

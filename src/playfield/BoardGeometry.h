@@ -26,6 +26,14 @@ struct BoardGeometry {
   // the clone scale.
   static constexpr float kLargeBoardBlockScale = kCloneScale;
   static constexpr float kSmallBoardBlockScale = kCloneScale / kSmallBoardHeldShare;
+
+  // The hexagonal board's odd rows (odd grid x) sit this much further along world x than its even
+  // rows: a quarter pitch, so that a piece that fits still has each block within 0.26 of its
+  // cell when drawn square, well inside the match distance.
+  static constexpr float kHexRowShift = kCellPitch * 0.25f;
+  // The hexagonal pictures are taller than wide (128 x 148 pixels); squeezed along y by this to
+  // the row pitch, the points of one row meet those of the next instead of covering its cells.
+  static constexpr float kHexSpriteHeightScale = kCellPitch * 128.0f / 148.0f;
 };
 
 }  // namespace quadrille

@@ -1,14 +1,17 @@
 #include "playfield/Piece.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "core/BoosterType.h"
 #include "engine/BoxCollider2D.h"
+#include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/PreferencesBatch.h"
 #include "engine/Random.h"
+#include "engine/Screen.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Transform.h"
 #include "engine/Tweens.h"
@@ -88,12 +91,18 @@ void Piece::Setup(bool blockVisible, BlockDataRef data) {
   const int special = blockObjs.empty() ? 0 : Random::Range(0, static_cast<int>(blockObjs.size()));
   const IPlayFieldHost* game = IPlayFieldHost::Find();
   const Block* look = game != nullptr ? game->RandomNormalBlock() : nullptr;
-  const Sprite* image = look != nullptr ? look->block3DImage : nullptr;
+  // On the hexagonal board the pieces show the board's own hexagonal pictures.
+  const bool hexagonal = board != nullptr && board->hexagonalLook;
+  const Sprite* image = nullptr;
+  if (look != nullptr) {
+    image = hexagonal && look->blockHexImage != nullptr ? look->blockHexImage : look->block3DImage;
+  }
 
   startPosition = {};
   for (size_t i = 0; i < blockObjs.size(); ++i) {
     const bool takesSpecial = blockData && static_cast<int>(i) == special;
     blockObjs[i]->Setup(takesSpecial ? blockData : record, image);
+    blockObjs[i]->SetHexagonalLook(hexagonal && blockVisible);
   }
 
   if (blockVisible && ActiveBooster() != BoosterType::HAMMER) {
@@ -127,6 +136,8 @@ void Piece::PieceRotation() {
     blockObjs[i]->transform().SetLocalPosition(data.position);
   }
   ApplyAnchorRule();
+  // The anchor rule reads row 0, which the row offsets never move.
+  LayOutRows(0);
   transform().SetLocalPosition(startPosition + rotation.range);
   range = rotation.range;
   FitColliderToBlocks();
@@ -146,6 +157,34 @@ void Piece::ApplyAnchorRule() {
   }
 }
 
+void Piece::LayOutRows(int rowParity) {
+  rowParity_ = rowParity;
+  if (blockRotationDataGroup.empty()) return;
+  const size_t index = static_cast<size_t>(
+      std::clamp(currentRotationIndex, 0, static_cast<int>(blockRotationDataGroup.size()) - 1));
+  const BlockRotationDataGroup& rotation = blockRotationDataGroup[index];
+  // Clones keep the square layout: the fit test's match distance allows for the offsets, and
+  // a clone is tried on rows of either parity.
+  const float shift = isClone ? 0.0f : OddRowShiftInPieceUnits();
+  const size_t count = std::min(blockObjs.size(), rotation.blockRotationDatas.size());
+  for (size_t i = 0; i < count; ++i) {
+    Vector3 p = rotation.blockRotationDatas[i].position;
+    if (shift != 0.0f) {
+      // A block r rows above row 0 lands on a row of parity (rowParity + r) mod 2.
+      const int row = static_cast<int>(std::lround(p.y / BoardGeometry::kPieceBlockPitch));
+      const int parity = ((rowParity + row) % 2 + 2) % 2;
+      p.x += shift * static_cast<float>(parity - rowParity);
+    }
+    blockObjs[i]->transform().SetLocalPosition(p);
+  }
+}
+
+float Piece::OddRowShiftInPieceUnits() const {
+  const BoardContainer* board = CurrentBoard();
+  if (board == nullptr) return 0.0f;
+  return board->oddRowShift * BoardGeometry::kPieceBlockPitch / BoardGeometry::kCellPitch;
+}
+
 void Piece::FitColliderToBlocks() {
   if (collider2D == nullptr || blockObjs.empty()) return;
   Vector2 low = blockObjs[0]->transform().localPosition().XY();
@@ -157,8 +196,34 @@ void Piece::FitColliderToBlocks() {
   }
   // One block pitch around the outermost block centres: the whole piece is a touch target.
   const float pitch = BoardGeometry::kCellPitch / scalePieceClone;
+  low -= Vector2(pitch * 0.5f, pitch * 0.5f);
+  high += Vector2(pitch * 0.5f, pitch * 0.5f);
+  // At rest, the whole slot is: the slot's centre lies at minus the piece's place in it. A held,
+  // returning or arriving piece keeps to its blocks, so it never covers the slots beside it.
+  slotTouchTarget_ = AtRestInSlot();
+  if (slotTouchTarget_) {
+    const Vector3 rest = startPosition + range;
+    const Vector2 centre = Vector2(-rest.x, -rest.y) * (1.0f / originScale);
+    const Vector2 half = touchArea * (0.5f / originScale);
+    low = {std::min(low.x, centre.x - half.x), std::min(low.y, centre.y - half.y)};
+    high = {std::max(high.x, centre.x + half.x), std::max(high.y, centre.y + half.y)};
+  }
   collider2D->offset = (low + high) * 0.5f;
-  collider2D->size = {high.x - low.x + pitch, high.y - low.y + pitch};
+  collider2D->size = high - low;
+}
+
+bool Piece::AtRestInSlot() const {
+  if (isClone || isUpdate || originScale <= 0.0f) return false;
+  if (touchArea.x <= 0.0f && touchArea.y <= 0.0f) return false;
+  constexpr float kRestTolerance = 1e-4f;
+  const Vector3 away = transform().localPosition() - (startPosition + range);
+  return std::fabs(away.x) <= kRestTolerance && std::fabs(away.y) <= kRestTolerance &&
+         std::fabs(transform().localScale().x - originScale) <= kRestTolerance;
+}
+
+void Piece::SetTouchArea(Vector2 size) {
+  touchArea = size;
+  FitColliderToBlocks();
 }
 
 void Piece::ChangePieceRotation() {
@@ -302,6 +367,7 @@ void Piece::SetSelected(bool selected) {
   float to = originScale;
   if (selected) {
     to = scalePercent * (largeBoard ? 1.0f : BoardGeometry::kSmallBoardHeldShare) * originScale;
+    heldScale_ = to;
   }
   Tweens::Scale(transform(), {to, to, to}, kSelectDuration);
   for (BlockObj* block : blockObjs)
@@ -315,19 +381,49 @@ void Piece::SetSelected(bool selected) {
     for (BlockBoard* cell : currentBlocksOnBoard)
       HidePreviewCell(*cell);
     PlaySound("block_miss");
-    Tweens::MoveLocal(transform(), startPosition + range, kSelectDuration).OnComplete([this] {
-      if (RotateImageObj != nullptr) RotateImageObj->SetActive(true);
-    });
+    // Home in the tray's shape, gliding back from where it was let go.
+    LayOutRows(0);
+    Tweens::MoveLocal(transform(), startPosition + range, kFlyBackDuration)
+        .SetEase(Ease::OutCubic)
+        .OnComplete([this] {
+          if (RotateImageObj != nullptr) RotateImageObj->SetActive(true);
+        });
   }
   isUpdate = selected;
+  FitColliderToBlocks();
 }
 
 void Piece::SetSelectPosition(Vector3 position) {
-  if (CanSeleted) transform().SetPosition(position + Vector3{0.0f, kSelectLift, 0.0f});
+  if (CanSeleted) {
+    transform().SetPosition(KeptOnScreen(position + Vector3{0.0f, kSelectLift, 0.0f}));
+  }
+}
+
+Vector3 Piece::KeptOnScreen(Vector3 position) const {
+  const Camera* camera = Camera::main();
+  const float scale = heldScale_ > 0.0f ? heldScale_ : transform().localScale().x;
+  if (camera == nullptr || blockObjs.empty() || scale <= 0.0f) return position;
+  // The lift carries a piece held over the board's top rows above the view. Only that edge is
+  // kept: the pointer itself keeps the piece near the other edges, and a piece dragged off to
+  // the side or down is the player taking it back.
+  float top = blockObjs[0]->transform().localPosition().y;
+  for (const BlockObj* block : blockObjs)
+    top = std::max(top, block->transform().localPosition().y);
+  // At the held scale (what a piece being picked up grows to), half a block above the highest
+  // block centre.
+  top = (top + 0.5f * BoardGeometry::kPieceBlockPitch) * scale;
+  const Vector3 a = camera->ScreenToWorldPoint({0.0f, 0.0f, 0.0f});
+  const Vector3 b = camera->ScreenToWorldPoint({0.0f, static_cast<float>(Screen::height()), 0.0f});
+  const float viewTop = std::max(a.y, b.y) - kScreenMargin;
+  if (position.y + top > viewTop) position.y = viewTop - top;
+  return position;
 }
 
 void Piece::Update() {
   if (isUpdate && !isClone) TrackBoard();
+  // The slot becomes the touch target once the piece has come to rest in it, and stops being
+  // one when the piece leaves.
+  if (!isClone && AtRestInSlot() != slotTouchTarget_) FitColliderToBlocks();
 }
 
 void Piece::WithdrawPreview() {
@@ -348,6 +444,16 @@ void Piece::TrackBoard() {
   const BoardContainer* board = CurrentBoard();
   if (board == nullptr) return;
   const std::vector<BlockBoard*>& cells = board->GetBlocks();
+
+  // Drawn as it would land on the row under its row 0. Off the board, where it cannot land (row
+  // 0 holds a block), it keeps the shape of the nearest edge row instead of changing at every
+  // row's height on its way there.
+  if (board->oddRowShift != 0.0f) {
+    const int row = std::clamp(board->RowNearest(transform().position().y), 0,
+                               std::max(0, board->GetWidth() - 1));
+    const int parity = ((row % 2) + 2) % 2;
+    if (parity != rowParity_) LayOutRows(parity);
+  }
 
   blockPositions_.clear();
   for (const BlockObj* block : blockObjs)

@@ -36,7 +36,12 @@ class Piece : public MonoHandler {
   static constexpr float kKeepPreviewDistance = 1.5f;
   // A held piece floats this far above the pointer.
   static constexpr float kSelectLift = 3.0f;
-  static constexpr float kSelectDuration = 0.1f;  // pick-up and drop scale, fly-back
+  static constexpr float kSelectDuration = 0.1f;  // pick-up and drop scale
+  // A drop that fits nowhere flies back to its slot over this long, slowing down as it
+  // arrives, so the eye can follow it home.
+  static constexpr float kFlyBackDuration = 0.25f;
+  // A held piece keeps this far below the top of the view (world units).
+  static constexpr float kScreenMargin = 0.1f;
   static constexpr float kAppearDuration = 0.2f;  // a tray piece grows in
 
   // Authored data.
@@ -68,6 +73,9 @@ class Piece : public MonoHandler {
   bool CanSeleted = true;                // the last fit test found a place
   GameObject* RotateImageObj = nullptr;  // the rotation booster's icon on the piece
   int PieceIndex = -1;                   // the tray slot that holds the piece
+  // The piece's touch target at rest in its slot: a rectangle of this size (world units) around
+  // the slot's centre, together with the piece's own blocks. Zero: the blocks alone.
+  Vector2 touchArea;
 
   const Vector3& GetRange() const { return range; }
   bool IsChallengeMode() const { return challengeMode; }
@@ -87,6 +95,13 @@ class Piece : public MonoHandler {
   void PieceRotation();
   void ChangePieceRotation();
   void SetupPieceClone(Piece* pieceClone);
+  // The touch target around the slot the piece rests in (see touchArea).
+  void SetTouchArea(Vector2 size);
+  // On a board whose rows are offset (the hexagonal board) the blocks are drawn with the
+  // board's offsets, as they land with the piece's row 0 on a board row of this parity (0 even,
+  // 1 odd). A tray piece shows the even-row shape; a held piece the shape under it.
+  void LayOutRows(int rowParity);
+  int GetRowParity() const { return rowParity_; }
   // Pick up (true) or drop (false: place, or fly back).
   void SetSelected(bool selected);
   void SetSelectPosition(Vector3 position);
@@ -120,6 +135,12 @@ class Piece : public MonoHandler {
   BoardContainer* CurrentBoard() const;
   void ApplyAnchorRule();
   void FitColliderToBlocks();
+  // Resting in its slot at its tray scale, with a slot touch area to cover.
+  bool AtRestInSlot() const;
+  // The board's odd-row offset in the piece's own units (0 off a board with offset rows).
+  float OddRowShiftInPieceUnits() const;
+  // Keeps a piece held at position (its origin, at the held scale) below the top of the view.
+  Vector3 KeptOnScreen(Vector3 position) const;
   void ClearHighlights();
   // The clone test at origin, on the cell positions and accepting cells gathered by the fit test.
   bool EachBlockMatchesOneCellAtMost(const std::vector<Vector2>& cellPositions);
@@ -136,6 +157,9 @@ class Piece : public MonoHandler {
   enum class SingleMatch { Unknown, Yes, No };
   SingleMatch singleMatch_ = SingleMatch::Unknown;
   std::vector<BlockBoard*> scratch_;
+  int rowParity_ = 0;
+  bool slotTouchTarget_ = false;  // the collider covers the slot
+  float heldScale_ = 0.0f;        // the scale a held piece grows to
 };
 
 }  // namespace quadrille

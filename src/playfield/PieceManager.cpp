@@ -230,8 +230,16 @@ Piece* PieceManager::RegisterPiece(Piece& pieceTemplate, int rotationIndex, Tran
   }
   piece->SetLocalScale(clone ? 1.0f : scaleDefault);
   piece->Setup(!clone, std::move(blockData));
+  piece->touchArea = clone ? Vector2() : slotTouchSize;
   piece->SetupPieceRotation(rotationIndex);
   return piece;
+}
+
+void PieceManager::SetSlotTouchSize(Vector2 size) {
+  slotTouchSize = size;
+  for (Piece* piece : piecesInGame) {
+    if (piece != nullptr) piece->SetTouchArea(size);
+  }
 }
 
 // ---- after a placement -------------------------------------------------------------------------

@@ -12,6 +12,7 @@
 #include "core/PieceData.h"
 #include "core/SingletonComponent.h"
 #include "engine/Routine.h"
+#include "engine/Vector2.h"
 #include "levels/LevelData.h"
 
 namespace quadrille {
@@ -39,6 +40,9 @@ class PieceManager : public SingletonComponent<PieceManager> {
   int countPieceOnBoard = 0;
   // Uniform local scale of a tray piece under its slot; the scene sets the value that suits it.
   float scaleDefault = 32.0f;
+  // The touch target of a resting tray piece: this much of the tray around its slot's centre
+  // (world units), so a press anywhere in the slot takes its piece. Zero: the piece's blocks.
+  Vector2 slotTouchSize;
   // The templates for random choice, refilled at every level start from the piece catalogue.
   std::vector<Piece*> randomPieces;
   // The collect-goal block rule: a batch carries a goal block 75 % of the time, never twice in
@@ -50,6 +54,9 @@ class PieceManager : public SingletonComponent<PieceManager> {
   GameObject* cloneContainer = nullptr;
 
   const std::array<Piece*, kSlots>& GetPiecesInGame() const { return piecesInGame; }
+
+  // A new slot size for the pieces in the tray and those to come (the tray was laid out anew).
+  void SetSlotTouchSize(Vector2 size);
 
   // When the host starts a game: the first batch 0.3 s (challenge) or 1.5 s later.
   void SetupPlayGame();

@@ -15,6 +15,7 @@
 #include "engine/PreferencesBatch.h"
 #include "engine/Random.h"
 #include "engine/Rigidbody2D.h"
+#include "engine/Screen.h"
 #include "engine/Time.h"
 #include "engine/Timer.h"
 #include "levels/LevelData.h"
@@ -62,6 +63,8 @@ constexpr float kScoreTextPushX = 2.0f;
 constexpr float kScoreTextPushYMin = 22.0f;
 constexpr float kScoreTextPushYMax = 23.0f;
 constexpr float kScoreTextSpin = 0.1f;
+// ... and keeps this far inside the view's sides and below the header (world units).
+constexpr float kScoreTextMargin = 0.15f;
 
 // The tutorial hears every pick-up and drop; it decides itself whether a step is waiting.
 void TutorialClicked(bool click) {
@@ -380,9 +383,31 @@ void PlayingManager::LaunchScoreText(int score, int lines) {
     body->gravityScale = kScoreTextGravityScale;
     const float pushX = Random::Range(-kScoreTextPushX, kScoreTextPushX);
     const float pushY = Random::Range(kScoreTextPushYMin, kScoreTextPushYMax);
+    // It starts at the placed piece, or as near to it as keeps the whole flight in view and
+    // clear of the header: a piece placed near the top or a side moves the start in.
+    const Vector2 velocity = body->velocity + Vector2(pushX, pushY) * (1.0f / Rigidbody2D::kMass);
+    const float gravity = -Rigidbody2D::kGravity.y * kScoreTextGravityScale;
+    effect->transform().SetPosition(
+        effect->StartInside(LastPiecePosition, velocity, gravity, ScoreTextRoom()));
     body->AddForce(Vector2(pushX, pushY), ForceMode2D::Impulse);
     body->AddTorque(Random::Range(-kScoreTextSpin, kScoreTextSpin), ForceMode2D::Impulse);
   }
+}
+
+Rect PlayingManager::ScoreTextRoom() const {
+  const Camera* camera = Camera::main();
+  if (camera == nullptr) return {-1e6f, -1e6f, 2e6f, 2e6f};
+  const Vector3 a = camera->ScreenToWorldPoint({0.0f, 0.0f, 0.0f});
+  const Vector3 b = camera->ScreenToWorldPoint(
+      {static_cast<float>(Screen::width()), static_cast<float>(Screen::height()), 0.0f});
+  const float left = std::min(a.x, b.x) + kScoreTextMargin;
+  const float right = std::max(a.x, b.x) - kScoreTextMargin;
+  const float bottom = std::min(a.y, b.y);
+  float top = std::max(a.y, b.y) - kScoreTextMargin;
+  if (scoreTextCeiling != nullptr) {
+    top = std::min(top, scoreTextCeiling->position().y - kScoreTextMargin);
+  }
+  return {left, bottom, right - left, std::max(0.0f, top - bottom)};
 }
 
 int PlayingManager::ScoreOf(const std::vector<BlockBoard*>& blocksDestroy) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/SingletonComponent.h"
+#include "engine/Rect.h"
 #include "engine/Routine.h"
 #include "engine/Vector3.h"
 
@@ -31,6 +32,9 @@ class PlayingManager : public SingletonComponent<PlayingManager> {
   std::vector<std::vector<BlockBoard*>> gridInGame;
   // Restarted when the player touches a piece that fits nowhere.
   GameObject* outOfMoveNotif = nullptr;
+  // A mark on the header's lowest line: the challenge's flying score stays below it (and inside
+  // the view). Without it, the view's top edge.
+  Transform* scoreTextCeiling = nullptr;
   // The pointer went down and has not been released, and no placement has ended the drag.
   bool IsDrag = false;
   Piece* selectedPiece = nullptr;
@@ -103,6 +107,8 @@ class PlayingManager : public SingletonComponent<PlayingManager> {
   void ReleasePiece();
   // The challenge's flying score for one destruction.
   void LaunchScoreText(int score, int lines);
+  // The world rectangle the flying score keeps to: the view, below the header.
+  Rect ScoreTextRoom() const;
   // The board and the tray into the level's progress (the store only outside the tutorial).
   void SaveProgress(bool tutorial);
   // The tray's pieces into the level's record.

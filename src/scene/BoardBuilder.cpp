@@ -39,9 +39,7 @@ constexpr int kHighlightOrder = 9;
 constexpr int kBoardIconOrder = 9;
 constexpr int kIceOrder = 10;
 constexpr int kFadeOrder = 11;
-// The hexagonal pictures are taller than wide (128 x 148); squeezed to the row pitch their
-// points meet those of the next row instead of covering its cells.
-constexpr float kHexSpriteHeightScale = BoardGeometry::kCellPitch * 128.0f / 148.0f;
+constexpr float kHexSpriteHeightScale = BoardGeometry::kHexSpriteHeightScale;
 
 SpriteRenderer& AddSprite(const std::string& name, Transform& parent, const std::string& sprite,
                           int order, bool active, bool hexagonal) {
@@ -146,6 +144,10 @@ BoardContainer& BoardBuilder::Build(BoardType type, Transform* parent) {
   BoardContainer& board = object.AddComponent<BoardContainer>();
   board.width = n;
   board.height = n;
+  if (hexagonal) {
+    board.oddRowShift = BoardGeometry::kHexRowShift;
+    board.hexagonalLook = true;
+  }
 
   GameObject& point = GameObject::Create("PlaceBlockPoint", &object.transform());
   board.placeBlockPoint = &point.transform();

@@ -15,7 +15,7 @@ class Transform;
 class BoardBuilder {
  public:
   // Odd rows of the hexagonal board are shifted along world x by a quarter pitch.
-  static constexpr float kHexRowShift = BoardGeometry::kCellPitch * 0.25f;
+  static constexpr float kHexRowShift = BoardGeometry::kHexRowShift;
   // Where every board's centre sits in the world.
   static constexpr Vector3 kBoardCentre{0.0f, 1.2f, 0.0f};
 

@@ -284,6 +284,7 @@ void BuildGiftBar(GameManager& game, Transform& root) {
         &BuildGiftBox(static_cast<int>(i), inset.transform(), x));
   }
   game.GetHeaderView().headerObjs[GameManager::kHeaderGift] = &element;
+  game.GetHeaderView().giftBar = &track.gameObject();
 }
 
 void BuildTitle(GameManager& game, Transform& root) {

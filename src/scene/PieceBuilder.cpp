@@ -64,6 +64,9 @@ BlockObj& PieceBuilder::BuildBlock(Transform& piece, int index) {
   block.blockDestroyLine = &AddLook("DestroyLine", object.transform(), nullptr, 21, false);
   block.fade = &AddLook("Fade", object.transform(), Resources::GetSprite("cell_fade"), 21, false)
                     .gameObject();
+  // On the hexagonal board the shade and the shadow take the hexagonal cell's outline.
+  block.fadeHexSprite = Resources::GetSprite("cell_hex_fade");
+  block.shadowHexSprite = block.fadeHexSprite;
 
   GameObject& container = GameObject::Create("Targets", &object.transform());
   block.targetContainer = &container.transform();

@@ -133,6 +133,11 @@ void PlayFieldLayout::PlaceTray(const BoardContainer& board) {
       playField = Union(playField,
                         {at.x - kPieceReach, at.y - kPieceReach, 2 * kPieceReach, 2 * kPieceReach});
     }
+    // Each slot's piece is taken by a press anywhere in its share of the tray: the step between
+    // slots along the tray, the longest piece across it (which keeps the gap to the board free).
+    tray->SetSlotTouchSize(arrangement_ == Arrangement::Stacked
+                               ? Vector2(kRowSpacing, 2 * kPieceReach)
+                               : Vector2(2 * kPieceReach, kColumnSpacing));
     // The queue's next piece waits out of sight to the right of the last slot.
     if (tray->pointsPlaceNextBlock != nullptr) {
       float right = middle.x + BoardAndTrayWidth(extent);

@@ -173,6 +173,8 @@ bool SceneBuilder::Build(Engine& engine, const SceneOptions& options, std::strin
     return object != nullptr ? object->GetComponent<RectTransform>() : nullptr;
   };
   layout.headerBottom = mark("Header Bottom Mark");
+  if (RectTransform* ceiling = layout.headerBottom)
+    playing.scoreTextCeiling = &ceiling->transform();
   layout.giftBarTop = mark("Gift Bar Top Mark");
   layout.outOfMoveNotice = playing.outOfMoveNotif;
   if (tutorial.highLightPiecePlace != nullptr) {

@@ -35,6 +35,9 @@ PieceManager& TrayBuilder::BuildPieceManager() {
   GameObject& root = GameObject::Create("PieceManager");
   PieceManager& tray = root.AddComponent<PieceManager>();
   tray.scaleDefault = kTrayPieceScale;
+  // Until the play field is laid out for the screen: a row of slots, each as wide as the step
+  // between them and as tall as the longest piece.
+  tray.slotTouchSize = {kSlotSpacing, 2.0f * kSlotReach};
   for (int i = 0; i < PieceManager::kSlots; ++i) {
     GameObject& slot =
         GameObject::Create("PointPlaceBlock_" + std::to_string(i), &root.transform());

@@ -16,6 +16,8 @@ class TrayBuilder {
   // grid ends near y -3.9), far enough apart for the longest piece.
   static constexpr float kTrayY = -6.3f;
   static constexpr float kSlotSpacing = 3.6f;
+  // Half the longest piece (five blocks in a line at the tray scale), from its slot's centre.
+  static constexpr float kSlotReach = 1.5f;
   // The challenge's next piece starts off the right edge of a 9:16 view (half-width 5.625)
   // and slides into the last slot.
   static constexpr float kNextPieceX = 7.5f;

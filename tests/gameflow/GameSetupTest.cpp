@@ -140,9 +140,15 @@ TEST(GameSetupTest, HeaderShowsTheElementsOfTheGame) {
       EXPECT_EQ(game.GetHeaderView().timeHeaderObj->activeSelf(), !c.collect);
       EXPECT_EQ(game.GetHeaderView().targetContainer->gameObject().activeSelf(), c.collect);
     }
-    // The level's name shows in the numbered levels only.
-    EXPECT_EQ(game.GetHeaderView().levelsObj.front()->activeSelf(),
-              std::string(c.start).starts_with("level"));
+    // The level's name shows in the numbered levels only, and so does the gift bar, which only
+    // they fill (its element is shown, empty, in the others).
+    const bool level = std::string(c.start).starts_with("level");
+    EXPECT_EQ(game.GetHeaderView().levelsObj.front()->activeSelf(), level);
+    EXPECT_EQ(game.GetHeaderView().giftBar->activeInHierarchy(), level);
+    // Back on the menu, the bar is drawn again.
+    ScreenManager::Instance()->Show(ScreenIds::MENU);
+    scene.StepSeconds(0.5f);
+    EXPECT_TRUE(game.GetHeaderView().giftBar->activeInHierarchy());
   }
 }
 

@@ -265,7 +265,7 @@ TEST_F(DragTest, MovingFarFromThePreviewWithdrawsItAndTheDropFliesBack) {
 
   piece->SetSelected(false);
   EXPECT_TRUE(piece->gameObject().activeSelf());
-  scene.StepSeconds(0.15f);
+  scene.StepSeconds(Piece::kFlyBackDuration + 0.05f);
   EXPECT_EQ(piece->transform().localPosition(), piece->startPosition + piece->GetRange())
       << "flown back to its slot";
   EXPECT_EQ(ShownCells(), 0);

@@ -14,10 +14,16 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/Rigidbody2D.h"
 #include "engine/SpriteRenderer.h"
+#include "engine/Transform.h"
 #include "gameflow/GameSceneFixture.h"
+#include "playfield/BoardContainer.h"
+#include "playfield/PieceCatalogue.h"
+#include "playfield/PieceManager.h"
 #include "playfield/TrayTestScene.h"
 #include "presentation/DestroyByTime.h"
+#include "presentation/EffectManager.h"
 #include "presentation/ScoreTextEffect.h"
+#include "presentation/SpriteNumber.h"
 #include "scene/UiFactory.h"
 #include "ui/PopupManager.h"
 
@@ -202,6 +208,95 @@ TEST(PlayingManagerTest, ChallengeScoreTextIsLaunchedUpwards) {
   EXPECT_NEAR(flying->transform().position().x, 1.5f, 0.1f) << "it starts at the placed piece";
 }
 
+// The world rectangle the flying score's picture and number cover, as drawn.
+Rect FlyingScoreRect(const ScoreTextEffect& effect) {
+  std::vector<const SpriteRenderer*> parts{effect.image};
+  for (int i = 0; i < effect.text->VisibleDigitCount(); ++i)
+    parts.push_back(effect.text->GetDigits()[static_cast<size_t>(i)]);
+  Vector2 low{1e9f, 1e9f}, high{-1e9f, -1e9f};
+  for (const SpriteRenderer* part : parts) {
+    if (part == nullptr || part->sprite == nullptr) continue;
+    const Rect local = part->LocalRect();
+    const Affine2D toWorld = part->transform().LocalToWorld();
+    for (const Vector2 corner : {local.Min(), local.Max(), Vector2(local.x, local.Max().y),
+                                 Vector2(local.Max().x, local.y)}) {
+      const Vector2 p = toWorld.Apply(corner);
+      low = {std::min(low.x, p.x), std::min(low.y, p.y)};
+      high = {std::max(high.x, p.x), std::max(high.y, p.y)};
+    }
+  }
+  return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+// The challenge's flying score ("Good", "Excellent" ... and the points), launched from a piece
+// placed in a top corner of the board, on a tall phone, a wide window and a square one: all
+// the way up and down until it has fallen out of the view's bottom, it stays inside the view's
+// sides and below the header's lowest line.
+TEST(PlayingManagerTest, ChallengeScoreTextStaysInsideTheViewAndBelowTheHeader) {
+  struct Case {
+    int width;
+    int height;
+  };
+  for (const Case c : {Case{540, 960}, Case{1080, 2340}, Case{1200, 600}, Case{800, 800}}) {
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+    GameScene scene;
+    scene.screenWidth = c.width;
+    scene.screenHeight = c.height;
+    scene.StoreReturningPlayer();
+    scene.Start("challenge");
+    PlayingManager& playing = *PlayingManager::Instance();
+    BoardContainer& board = *scene.game().GetCurrentBoard();
+    ASSERT_TRUE(scene.RunUntil([] { return PieceManager::Instance()->GetPiecesInGame()[0]; }));
+    const GameObject* mark = scene.engine->FindObject("Header Bottom Mark");
+    ASSERT_NE(mark, nullptr);
+    const Camera& camera = *Camera::main();
+    const Vector3 a = camera.ScreenToWorldPoint({0, 0, 0});
+    const Vector3 b =
+        camera.ScreenToWorldPoint({static_cast<float>(c.width), static_cast<float>(c.height), 0});
+    const float left = std::min(a.x, b.x);
+    const float right = std::max(a.x, b.x);
+    const float bottom = std::min(a.y, b.y);
+    const float ceiling = std::min(std::max(a.y, b.y), mark->transform().position().y);
+
+    const int n = board.GetWidth();
+    std::vector<BlockBoard*> topRow;
+    for (BlockBoard* cell : board.GetBlocks()) {
+      if (cell->x == n - 1) topRow.push_back(cell);
+    }
+    // Both top corners, twice each: every launch draws its own push.
+    for (const int corner : {0, n - 1, 0, n - 1}) {
+      SCOPED_TRACE("from column " + std::to_string(corner));
+      for (BlockBoard* cell : topRow)
+        cell->Setup(std::make_shared<BlockData>(0));
+      playing.LastPiecePosition = topRow[static_cast<size_t>(corner)]->transform().position();
+      playing.DestroyBlock(topRow, true);
+      ScoreTextEffect* flying = nullptr;
+      ASSERT_TRUE(scene.RunUntil(
+          [&] {
+            for (ScoreTextEffect* effect : EffectManager::Instance()->scoresTextEffect.items) {
+              if (effect->gameObject().activeSelf() && effect->body->simulated &&
+                  effect->body->velocity.y > 0)
+                flying = effect;
+            }
+            return flying != nullptr;
+          },
+          120));
+      float highest = -1e9f;
+      for (int frame = 0; frame < 300; ++frame) {
+        const Rect drawn = FlyingScoreRect(*flying);
+        if (drawn.Max().y < bottom || !flying->gameObject().activeSelf()) break;
+        highest = std::max(highest, drawn.Max().y);
+        ASSERT_GE(drawn.x, left) << "frame " << frame;
+        ASSERT_LE(drawn.Max().x, right) << "frame " << frame;
+        ASSERT_LE(drawn.Max().y, ceiling) << "frame " << frame;
+        scene.Frame();
+      }
+      EXPECT_GT(highest, ceiling - 1.0f) << "it still rises high";
+      scene.StepSeconds(0.5f);
+    }
+  }
+}
+
 // After a destruction the board and the tray go into the level's progress, and the progress is
 // stored, except in the tutorial.
 TEST(PlayingManagerTest, DestructionSavesProgressOutsideTheTutorial) {
@@ -254,9 +349,168 @@ TEST_F(PlayingInputTest, PressOnAFittingPieceLiftsItAboveThePointer) {
   EXPECT_EQ(scene.playing->selectedPiece, nullptr);
   EXPECT_FALSE(scene.playing->IsDrag);
   EXPECT_FALSE(piece->isUpdate) << "dropped";
-  scene.StepSeconds(0.15f);
+  scene.StepSeconds(Piece::kFlyBackDuration + 0.05f);
   EXPECT_NEAR(piece->transform().localPosition().x, piece->GetRange().x, 1e-4f) << "flown back";
   EXPECT_NEAR(piece->transform().localPosition().y, piece->GetRange().y, 1e-4f);
+}
+
+// A press anywhere in a slot's share of the tray takes its resting piece, not only on its drawn
+// blocks; beyond the slot the next slot's piece is taken, and between the tray and the board
+// nothing.
+TEST_F(PlayingInputTest, WholeSlotIsTheTouchTargetOfItsPiece) {
+  const auto tray = scene.tray->GetPiecesInGame();
+  const Vector3 slot = scene.tray->pointsPlaceBlock[1]->position();
+  const Vector2 half = scene.tray->slotTouchSize * 0.5f;
+  ASSERT_GT(half.x, 1.0f) << "a slot wider than a two-block piece";
+  struct Case {
+    Vector3 offset;  // from the middle slot's centre
+    const Piece* taken;
+  };
+  const Case cases[] = {
+      {{half.x - 0.1f, half.y - 0.1f, 0}, tray[1]},  // its corners, far from its blocks
+      {{-half.x + 0.1f, -half.y + 0.1f, 0}, tray[1]},
+      {{-half.x + 0.1f, half.y - 0.1f, 0}, tray[1]},
+      {{half.x + 0.1f, 0, 0}, tray[2]},  // the slots beside it
+      {{-half.x - 0.1f, 0, 0}, tray[0]},
+      {{0, half.y + 0.1f, 0}, nullptr},  // above the tray, below the board
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("pressed at " + std::to_string(c.offset.x) + ", " + std::to_string(c.offset.y));
+    const Vector3 at = slot + c.offset;
+    scene.Press(at);
+    EXPECT_EQ(scene.playing->selectedPiece, c.taken);
+    scene.Release(at);
+    scene.StepSeconds(Piece::kFlyBackDuration + 0.05f);  // home again, and a target again
+  }
+}
+
+// A drop that fits nowhere glides back to its slot over several frames, slowing down as it
+// arrives, and the slot's touch target waits for it: meanwhile a press in the slot it passes
+// over takes that slot's piece, though the returning piece, at its held size, lies over it.
+TEST_F(PlayingInputTest, DropThatFitsNowhereFliesBackVisibly) {
+  Piece& returning = *scene.tray->GetPiecesInGame()[2];
+  Piece& middle = *piece;
+  const Vector3 grab = returning.GetBlockObjs().front()->transform().position();
+  scene.Press(grab);
+  ASSERT_EQ(scene.playing->selectedPiece, &returning);
+  // Let go over the middle slot: the piece floats between the tray and the board, too far from
+  // the bottom row to land.
+  const Vector3 overMiddle = scene.tray->pointsPlaceBlock[1]->position() + Vector3(0, -1.2f, 0);
+  scene.Drag(grab, overMiddle, 8);
+  scene.Release(overMiddle);
+  ASSERT_FALSE(returning.isUpdate);
+  EXPECT_TRUE(returning.gameObject().activeSelf()) << "not placed";
+
+  const Vector3 home = returning.startPosition + returning.GetRange();
+  std::vector<float> away{Vector3::Distance(returning.transform().localPosition(), home)};
+  ASSERT_GT(away.back(), 2.5f);
+  const Vector3 middleSlot = scene.tray->pointsPlaceBlock[1]->position();
+  scene.Press(middleSlot);
+  EXPECT_EQ(scene.playing->selectedPiece, &middle);
+  scene.Release(middleSlot);
+  while (away.back() > 1e-4f && away.size() < 120) {
+    scene.Frame();
+    away.push_back(Vector3::Distance(returning.transform().localPosition(), home));
+  }
+  ASSERT_LT(away.back(), 1e-4f) << "home";
+  EXPECT_GE(away.size(), 12u) << "seen on its way for a fifth of a second or more";
+  for (size_t i = 1; i < away.size(); ++i)
+    EXPECT_LE(away[i], away[i - 1]) << "frame " << i;
+  // Slowing down: the last frames cover less ground than the first.
+  EXPECT_LT(away[away.size() - 2] - away.back(), away[0] - away[1]);
+  EXPECT_NEAR(returning.transform().localScale().x, returning.originScale, 1e-4f);
+  // At rest, its whole slot takes a press again.
+  scene.StepFrames(2);
+  const Vector3 corner = scene.tray->pointsPlaceBlock[2]->position() +
+                         Vector3(scene.tray->slotTouchSize.x * 0.45f, 0, 0);
+  scene.Press(corner);
+  EXPECT_EQ(scene.playing->selectedPiece, &returning);
+}
+
+// The tallest piece of the catalogue, held by its lowest block with the pointer on the board's
+// top row, floats above the pointer only as far as the view lets it: every block stays on the
+// screen, on a tall phone and on a wide window (where the board reaches nearly to the top), on
+// the square and the hexagonal boards; and where it is drawn is where it previews.
+TEST(PlayingManagerTest, PieceHeldOverTheTopRowStaysOnTheScreen) {
+  struct Case {
+    const char* start;
+    int width;
+    int height;
+  };
+  for (const Case c : {Case{"challenge", 540, 960}, Case{"challenge", 1200, 600},
+                       Case{"daily:2024-01-03", 1200, 600}, Case{"daily:2024-01-03", 540, 960}}) {
+    SCOPED_TRACE(std::string(c.start) + " " + std::to_string(c.width) + "x" +
+                 std::to_string(c.height));
+    GameScene scene;
+    scene.screenWidth = c.width;
+    scene.screenHeight = c.height;
+    scene.StoreReturningPlayer();
+    scene.Start(c.start);
+    PieceManager& tray = *PieceManager::Instance();
+    ASSERT_TRUE(scene.RunUntil([&] { return tray.GetPiecesInGame()[0] != nullptr; }));
+    scene.StepSeconds(0.5f);
+    BoardContainer& board = *scene.game().GetCurrentBoard();
+    for (BlockBoard* cell : board.GetBlocks()) {
+      cell->Setup(nullptr);
+      cell->ClearGrid();
+    }
+    // The rotation whose blocks span the most rows.
+    PieceData tallest{0, 0};
+    float span = -1;
+    for (const Piece* shape : PieceCatalogue::Instance()->GetAllPieces()) {
+      for (size_t r = 0; r < shape->blockRotationDataGroup.size(); ++r) {
+        float low = 1e9f, high = -1e9f;
+        for (const BlockRotationData& block : shape->blockRotationDataGroup[r].blockRotationDatas) {
+          low = std::min(low, block.position.y);
+          high = std::max(high, block.position.y);
+        }
+        if (high - low > span) {
+          span = high - low;
+          tallest = {shape->GetPieceID(), static_cast<int>(r)};
+        }
+      }
+    }
+    tray.CreateNewPieces(false, std::array<PieceData, 3>{{tallest, {-1, 0}, {-1, 0}}}, true);
+    tray.StartCheckPieceCanPlaceBoard(0.06f);
+    scene.StepSeconds(0.3f);
+    Piece& piece = *tray.GetPiecesInGame()[0];
+    const BlockObj* lowest = piece.GetBlockObjs().front();
+    for (const BlockObj* block : piece.GetBlockObjs()) {
+      if (block->transform().localPosition().y < lowest->transform().localPosition().y)
+        lowest = block;
+    }
+    const Camera& camera = *Camera::main();
+    const float viewTop =
+        std::max(camera.ScreenToWorldPoint({0, 0, 0}).y,
+                 camera.ScreenToWorldPoint({0, static_cast<float>(c.height), 0}).y);
+
+    const Vector3 grab = lowest->transform().position();
+    scene.PointerAt(PlatformEvent::Type::PointerDown, grab);
+    ASSERT_EQ(PlayingManager::Instance()->selectedPiece, &piece);
+    const int n = board.GetWidth();
+    Vector3 topRow;
+    for (const BlockBoard* cell : board.GetBlocks()) {
+      if (cell->x == n - 1 && cell->y == n / 2) topRow = cell->transform().position();
+    }
+    for (int i = 1; i <= 10; ++i) {
+      scene.PointerAt(PlatformEvent::Type::PointerMove,
+                      Vector3::Lerp(grab, topRow, static_cast<float>(i) / 10.0f));
+    }
+    scene.StepFrames(10);
+    for (const BlockObj* block : piece.GetBlockObjs()) {
+      const SpriteRenderer& look = *block->block2D;
+      const Rect local = look.LocalRect();
+      const float top = look.transform().LocalToWorld().Apply({0, local.y + local.height}).y;
+      EXPECT_LE(top, viewTop + 1e-3f) << "a block is drawn above the view";
+    }
+    // Still matched where it is drawn: each previewed cell lies under its block.
+    for (size_t k = 0; k < piece.prevBlocksOnBoard.size(); ++k) {
+      EXPECT_LT(Vector3::Distance(piece.prevBlocksOnBoard[k]->transform().position(),
+                                  piece.GetBlockObjs()[k]->transform().position()),
+                Piece::kMatchDistance);
+    }
+    scene.PointerAt(PlatformEvent::Type::PointerUp, topRow);
+  }
 }
 
 // A press and release on a tray piece without a drag over the board is not a placement: in the
@@ -311,7 +565,7 @@ TEST(PlayingManagerTest, TapOnATrayPieceReturnsItToTheTray) {
             ASSERT_EQ(playing.selectedPiece, piece);
             scene.StepFrames(heldFrames - 1);
             scene.Frame({pointer(PlatformEvent::Type::PointerUp, at)});
-            scene.StepSeconds(0.15f);
+            scene.StepSeconds(Piece::kFlyBackDuration + 0.05f);
             ASSERT_TRUE(piece->gameObject().activeSelf()) << "placed";
             EXPECT_NEAR(piece->transform().localPosition().y, piece->GetRange().y, 1e-4f);
             EXPECT_EQ(game.GetCurrentScore(), scoreBefore);

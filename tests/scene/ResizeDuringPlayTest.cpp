@@ -3,6 +3,7 @@
 // step and the move in progress finishes as it would have.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -88,6 +89,13 @@ class ResizeDuringPlay : public ::testing::Test {
         piece->GetBlockObjs()[0]->transform().position() - piece->transform().position();
     return landing[0]->transform().position() - lift - Vector3(0, Piece::kSelectLift, 0);
   }
+  // How far the held piece reaches above its origin: half a block over its highest block.
+  float TopReach() const {
+    float top = -1e9f;
+    for (const BlockObj* block : piece->GetBlockObjs())
+      top = std::max(top, block->transform().localPosition().y);
+    return (top + 0.5f * BoardGeometry::kPieceBlockPitch) * piece->transform().localScale().y;
+  }
   void DragTo(Vector3 to, int frames) {
     const Vector3 from = pointer;
     for (int i = 1; i <= frames; ++i) {
@@ -133,7 +141,12 @@ TEST_F(ResizeDuringPlay, DragGoesOnThroughAResizeAndPlacesThePiece) {
   // Under the same pixel, wherever the world now shows there.
   const Vector3 under = Camera::main()->ScreenToWorldPoint({screenPointer.x, screenPointer.y, 0});
   EXPECT_NEAR(piece->transform().position().x, under.x, 1e-3f);
-  EXPECT_NEAR(piece->transform().position().y, under.y + Piece::kSelectLift, 1e-3f);
+  // Lifted above it, as far as the top of the now lower view lets it go.
+  const float viewTop = std::max(Camera::main()->ScreenToWorldPoint({0, 0, 0}).y,
+                                 Camera::main()->ScreenToWorldPoint({0, 600, 0}).y) -
+                        Piece::kScreenMargin;
+  EXPECT_NEAR(piece->transform().position().y,
+              std::min(under.y + Piece::kSelectLift, viewTop - TopReach()), 1e-3f);
 
   pointer = {under.x, under.y, 0};
   DragTo(Target(), 10);

@@ -132,6 +132,11 @@ std::vector<Part> MeasureInterface(GameManager& game) {
     } else {
       box = testing::GraphicsBox(header[i]->transform(), camera);
     }
+    // The gift element draws its bar only in the games that fill it; empty, it takes no room.
+    if (static_cast<int>(i) == GameManager::kHeaderGift && box.empty &&
+        game.GetGameMode() != GameMode::LEVEL) {
+      continue;
+    }
     parts.push_back({names[i], box});
   }
   if (BoosterManager* boosters = BoosterManager::Instance()) {
