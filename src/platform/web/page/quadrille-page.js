@@ -68,6 +68,31 @@
                             .then(function(bytes) { return WebAssembly.compile(bytes); });
                       });
 
+  // The packed resources and their loader (quadrille-data.js, which puts them under /resources)
+  // are fetched now too, rather than the loader first and the resources once it has run. The
+  // loader runs as soon as both are here and takes the resources from getPreloadedPackage; when
+  // either cannot be fetched here, the loader is added as a script and asks for them itself, as
+  // it would have.
+  var resources = null;
+  var fetchOk = function(file, read) {
+    return fetch(file, {credentials: 'same-origin'}).then(function(response) {
+      if (!response.ok) throw new Error(response.status + ' ' + response.statusText);
+      return read(response);
+    });
+  };
+  var resourcesLoaded =
+      Promise.all([fetchOk('quadrille.data', function(response) { return response.arrayBuffer(); }),
+                   fetchOk('quadrille-data.js', function(response) { return response.text(); })])
+          .then(function(fetched) {
+            resources = fetched[0];
+            var script = document.createElement('script');
+            script.text = fetched[1];
+            document.body.appendChild(script);  // runs it, there and then
+          }, function() {
+            resources = null;
+            return addScript('quadrille-data.js');
+          });
+
   var Module = window.Module = {
     canvas: document.getElementById('canvas'),
     arguments: args ? args.split(/\s+/) : [],
@@ -78,9 +103,17 @@
     // unused, before the game could start.
     noImageDecoding: true,
     noAudioDecoding: true,
+    getPreloadedPackage: function(name, size) {
+      var bytes = resources;
+      resources = null;  // the loader keeps what it was handed
+      return bytes && bytes.byteLength === size ? bytes : null;
+    },
     instantiateWasm: function(imports, receive) {
-      compiling
-          .then(function(module) {
+      // The game starts once its module is compiled and the resources' loader has run, so that
+      // the files are in place before main.
+      Promise.all([compiling, resourcesLoaded])
+          .then(function(ready) {
+            var module = ready[0];
             return WebAssembly.instantiate(module, imports).then(function(instance) {
               return {instance: instance, module: module};
             });
@@ -103,14 +136,18 @@
     }
   };
 
-  // The resources first, then the game: scripts added here run in the order they are added.
-  ['quadrille-data.js', build + '.js'].forEach(function(src) {
-    var script = document.createElement('script');
-    script.src = src;
-    script.async = false;
-    script.onerror = function() {
-      show('Quadrille could not load ' + src + '. Check the connection and reload the page.');
-    };
-    document.body.appendChild(script);
-  });
+  // Resolves once the script has run (or could not be loaded, which the page shows).
+  function addScript(src) {
+    return new Promise(function(done) {
+      var script = document.createElement('script');
+      script.src = src;
+      script.onload = function() { done(); };
+      script.onerror = function() {
+        show('Quadrille could not load ' + src + '. Check the connection and reload the page.');
+        done();
+      };
+      document.body.appendChild(script);
+    });
+  }
+  addScript(build + '.js');
 })();
