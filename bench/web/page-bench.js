@@ -127,7 +127,7 @@ function brotliSizes() {
     console.log(`  ${name}: ${size.raw} bytes, ${size.brotli} with brotli`);
     all += size.brotli;
   }
-  const one = ['index.html', 'quadrille-page.js', 'quadrille-data.js', 'quadrille.data',
+  const one = ['index.html', 'quadrille-data.js', 'quadrille.data',
                'quadrille.js', 'quadrille.wasm']
                   .reduce((sum, name) => sum + (sizes[name] ? sizes[name].brotli : 0), 0);
   console.log(`download with brotli: ${mib(one)} for a browser with SIMD (the page, the resources ` +

@@ -1,4 +1,4 @@
-// Starts Quadrille in its page: checks that the browser can run it, picks the build it can run
+// Starts Quadrille in its page (put inline in index.html when the page is built): checks that the browser can run it, picks the build it can run
 // (WebAssembly SIMD or not), passes on the command line from the address's `args` parameter
 // (index.html?args=--start%20challenge%20--seed%207, split at spaces) and loads the resources
 // and the game.
@@ -135,6 +135,15 @@
       };
     }
   };
+
+  // The canvas gets its drawing size and its context now, while the game downloads, rather than
+  // with the first frame: the size the game's canvas measures (CSS pixels times the device pixel
+  // ratio, at most 2; WebCanvas.js), so that the first frame finds both ready.
+  var canvasRect = Module.canvas.getBoundingClientRect();
+  var canvasRatio = Math.min(window.devicePixelRatio || 1, 2);
+  Module.canvas.width = Math.round(canvasRect.width * canvasRatio);
+  Module.canvas.height = Math.round(canvasRect.height * canvasRatio);
+  Module.canvas.getContext('2d', {alpha: false});
 
   // Resolves once the script has run (or could not be loaded, which the page shows).
   function addScript(src) {
