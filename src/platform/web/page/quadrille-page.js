@@ -74,6 +74,7 @@
   // either cannot be fetched here, the loader is added as a script and asks for them itself, as
   // it would have.
   var resources = null;
+  var resourcesReady = false;
   var fetchOk = function(file, read) {
     return fetch(file, {credentials: 'same-origin'}).then(function(response) {
       if (!response.ok) throw new Error(response.status + ' ' + response.statusText);
@@ -91,7 +92,8 @@
           }, function() {
             resources = null;
             return addScript('quadrille-data.js');
-          });
+          })
+          .then(function() { resourcesReady = true; });
 
   var Module = window.Module = {
     canvas: document.getElementById('canvas'),
@@ -103,17 +105,22 @@
     // unused, before the game could start.
     noImageDecoding: true,
     noAudioDecoding: true,
+    // Main waits until the resources' loader has run, so that the files are in place before it
+    // (the loader's own step is added to preRun when it runs, and is run when main is next due).
+    preRun: [function() {
+      if (resourcesReady) return;
+      Module.addRunDependency('quadrille-resources');
+      resourcesLoaded.then(function() { Module.removeRunDependency('quadrille-resources'); });
+    }],
     getPreloadedPackage: function(name, size) {
       var bytes = resources;
       resources = null;  // the loader keeps what it was handed
       return bytes && bytes.byteLength === size ? bytes : null;
     },
     instantiateWasm: function(imports, receive) {
-      // The game starts once its module is compiled and the resources' loader has run, so that
-      // the files are in place before main.
-      Promise.all([compiling, resourcesLoaded])
-          .then(function(ready) {
-            var module = ready[0];
+      // The module is made as soon as it is compiled; main waits for the resources (preRun).
+      compiling
+          .then(function(module) {
             return WebAssembly.instantiate(module, imports).then(function(instance) {
               return {instance: instance, module: module};
             });
