@@ -78,13 +78,14 @@ endfunction()
 quadrille_web_game(quadrille -msimd128 -msse2)
 quadrille_web_game(quadrille-nosimd)
 
-# The page, copied as it is.
-file(GLOB QUADRILLE_WEB_PAGE CONFIGURE_DEPENDS ${QUADRILLE_WEB_SOURCE}/page/*)
-set(QUADRILLE_WEB_PAGE_STAMP ${CMAKE_BINARY_DIR}/web-page.stamp)
-add_custom_command(OUTPUT ${QUADRILLE_WEB_PAGE_STAMP}
+# The page: index.html with its loader script inline.
+set(QUADRILLE_WEB_PAGE_SOURCE ${QUADRILLE_WEB_SOURCE}/page/index.html)
+set(QUADRILLE_WEB_PAGE_SCRIPT ${QUADRILLE_WEB_SOURCE}/page/quadrille-page.js)
+add_custom_command(OUTPUT ${QUADRILLE_WEB_DIST}/index.html
   COMMAND ${CMAKE_COMMAND} -E make_directory ${QUADRILLE_WEB_DIST}
-  COMMAND ${CMAKE_COMMAND} -E copy ${QUADRILLE_WEB_PAGE} ${QUADRILLE_WEB_DIST}
-  COMMAND ${CMAKE_COMMAND} -E touch ${QUADRILLE_WEB_PAGE_STAMP}
-  DEPENDS ${QUADRILLE_WEB_PAGE}
-  COMMENT "Copying the web page")
-add_custom_target(quadrille_web_page ALL DEPENDS ${QUADRILLE_WEB_PAGE_STAMP})
+  COMMAND ${CMAKE_COMMAND} -DPAGE=${QUADRILLE_WEB_PAGE_SOURCE} -DSCRIPT=${QUADRILLE_WEB_PAGE_SCRIPT}
+          -DOUTPUT=${QUADRILLE_WEB_DIST}/index.html -P ${CMAKE_SOURCE_DIR}/cmake/InlinePageScript.cmake
+  DEPENDS ${QUADRILLE_WEB_PAGE_SOURCE} ${QUADRILLE_WEB_PAGE_SCRIPT}
+          ${CMAKE_SOURCE_DIR}/cmake/InlinePageScript.cmake
+  COMMENT "Writing the web page")
+add_custom_target(quadrille_web_page ALL DEPENDS ${QUADRILLE_WEB_DIST}/index.html)

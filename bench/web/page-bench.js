@@ -69,23 +69,31 @@ async function frameTimes(browser, url, build) {
 }
 
 // The time from the start of navigation to the first frame on the canvas, loading everything
-// anew (the server forbids caching, and each load has a fresh browser profile).
-async function firstFrames(url) {
-  const times = [];
+// anew (the server forbids caching, and each load has a fresh browser profile), with the moments
+// the game's main started and its set-up ended (the page's marks) on the way.
+async function firstFrames(url, build) {
+  const loads = [];
   for (let i = 0; i < LOADS; ++i) {
     const profile = game.newProfile();
     const browser = await game.launch(profile);
     const page = await browser.newPage();
     await page.setViewport(game.PHONE);
-    await page.goto(`${url}index.html?args=${encodeURIComponent('--start challenge')}`);
+    await page.goto(`${url}index.html?build=${build}&args=${encodeURIComponent('--start challenge')}`);
     await page.waitForFunction(() => performance.getEntriesByName('quadrille-first-frame').length,
                                {timeout: 30000, polling: 20});
-    times.push(await page.evaluate(
-        () => performance.getEntriesByName('quadrille-first-frame')[0].startTime));
+    loads.push(await page.evaluate(() => {
+      const at = (name) => {
+        const mark = performance.getEntriesByName('quadrille-' + name)[0];
+        return mark ? mark.startTime : NaN;
+      };
+      return {first: at('first-frame'), main: at('main'), initialized: at('initialized')};
+    }));
     await browser.close();
     fs.rmSync(profile, {recursive: true, force: true});
   }
-  return summary(times);
+  const of = (key) => summary(loads.map((load) => load[key]));
+  return {first: of('first'), main: of('main'), initialized: of('initialized'),
+          all: loads.map((load) => load.first)};
 }
 
 function brotliSizes() {
@@ -116,9 +124,14 @@ function brotliSizes() {
     await browser.close();
     fs.rmSync(profile, {recursive: true, force: true});
   }
-  const first = await firstFrames(server.url);
-  console.log(`first frame after navigation: median ${ms(first.median)} ` +
-              `(of ${first.n} loads)`);
+  for (const build of ['quadrille', 'quadrille-nosimd']) {
+    const first = await firstFrames(server.url, build);
+    const sorted = [...first.all].sort((a, b) => a - b);
+    console.log(`${build}: first frame after navigation: median ${ms(first.first.median)}, ` +
+                `${ms(sorted[0])} to ${ms(sorted[sorted.length - 1])} (${first.first.n} loads: ` +
+                `${first.all.map((time) => time.toFixed(0)).join(', ')}); medians: main from ` +
+                `${ms(first.main.median)}, set up by ${ms(first.initialized.median)}`);
+  }
   await server.close();
 
   const sizes = brotliSizes();
@@ -127,7 +140,7 @@ function brotliSizes() {
     console.log(`  ${name}: ${size.raw} bytes, ${size.brotli} with brotli`);
     all += size.brotli;
   }
-  const one = ['index.html', 'quadrille-page.js', 'quadrille-data.js', 'quadrille.data',
+  const one = ['index.html', 'quadrille-data.js', 'quadrille.data',
                'quadrille.js', 'quadrille.wasm']
                   .reduce((sum, name) => sum + (sizes[name] ? sizes[name].brotli : 0), 0);
   console.log(`download with brotli: ${mib(one)} for a browser with SIMD (the page, the resources ` +

@@ -81,8 +81,8 @@ bool RunIsOver(const CommandLineOptions& options) {
 // A --start request the loaded game cannot serve (a level whose file is missing or was left
 // out, a daily challenge without daily levels); empty when it can.
 std::string CheckStartRequest(const std::string& start) {
+  // The level lists are read only for a request that names a level or a day.
   DataGameContainer* lists = DataGameContainer::InstanceIfExists();
-  const size_t daily = lists != nullptr ? lists->GetLevelsDailyData().size() : 0;
   if (const std::optional<int> number = GameStarter::LevelNumber(start)) {
     const std::vector<LevelData>* levels =
         lists != nullptr ? &lists->GetLevelsNormalData() : nullptr;
@@ -103,7 +103,7 @@ std::string CheckStartRequest(const std::string& start) {
     return problem + " (the game has " + std::to_string(levels != nullptr ? levels->size() : 0) +
            " levels)";
   }
-  if (GameStarter::DailyDate(start) && daily == 0) {
+  if (GameStarter::DailyDate(start) && (lists == nullptr || lists->GetLevelsDailyData().empty())) {
     return "--start " + start + ": the game has no daily levels";
   }
   return {};

@@ -6,6 +6,7 @@
 
 #include "app/GameApp.h"
 #include "platform/web/WebFrameLoop.h"
+#include "platform/web/WebPage.h"
 
 namespace quadrille {
 
@@ -14,6 +15,7 @@ void WebLoop::Start(GameApp& app, Ended ended) {
     ended(app.Finish());
     return;
   }
+  WebPage::Mark("initialized");
   auto last = std::make_shared<double>(-1.0);
   WebFrameLoop::Start(
       [&app, last](double now) {

@@ -56,6 +56,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE unsigned quadrille_heap_top() {
 }
 
 int main(int argc, char** argv) {
+  quadrille::WebPage::Mark("main");
   std::ostringstream said;
   const quadrille::CommandLineResult parsed =
       quadrille::CommandLine::Parse(argc, argv, said, problemStream);

@@ -96,7 +96,7 @@ void GameManager::Awake() {
   if (!engine().options().keepLog) Log::SetEnabled(false);
   Application::SetTargetFrameRate(60);
   Input::SetMultiTouchEnabled(false);
-  if (DataGameContainer* lists = DataGameContainer::Instance()) lists->Initialized();
+  // The level lists load when first asked for (DataGameContainer).
   LoadData();
   // The mute switches live in the record.
   if (SoundManager::Exists()) SoundManager::Instance()->settings = &record_.Data();

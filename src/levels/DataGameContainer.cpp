@@ -24,10 +24,16 @@ void ReportLeftOut(size_t index, const std::string& path, const std::string& nam
 }  // namespace
 
 void DataGameContainer::Initialized() {
+  loaded_ = true;
   CreateLevel(levelsNormalData_, levelNormalAssets_, pathLevelNormal,
               static_cast<int>(GameMode::LEVEL));
   CreateLevel(levelsDailyData_, levelDailyAssets_, pathLevelDaily,
               static_cast<int>(GameMode::DAILY));
+}
+
+void DataGameContainer::EnsureLoaded() const {
+  // A component is never itself const; only the question is.
+  if (!loaded_) const_cast<DataGameContainer*>(this)->Initialized();
 }
 
 void DataGameContainer::CreateLevel(std::vector<LevelData>& levels,
@@ -149,6 +155,7 @@ void DataGameContainer::CreateLevel(std::vector<LevelData>& levels,
 }
 
 LevelData* DataGameContainer::GetLevel(GameMode mode, int index) {
+  EnsureLoaded();
   std::vector<LevelData>* list = nullptr;
   if (mode == GameMode::LEVEL) list = &levelsNormalData_;
   if (mode == GameMode::DAILY) list = &levelsDailyData_;
@@ -169,6 +176,7 @@ LevelData* DataGameContainer::GetLevel(GameMode mode, int index) {
 }
 
 LevelData* DataGameContainer::GetLevelAt(GameMode mode, int position) {
+  EnsureLoaded();
   std::vector<LevelData>* list = mode == GameMode::LEVEL   ? &levelsNormalData_
                                  : mode == GameMode::DAILY ? &levelsDailyData_
                                                            : nullptr;
@@ -179,6 +187,7 @@ LevelData* DataGameContainer::GetLevelAt(GameMode mode, int position) {
 }
 
 const std::vector<LeftOutLevelFile>& DataGameContainer::GetLeftOut(GameMode mode) const {
+  EnsureLoaded();
   return mode == GameMode::DAILY ? leftOutDaily_ : leftOutNormal_;
 }
 
@@ -200,12 +209,14 @@ std::optional<int> DataGameContainer::LevelNumber(std::string_view fileName) {
 }
 
 int DataGameContainer::GetTotalPage() const {
+  EnsureLoaded();
   constexpr int levelsOnePage = ConstValue::LEVELS_ONE_PAGE;
   const int count = static_cast<int>(levelsNormalData_.size());
   return count / levelsOnePage + (count % levelsOnePage != 0 ? 1 : 0);
 }
 
 std::vector<LevelData*> DataGameContainer::GetListLevelPage(int position) {
+  EnsureLoaded();
   constexpr int levelsOnePage = ConstValue::LEVELS_ONE_PAGE;
   std::vector<LevelData*> page;
   if (position < 0) return page;

@@ -1,5 +1,7 @@
 // The level lists: every level file of the numbered levels and of the daily challenge, loaded
-// once at start-up into level records ordered by level number, kept for the life of the game.
+// into level records ordered by level number when the lists are first asked for (a game that
+// opens on the endless challenge never reads them, and its first frame comes sooner), and kept
+// for the life of the game.
 // A folder's index (LevelIndex), made when the game is built, saves reading again each file it
 // holds unchanged.
 #pragma once
@@ -30,8 +32,8 @@ class DataGameContainer : public SingletonComponent<DataGameContainer> {
   std::string pathLevelNormal = "DataFile/Normal";
   std::string pathLevelDaily = "DataFile/Daily";
 
-  // Loads both folders from the current engine's resources. Called once, when the game manager
-  // is created.
+  // Loads both folders from the current engine's resources, now (and again when called again).
+  // Every accessor below loads them first when nothing has loaded them yet.
   void Initialized();
   // Fills one pair of lists from one resource folder: the records ordered by level number and,
   // at the same positions, the files they came from. A record keeps the fields of its file but
@@ -46,10 +48,22 @@ class DataGameContainer : public SingletonComponent<DataGameContainer> {
                    const std::vector<std::string>& unreadable = {},
                    const LevelIndex* levelIndex = nullptr);
 
-  const std::vector<LevelData>& GetLevelsNormalData() const { return levelsNormalData_; }
-  const std::vector<LevelData>& GetLevelsDailyData() const { return levelsDailyData_; }
-  const std::vector<TextAsset>& GetLevelNormalAssets() const { return levelNormalAssets_; }
-  const std::vector<TextAsset>& GetLevelDailyAssets() const { return levelDailyAssets_; }
+  const std::vector<LevelData>& GetLevelsNormalData() const {
+    EnsureLoaded();
+    return levelsNormalData_;
+  }
+  const std::vector<LevelData>& GetLevelsDailyData() const {
+    EnsureLoaded();
+    return levelsDailyData_;
+  }
+  const std::vector<TextAsset>& GetLevelNormalAssets() const {
+    EnsureLoaded();
+    return levelNormalAssets_;
+  }
+  const std::vector<TextAsset>& GetLevelDailyAssets() const {
+    EnsureLoaded();
+    return levelDailyAssets_;
+  }
 
   // The record of level id index (file number index + 1) of the mode's list (LEVEL: numbered,
   // DAILY: daily), to be set up and played; null, with an error, for a level the list does not
@@ -73,6 +87,11 @@ class DataGameContainer : public SingletonComponent<DataGameContainer> {
   static std::optional<int> LevelNumber(std::string_view fileName);
 
  private:
+  // Loads the lists when nothing has loaded them yet. The lists are what every accessor, const
+  // or not, answers from, so the first question loads them whatever its kind.
+  void EnsureLoaded() const;
+
+  bool loaded_ = false;
   std::vector<LevelData> levelsNormalData_;
   std::vector<LevelData> levelsDailyData_;
   std::vector<TextAsset> levelNormalAssets_;

@@ -30,7 +30,6 @@ std::array<int, 3> LevelScreen::PageSlots(int current, int pageCount) {
 void LevelScreen::Initialize() {
   GameManager* game = GameManager::Instance();
   if (scrollSnapRect == nullptr || game == nullptr) return;
-  scrollSnapRect->Initialize(game->GetTotalPage());
   levelPageContainers = {};
   if (levelPageTemplate) {
     for (int i = 0; i < ConstValue::TOTAL_PAGE; ++i) {
@@ -45,6 +44,10 @@ void LevelScreen::Initialize() {
 void LevelScreen::Show(bool back, bool immediate) {
   if (GameManager* game = GameManager::InstanceIfExists()) {
     game->ShowHeader({GameManager::kHeaderSettings, GameManager::kHeaderBack});
+    if (scrollSnapRect != nullptr && !pagesMade_) {
+      pagesMade_ = true;
+      scrollSnapRect->Initialize(game->GetTotalPage());
+    }
   }
   ShowCurrentLevelPage();
   ui::Screen::Show(back, immediate);

@@ -26,10 +26,11 @@ class LevelScreen : public ui::Screen {
 
   LevelPageContainer levelPageContainers;
 
-  // Once: the page positions and dots for every page, the three page objects, and ResetPage on
-  // every settle.
+  // Once: the three page objects, and ResetPage on every settle.
   void Initialize() override;
-  // The header's settings and back, the page of the last level reached, then the transition.
+  // The header's settings and back; the first time, the page positions and dots for every page
+  // (the level list is read then, not while the game starts); the page of the last level
+  // reached, then the transition.
   void Show(bool back, bool immediate) override;
   // Shows the menu.
   void Back() override;
@@ -43,6 +44,9 @@ class LevelScreen : public ui::Screen {
   // The page positions of the three page objects for current page c of P: [c, prev, next].
   // With fewer than three pages, a slot with no page of its own is -1 (its object is put away).
   static std::array<int, 3> PageSlots(int current, int pageCount);
+
+ private:
+  bool pagesMade_ = false;
 };
 
 }  // namespace quadrille

@@ -17,6 +17,10 @@ function newProfile() {
 }
 
 // Runs as root in containers: Chromium's sandbox needs user namespaces it may not have.
+// Headless Chromium still builds its address bar's suggestion popup, a page of the browser's own
+// in a renderer of its own, when a page is opened, and that keeps a core busy for more than a
+// second; a headless browser shows no address bar, so the popup is switched off. On the two
+// cores of a timing run it took half of the processor time while the game's page loaded.
 async function launch(profile) {
   return puppeteer.launch({
     executablePath: CHROMIUM,
@@ -24,7 +28,8 @@ async function launch(profile) {
     userDataDir: profile,
     args: ['--no-sandbox', '--disable-dev-shm-usage', '--disable-gpu', '--no-first-run',
            '--no-default-browser-check', '--disable-background-timer-throttling',
-           '--disable-renderer-backgrounding', '--disable-backgrounding-occluded-windows'],
+           '--disable-renderer-backgrounding', '--disable-backgrounding-occluded-windows',
+           '--disable-features=WebUIOmniboxPopup,WebUIOmniboxAimPopup,WebUIOmniboxFullPopup'],
   });
 }
 

@@ -238,6 +238,23 @@ TEST(DataGameContainerTest, LoadsBothFoldersOfTheResources) {
   EXPECT_EQ(daily->gameMode, 1);  // the file says 0; the list decides
 }
 
+// Nothing is read until the lists are asked for; the first question, whatever its kind, reads
+// both folders once, and Initialized reads them again.
+TEST(DataGameContainerTest, ListsAreReadWhenFirstAskedFor) {
+  LevelTestScene scene;
+  scene.Write("DataFile/Normal/level_1.json", NumberedFile("", 1).text);
+  scene.Write("DataFile/Daily/daily_1.json", NumberedFile("", 7).text);
+  const DataGameContainer& lists = *scene.container;
+  EXPECT_EQ(lists.GetTotalPage(), 1);
+  EXPECT_EQ(lists.GetLevelsDailyData().size(), 1u);
+
+  scene.Write("DataFile/Normal/level_2.json", NumberedFile("", 2).text);
+  EXPECT_EQ(lists.GetLevelsNormalData().size(), 1u);
+  scene.container->Initialized();
+  EXPECT_EQ(lists.GetLevelsNormalData().size(), 2u);
+  EXPECT_NE(scene.container->GetLevel(GameMode::LEVEL, 1), nullptr);
+}
+
 // The numbered levels' pages hold 12 levels each; the last holds what is left, and a page past
 // the end holds none.
 TEST(DataGameContainerTest, LevelPagesOfTwelve) {

@@ -2,7 +2,8 @@
 mergeInto(LibraryManager.library, {
   $QuadrilleCanvas: {
     // The most device pixels per CSS pixel drawn: past 2 a phone's screen shows no more detail
-    // that the eye can see, and every frame would cost half as much again or more.
+    // that the eye can see, and every frame would cost half as much again or more. (The page's
+    // loader sizes the canvas by the same rule before the game starts.)
     maxPixelRatio: 2,
     image: null,
     context: null,

@@ -36,6 +36,9 @@ void WebFrameLoop::Start(Frame frame, Done done) {
   // 0 frames a second: the browser's animation frames. Without simulating an endless loop, so
   // that main returns and the page goes on.
   emscripten_set_main_loop(RunFrame, 0, 0);
+  // The first frame now, not at the next animation frame: until it is drawn the page shows
+  // nothing, and the wait would add up to a frame's time to the start.
+  RunFrame();
 }
 
 }  // namespace quadrille

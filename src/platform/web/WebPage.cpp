@@ -5,6 +5,7 @@ extern "C" {
 void quadrille_page_show_problem(const char* text);
 void quadrille_page_closed();
 void quadrille_page_ended(int status);
+void quadrille_page_mark(const char* name);
 }
 
 namespace quadrille {
@@ -19,6 +20,10 @@ void WebPage::Closed() {
 
 void WebPage::Ended(int status) {
   quadrille_page_ended(status);
+}
+
+void WebPage::Mark(const char* name) {
+  quadrille_page_mark(name);
 }
 
 }  // namespace quadrille

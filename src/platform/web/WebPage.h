@@ -3,7 +3,9 @@
 //
 // Implements: a text box over the canvas (the page's #problem, or one made for it); a closed
 // game going back in the browser's history (saying so, should there be nowhere to go back to);
-// the exit status kept as Module.exitStatus and sent as the window's 'quadrille-exit' event.
+// the exit status kept as Module.exitStatus and sent as the window's 'quadrille-exit' event;
+// the moments of start-up as the page's performance marks ('quadrille-' and a name), for
+// measurements.
 // Does not: style the page, or close it.
 #pragma once
 
@@ -17,6 +19,8 @@ class WebPage {
   // The player closed the game.
   static void Closed();
   static void Ended(int status);
+  // Marks a moment of the page's start-up (performance.mark("quadrille-" + name)).
+  static void Mark(const char* name);
 };
 
 }  // namespace quadrille

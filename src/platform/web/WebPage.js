@@ -15,9 +15,7 @@ mergeInto(LibraryManager.library, {
   },
 
   quadrille_page_show_problem__deps: ['$QuadrillePage'],
-  quadrille_page_show_problem: function(text) {
-    QuadrillePage.show(UTF8ToString(text));
-  },
+  quadrille_page_show_problem: function(text) { QuadrillePage.show(UTF8ToString(text)); },
 
   quadrille_page_closed__deps: ['$QuadrillePage'],
   quadrille_page_closed: function() {
@@ -27,6 +25,12 @@ mergeInto(LibraryManager.library, {
 
   // The run has ended with this exit status: kept on the Module, and told to whoever listens for
   // the page's 'quadrille-exit' event.
+  quadrille_page_mark: function(name) {
+    if (typeof performance !== 'undefined' && performance.mark) {
+      performance.mark('quadrille-' + UTF8ToString(name));
+    }
+  },
+
   quadrille_page_ended: function(status) {
     Module['exitStatus'] = status;
     window.dispatchEvent(new CustomEvent('quadrille-exit', {detail: status}));

@@ -1,4 +1,4 @@
-// Starts Quadrille in its page: checks that the browser can run it, picks the build it can run
+// Starts Quadrille in its page (put inline in index.html when the page is built): checks that the browser can run it, picks the build it can run
 // (WebAssembly SIMD or not), passes on the command line from the address's `args` parameter
 // (index.html?args=--start%20challenge%20--seed%207, split at spaces) and loads the resources
 // and the game.
@@ -68,6 +68,33 @@
                             .then(function(bytes) { return WebAssembly.compile(bytes); });
                       });
 
+  // The packed resources and their loader (quadrille-data.js, which puts them under /resources)
+  // are fetched now too, rather than the loader first and the resources once it has run. The
+  // loader runs as soon as both are here and takes the resources from getPreloadedPackage; when
+  // either cannot be fetched here, the loader is added as a script and asks for them itself, as
+  // it would have.
+  var resources = null;
+  var resourcesReady = false;
+  var fetchOk = function(file, read) {
+    return fetch(file, {credentials: 'same-origin'}).then(function(response) {
+      if (!response.ok) throw new Error(response.status + ' ' + response.statusText);
+      return read(response);
+    });
+  };
+  var resourcesLoaded =
+      Promise.all([fetchOk('quadrille.data', function(response) { return response.arrayBuffer(); }),
+                   fetchOk('quadrille-data.js', function(response) { return response.text(); })])
+          .then(function(fetched) {
+            resources = fetched[0];
+            var script = document.createElement('script');
+            script.text = fetched[1];
+            document.body.appendChild(script);  // runs it, there and then
+          }, function() {
+            resources = null;
+            return addScript('quadrille-data.js');
+          })
+          .then(function() { resourcesReady = true; });
+
   var Module = window.Module = {
     canvas: document.getElementById('canvas'),
     arguments: args ? args.split(/\s+/) : [],
@@ -78,7 +105,20 @@
     // unused, before the game could start.
     noImageDecoding: true,
     noAudioDecoding: true,
+    // Main waits until the resources' loader has run, so that the files are in place before it
+    // (the loader's own step is added to preRun when it runs, and is run when main is next due).
+    preRun: [function() {
+      if (resourcesReady) return;
+      Module.addRunDependency('quadrille-resources');
+      resourcesLoaded.then(function() { Module.removeRunDependency('quadrille-resources'); });
+    }],
+    getPreloadedPackage: function(name, size) {
+      var bytes = resources;
+      resources = null;  // the loader keeps what it was handed
+      return bytes && bytes.byteLength === size ? bytes : null;
+    },
     instantiateWasm: function(imports, receive) {
+      // The module is made as soon as it is compiled; main waits for the resources (preRun).
       compiling
           .then(function(module) {
             return WebAssembly.instantiate(module, imports).then(function(instance) {
@@ -103,14 +143,27 @@
     }
   };
 
-  // The resources first, then the game: scripts added here run in the order they are added.
-  ['quadrille-data.js', build + '.js'].forEach(function(src) {
-    var script = document.createElement('script');
-    script.src = src;
-    script.async = false;
-    script.onerror = function() {
-      show('Quadrille could not load ' + src + '. Check the connection and reload the page.');
-    };
-    document.body.appendChild(script);
-  });
+  // The canvas gets its drawing size and its context now, while the game downloads, rather than
+  // with the first frame: the size the game's canvas measures (CSS pixels times the device pixel
+  // ratio, at most 2; WebCanvas.js), so that the first frame finds both ready.
+  var canvasRect = Module.canvas.getBoundingClientRect();
+  var canvasRatio = Math.min(window.devicePixelRatio || 1, 2);
+  Module.canvas.width = Math.round(canvasRect.width * canvasRatio);
+  Module.canvas.height = Math.round(canvasRect.height * canvasRatio);
+  Module.canvas.getContext('2d', {alpha: false});
+
+  // Resolves once the script has run (or could not be loaded, which the page shows).
+  function addScript(src) {
+    return new Promise(function(done) {
+      var script = document.createElement('script');
+      script.src = src;
+      script.onload = function() { done(); };
+      script.onerror = function() {
+        show('Quadrille could not load ' + src + '. Check the connection and reload the page.');
+        done();
+      };
+      document.body.appendChild(script);
+    });
+  }
+  addScript(build + '.js');
 })();
