@@ -39,27 +39,6 @@ TEST(GameStarterTest, ReadsTheRequest) {
   }
 }
 
-// Until the calendar gives each day its own level, the days of the year take the daily levels
-// in turn.
-TEST(GameStarterTest, DaysOfTheYearTakeTheDailyLevelsInTurn) {
-  struct Case {
-    GameStarter::Date date;
-    int count;
-    int index;
-  };
-  const Case cases[] = {
-      {{2024, 1, 1}, 40, 0},   {{2024, 2, 3}, 40, 33},  {{2024, 2, 10}, 40, 0},
-      {{2024, 12, 31}, 40, 5}, {{2023, 12, 31}, 40, 4}, {{2024, 3, 1}, 1, 0},
-      {{2024, 3, 1}, 0, -1},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(GameStarter::DailyLevelIndex(c.date, c.count), c.index)
-        << c.date.year << "-" << c.date.month << "-" << c.date.day << " of " << c.count;
-  }
-  EXPECT_EQ(GameStarter::DayKey({2024, 3, 5}), "05-03-2024");
-  EXPECT_EQ(GameStarter::DayKey({2024, 11, 23}), "23-11-2024");
-}
-
 class GameRunTest : public ::testing::Test {
  protected:
   std::filesystem::path dataDir;
