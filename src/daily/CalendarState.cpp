@@ -86,6 +86,9 @@ void CalendarState::GiveLevel(const std::string& dayData, CalendarItemData& day,
     DataInGame& record = game->GetDataInGame();
     record.levelIndexDaily.push_back(levelId);
     record.SaveLevelIndexDaily();
+    // Saved at once: a game closed before its next save would otherwise forget that the level
+    // is taken, and could give it to another day.
+    game->SaveData();
   }
 }
 

@@ -47,7 +47,7 @@ class CalendarState : public SingletonComponent<CalendarState>, public IDailyCal
   // FreeLevelId from a random start over the record's used pool; the reuse is logged.
   int GetRandomLevelDaily() const;
   // Hands the daily level to the day: stored in its record, added to the used pool, and the
-  // pool's text form renewed (saved with the record's next write).
+  // player record saved with it.
   static void GiveLevel(const std::string& dayData, CalendarItemData& day, int levelId);
 
   // Whether a date may be played: not after today and not before the window's oldest month.
