@@ -46,6 +46,21 @@ void CalendarScreen::Initialize() {
   currentDateTime = now_;
 }
 
+void CalendarScreen::Start() {
+  if (GameManager* game = GameManager::InstanceIfExists()) {
+    game->ChangeLanguage += [this] { RefreshTitles(); };
+  }
+}
+
+void CalendarScreen::RefreshTitles() {
+  if (monthText != nullptr) monthText->SetText(MonthYearName());
+  const int count = static_cast<int>(calendarItems.size());
+  if (dayInforText != nullptr && prevCellSelected >= 0 && prevCellSelected < count) {
+    dayInforText->SetText(MonthName() + " " +
+                          calendarItems[static_cast<size_t>(prevCellSelected)]->DayInfor());
+  }
+}
+
 void CalendarScreen::Show(bool back, bool immediate) {
   now_ = DateTime::Now();
   CalendarState* state = State();
@@ -228,6 +243,8 @@ bool CalendarScreen::PlayDay(const DateTime& date) {
   GameManager* game = GameManager::InstanceIfExists();
   if (game == nullptr || State() == nullptr) return false;
   now_ = DateTime::Now();
+  // The grid, made now, would otherwise take the present month when it is first shown.
+  if (calendarItems.empty()) CreateDatePoolObj();
   currentDateTime = date;
   currentDateTime.secondOfDay = now_.secondOfDay;
   tsFuture = now_.Seconds() - currentDateTime.Seconds();

@@ -113,8 +113,14 @@ class CalendarScreen : public ui::Screen {
   // The daily-complete sequence has run its course (or never started).
   bool SequenceRunning() const { return sequenceRunning_; }
 
+ protected:
+  // Subscribes the month's and the day's titles to changes of language.
+  void Start() override;
+
  private:
   void CreateDatePoolObj();
+  // The month's and the selected day's titles in the current language.
+  void RefreshTitles();
   // The day's stored level, or a new one given to it; -1 without daily levels.
   static int LevelOfDay(const std::string& dayData);
   void StartDay(const std::string& dayData, int level);

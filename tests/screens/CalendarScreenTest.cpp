@@ -295,6 +295,26 @@ TEST_F(CalendarScreenTest, AWinFillsTheBarAndPaysTheTrophyItReaches) {
   }
 }
 
+// A day of an earlier month started from the command line plays as a press on it would: after
+// the win the calendar shows that month, its count raised by the win.
+TEST_F(CalendarScreenTest, ADayStartedDirectlyCountsForItsOwnMonth) {
+  store.SetString("03-02-2024", Won(40));
+  StoreReturningPlayer();
+  Start("daily:2024-02-10", "2024-03-15");
+  calendar =
+      dynamic_cast<CalendarScreen*>(ScreenManager::Instance()->GetScreenById(ScreenIds::CALENDAR));
+  ASSERT_TRUE(RunUntil([&] { return game().Playing(); }, 300));
+  CalendarItemData day;
+  ASSERT_TRUE(JsonRecord::FromJson(store.GetString("10-02-2024", ""), day));
+  EXPECT_EQ(game().GetCurrentLevelData()->id, day.levelIndex) << "the level it was given";
+  WinTheLevel();
+  ASSERT_TRUE(RunUntil([&] { return ScreenManager::Instance()->currentScreen == calendar; }, 200));
+  EXPECT_EQ(Text(calendar->monthText), "February 2024");
+  ASSERT_TRUE(RunUntil([&] { return !calendar->SequenceRunning(); }, 400));
+  EXPECT_EQ(Text(calendar->processText), "2/29");
+  EXPECT_NEAR(calendar->processFill->fillAmount, 2.0f / 29.0f, 1e-4f);
+}
+
 // Leaving the calendar before the reached trophy's coins fly loses none of its gold.
 TEST_F(CalendarScreenTest, LeavingDuringTheSequenceKeepsTheTrophysGold) {
   for (int n = 1; n <= 6; ++n)
