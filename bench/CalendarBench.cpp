@@ -9,6 +9,9 @@
 // With a size argument the frames are also drawn off screen, for comparison.
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -93,11 +96,21 @@ struct CalendarScene {
     for (int i = 0; i < n; ++i)
       engine->Frame(kFrame, {}, draw);
   }
-  double Timed(const PlatformEvents& events) {
+  // The frame's wall time; cpu gets the time this thread ran, which a preemption by another
+  // process on the same core does not inflate.
+  double Timed(const PlatformEvents& events, double* cpu = nullptr) {
+    const double cpuStart = ThreadMicros();
     const auto start = std::chrono::steady_clock::now();
     engine->Frame(kFrame, events, draw);
-    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
-        .count();
+    const double wall =
+        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+    if (cpu != nullptr) *cpu = std::max(*cpu, ThreadMicros() - cpuStart);
+    return wall;
+  }
+  static double ThreadMicros() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
   }
   CalendarScreen& Calendar() {
     return *dynamic_cast<CalendarScreen*>(
@@ -129,6 +142,7 @@ void BM_OpenCalendarFromMenu(benchmark::State& state) {
   const int width = static_cast<int>(state.range(0));
   const int height = static_cast<int>(state.range(1));
   std::vector<double> first, again;
+  double cpuWorst = 0;
   for (auto _ : state) {
     state.PauseTiming();
     CalendarScene scene("", width, height);
@@ -141,10 +155,10 @@ void BM_OpenCalendarFromMenu(benchmark::State& state) {
     scene.PointAt(*button, x, y);
     state.ResumeTiming();
     for (std::vector<double>* frames : {&first, &again}) {
-      frames->push_back(scene.Timed({{PlatformEvent::Type::PointerDown, x, y}}));
-      frames->push_back(scene.Timed({{PlatformEvent::Type::PointerUp, x, y}}));
+      frames->push_back(scene.Timed({{PlatformEvent::Type::PointerDown, x, y}}, &cpuWorst));
+      frames->push_back(scene.Timed({{PlatformEvent::Type::PointerUp, x, y}}, &cpuWorst));
       for (int i = 0; i < kOpenFrames; ++i)
-        frames->push_back(scene.Timed({}));
+        frames->push_back(scene.Timed({}, &cpuWorst));
       if (ScreenManager::Instance()->CurrentScreenId() != ScreenIds::CALENDAR) {
         state.SkipWithError("the press did not open the calendar");
         break;
@@ -163,6 +177,7 @@ void BM_OpenCalendarFromMenu(benchmark::State& state) {
     againWorst = std::max(againWorst, f);
   state.counters["first_open_max_us"] = firstWorst;
   state.counters["again_max_us"] = againWorst;
+  state.counters["cpu_max_us"] = cpuWorst;
   bench::ReportPercentiles(state, all);
 }
 BENCHMARK(BM_OpenCalendarFromMenu)
