@@ -61,6 +61,13 @@ void CalendarItem::VisibleObj(bool visible) {
   canvasGroup->interactable = visible;
 }
 
+void CalendarItem::Clear() {
+  VisibleObj(false);
+  canClick_ = false;
+  dayData_.clear();
+  if (currentObj != nullptr) currentObj->SetActive(false);
+}
+
 void CalendarItem::VisibleCompleteObj(bool visible) {
   if (completeObj != nullptr) completeObj->SetActive(visible);
   if (dayInMonth != nullptr) dayInMonth->gameObject().SetActive(!visible);

@@ -48,6 +48,9 @@ class CalendarItem : public MonoHandler {
 
   // Shown (alpha 1, takes the pointer) or hidden; drops the record either way.
   void VisibleObj(bool visible);
+  // A grid position with no day this month: hidden, and it neither holds a day nor can be
+  // pressed, whatever an earlier month put there.
+  void Clear();
   // The won mark instead of the day number.
   void VisibleCompleteObj(bool visible);
   // The selection mark and the selected colour.

@@ -16,7 +16,6 @@
 #include "engine/Transform.h"
 #include "gameflow/DataInGame.h"
 #include "gameflow/GameManager.h"
-#include "levels/DataGameContainer.h"
 #include "presentation/EffectObj.h"
 #include "presentation/SoundManager.h"
 #include "ui/PopupManager.h"
@@ -129,7 +128,10 @@ void CalendarScreen::CreateCalendar() {
   for (int p = 0; p < static_cast<int>(calendarItems.size()); ++p) {
     CalendarItem& item = *calendarItems[static_cast<size_t>(p)];
     item.VisibleObj(false);
-    if (p < offset || day >= days) continue;
+    if (p < offset || day >= days) {
+      item.Clear();
+      continue;
+    }
     item.VisibleObj(true);
     ++day;
     item.Setup(p, day, currentDateTime, *this);

@@ -20,6 +20,7 @@
 #include "scene/Anchors.h"
 #include "scene/HudBuilder.h"
 #include "scene/UiFactory.h"
+#include "ui/SoundButton.h"
 
 namespace quadrille {
 // Named, so the unity build's other scene files keep their own colours and helpers.
@@ -57,6 +58,7 @@ CalendarItem& MakeDayCell(Transform& row) {
   catcher.SetColor({0, 0, 0, 0});
   Button& button = object.AddComponent<Button>();
   button.targetGraphic = &catcher;
+  object.AddComponent<SoundButton>();
   CalendarItem& item = object.AddComponent<CalendarItem>();
   item.canvasGroup = &object.AddComponent<CanvasGroup>();
   item.canPressObj =
