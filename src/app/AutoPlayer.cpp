@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/ConstValue.h"
+#include "daily/CalendarScreen.h"
 #include "engine/Button.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
@@ -30,6 +31,7 @@
 #include "tutorial/TutorialManager.h"
 #include "ui/PopupIds.h"
 #include "ui/PopupManager.h"
+#include "ui/ScreenManager.h"
 
 namespace quadrille {
 namespace {
@@ -345,6 +347,14 @@ Button* AutoPlayer::PopupChoice() const {
   return nullptr;
 }
 
+Button* AutoPlayer::CalendarChoice() const {
+  if (calendarPlayed_ || !ScreenManager::Exists()) return nullptr;
+  ScreenManager& screens = *ScreenManager::Instance();
+  auto* calendar = dynamic_cast<CalendarScreen*>(screens.currentScreen);
+  if (calendar == nullptr || !calendar->PlayControlVisible()) return nullptr;
+  return calendar->buttonPlay->GetComponent<Button>();
+}
+
 Button* AutoPlayer::BoosterChoice() const {
   GameManager* game = GameManager::Instance();
   BoosterManager* boosters = BoosterManager::InstanceIfExists();
@@ -383,6 +393,7 @@ PlatformEvents AutoPlayer::NextEvents() {
   if (phase_ == Phase::Waiting || phase_ == Phase::Tapping) {
     // A popup on top pauses the board: answer it first.
     Button* choice = PopupChoice();
+    if (choice == nullptr) choice = CalendarChoice();
     if (phase_ == Phase::Tapping) {
       events.push_back(PointerAt(PlatformEvent::Type::PointerUp, tapAt_));
       tapping_ = nullptr;
@@ -394,6 +405,8 @@ PlatformEvents AutoPlayer::NextEvents() {
       if (++popupFrames_ < kPopupReadFrames) return events;
       Tap(ButtonCentre(*choice), events);
       tapping_ = choice;
+      // The calendar's day is played once; after its win the calendar stays as it is.
+      if (choice == CalendarChoice()) calendarPlayed_ = true;
       return events;
     }
     popupFrames_ = 0;

@@ -48,6 +48,9 @@ class AutoPlayer {
   // The button the player presses in the popup on top, or null: in the out-of-moves offer a
   // new tray when the gold is there, else no thanks; in the win popup the claim.
   Button* PopupChoice() const;
+  // On the calendar (started with --start calendar), its play control once the day to play is
+  // selected; null after the day has been started.
+  Button* CalendarChoice() const;
   // In a level where no piece fits: the booster button that makes a move possible and that
   // the gold pays for (the rotation when a piece fits turned, else new pieces), or null.
   Button* BoosterChoice() const;
@@ -72,6 +75,7 @@ class AutoPlayer {
   int failedTries_ = 0;
   int popupFrames_ = 0;
   Button* tapping_ = nullptr;
+  bool calendarPlayed_ = false;
   Vector3 tapAt_;  // where the pointer went down for a tap
 };
 

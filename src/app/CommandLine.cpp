@@ -204,7 +204,7 @@ CommandLineResult CommandLine::Parse(int argc, const char* const* argv, std::ost
   if (o.headless && !frames && !o.autoplay) {
     return fail("--headless needs --frames N or --autoplay, or it would never stop");
   }
-  if (o.autoplay && (o.start.empty() || o.start == "calendar")) {
+  if (o.autoplay && o.start.empty()) {
     return fail("--autoplay needs --start with a game to play");
   }
 

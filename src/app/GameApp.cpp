@@ -16,6 +16,9 @@
 #include "app/AppPlatform.h"
 #include "app/AutoPlayer.h"
 #include "app/GameReport.h"
+#include "daily/CalendarScreen.h"
+#include "daily/CalendarState.h"
+#include "daily/DateTime.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/IAudioBackend.h"
@@ -36,6 +39,7 @@
 #include "tutorial/TutorialManager.h"
 #include "ui/PopupIds.h"
 #include "ui/PopupManager.h"
+#include "ui/ScreenManager.h"
 
 #ifndef QUADRILLE_BUILD_RESOURCES
 #define QUADRILLE_BUILD_RESOURCES ""
@@ -63,6 +67,14 @@ bool WinClaimed() {
   return win == nullptr || win->claim;
 }
 
+// After a daily win the calendar fills the month's bar and pays a trophy it reaches: the run
+// lasts until that has been shown.
+bool CalendarSequenceRunning() {
+  if (!ScreenManager::Exists()) return false;
+  auto* calendar = dynamic_cast<CalendarScreen*>(ScreenManager::Instance()->currentScreen);
+  return calendar != nullptr && calendar->SequenceRunning();
+}
+
 bool RunIsOver(const CommandLineOptions& options) {
   if (!options.autoplay) return false;
   GameManager* game = GameManager::Instance();
@@ -72,7 +84,7 @@ bool RunIsOver(const CommandLineOptions& options) {
     // on (the calendar after a daily win, the menu after the last level); or, on the game
     // screen, once the game-over popup shows (the fade has run and the game is cleared) or the
     // won level's reward is claimed (no piece can be placed after it).
-    if (game->HasLeftGame()) return true;
+    if (game->HasLeftGame()) return !CalendarSequenceRunning();
     return game->IsGameOver() ? game->IsGameOverShown() : WinClaimed();
   }
   return options.moves && game->GetMovesSettled() >= *options.moves;
@@ -103,8 +115,20 @@ std::string CheckStartRequest(const std::string& start) {
     return problem + " (the game has " + std::to_string(levels != nullptr ? levels->size() : 0) +
            " levels)";
   }
-  if (GameStarter::DailyDate(start) && (lists == nullptr || lists->GetLevelsDailyData().empty())) {
-    return "--start " + start + ": the game has no daily levels";
+  if (const std::optional<GameStarter::Date> date = GameStarter::DailyDate(start)) {
+    if (lists == nullptr || lists->GetLevelsDailyData().empty()) {
+      return "--start " + start + ": the game has no daily levels";
+    }
+    // The calendar pages back two months and no further; a day before that has no level.
+    GameManager* game = GameManager::InstanceIfExists();
+    const DateTime day = DateTime::Date(date->year, date->month, date->day);
+    if (game != nullptr && !CalendarState::InWindow(game->GetDataInGame(), day, DateTime::Now())) {
+      const DataInGame& record = game->GetDataInGame();
+      const DateTime oldest =
+          DateTime::Date(record.limitYearCalendar, record.limitMonthCalendar, 1);
+      return "--start " + start + ": that day is outside the calendar, which begins on " +
+             oldest.IsoDate() + " and ends today (" + DateTime::Now().IsoDate() + ")";
+    }
   }
   return {};
 }

@@ -3,12 +3,19 @@
 #include "engine/IPreferencesStore.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <nlohmann/json.hpp>
 
 #include "core/BoardType.h"
 #include "core/GameMode.h"
+#include "daily/CalendarItem.h"
+#include "daily/CalendarReward.h"
+#include "daily/CalendarScreen.h"
+#include "daily/CalendarState.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
+#include "engine/Text.h"
+#include "gameflow/DataInGame.h"
 #include "gameflow/GameManager.h"
 #include "levels/CollectTarget.h"
 #include "levels/ScoreTimeTarget.h"
@@ -20,6 +27,7 @@
 #include "playfield/PieceManager.h"
 #include "playfield/PlayingManager.h"
 #include "ui/PopupManager.h"
+#include "ui/ScreenIds.h"
 #include "ui/ScreenManager.h"
 
 namespace quadrille {
@@ -44,6 +52,55 @@ int LevelNumber(GameManager& game) {
   if (game.GetGameMode() == GameMode::CHALLENGE) return 0;
   LevelData* level = game.GetCurrentLevelData();
   return level ? level->id + 1 : 0;
+}
+
+// The calendar as the player would read it: the month shown, the day selected, the month's
+// count and trophies, and each day's record of that month; with the window and the used pool.
+Json CalendarReport() {
+  Json report = Json::object();
+  ScreenManager* screens = ScreenManager::InstanceIfExists();
+  auto* calendar = screens != nullptr
+                       ? dynamic_cast<CalendarScreen*>(screens->GetScreenById(ScreenIds::CALENDAR))
+                       : nullptr;
+  if (calendar == nullptr) return report;
+  const DateTime& shown = calendar->currentDateTime;
+  char month[16];
+  std::snprintf(month, sizeof month, "%04d-%02d", shown.year % 10000, shown.month % 100);
+  report["month"] = month;
+  const int cell = calendar->SelectedCell();
+  const auto& items = calendar->calendarItems;
+  report["selectedDay"] = cell >= 0 && static_cast<size_t>(cell) < items.size()
+                              ? Json(items[static_cast<size_t>(cell)]->GetDateTime().IsoDate())
+                              : Json(nullptr);
+  report["monthCount"] = calendar->currentDayComplete;
+  report["countText"] = calendar->processText != nullptr ? calendar->processText->text() : "";
+  report["playVisible"] = calendar->PlayControlVisible();
+  report["prevMonthVisible"] = calendar->PrevMonthVisible();
+  Json rewards = Json::array();
+  for (CalendarReward* reward : calendar->rewards) {
+    if (reward == nullptr) continue;
+    rewards.push_back({{"days", reward->DayComplete},
+                       {"gold", reward->GoldReward},
+                       {"reached", reward->IsComplete()}});
+  }
+  report["rewards"] = rewards;
+  Json days = Json::array();
+  const int count = CalendarState::DailyLevelCount();
+  for (int n = 1; n <= shown.DaysInMonth(); ++n) {
+    const std::string key = DateTime::DayKey(shown.year, shown.month, n);
+    const CalendarItemData day = CalendarState::LoadCalendarItemData(key, count);
+    days.push_back({{"day", key}, {"complete", day.complete}, {"levelIndex", day.levelIndex}});
+  }
+  report["days"] = days;
+  if (GameManager* game = GameManager::InstanceIfExists()) {
+    const DataInGame& record = game->GetDataInGame();
+    report["window"] = {{"startMonth", record.startMonthCalendar},
+                        {"startYear", record.startYearCalendar},
+                        {"limitMonth", record.limitMonthCalendar},
+                        {"limitYear", record.limitYearCalendar}};
+    report["levelIndexDaily"] = record.levelIndexDaily;
+  }
+  return report;
 }
 
 }  // namespace
@@ -162,6 +219,7 @@ std::string GameReport::StateDump(Engine& engine) {
   state["moves"] = game ? game->GetMovesSettled() : 0;
   state["linesCleared"] = game ? game->GetLinesCleared() : 0;
   state["frames"] = engine.frameCount();
+  state["calendar"] = CalendarReport();
   state["screenSize"] = {{"width", engine.screenWidth()}, {"height", engine.screenHeight()}};
   // Why progress cannot be saved just now; empty while saving works.
   state["saveProblem"] = engine.prefs().SaveProblem();

@@ -66,4 +66,13 @@ std::string Application::today() {
   return buffer;
 }
 
+int Application::secondsIntoDay() {
+  constexpr int kNoon = 12 * 60 * 60;
+  if (!Engine::Current().options().today.empty()) return kNoon;
+  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+  std::tm local{};
+  localtime_r(&now, &local);
+  return (local.tm_hour * 60 + local.tm_min) * 60 + local.tm_sec;
+}
+
 }  // namespace quadrille

@@ -16,6 +16,9 @@ class Application {
   static std::string installIdentifier();
   // The local date the game believes, as YYYY-MM-DD (--today, else the machine's).
   static std::string today();
+  // The local time of day the game believes, in seconds from midnight: noon with --today, so a
+  // date given on the command line is never at the edge of its day; else the machine's.
+  static int secondsIntoDay();
 };
 
 }  // namespace quadrille

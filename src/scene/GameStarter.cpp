@@ -1,12 +1,11 @@
 #include "scene/GameStarter.h"
 
-#include <chrono>
 #include <string_view>
 
-#include "daily/CalendarState.h"
+#include "daily/CalendarScreen.h"
+#include "daily/DateTime.h"
 #include "engine/Log.h"
 #include "gameflow/GameManager.h"
-#include "levels/DataGameContainer.h"
 #include "ui/ScreenIds.h"
 #include "ui/ScreenManager.h"
 
@@ -47,26 +46,12 @@ std::optional<GameStarter::Date> GameStarter::DailyDate(const std::string& reque
   const auto month = Digits(d.substr(5, 2));
   const auto day = Digits(d.substr(8, 2));
   if (!year || !month || !day) return std::nullopt;
-  const std::chrono::year_month_day date{std::chrono::year(*year),
-                                         std::chrono::month(static_cast<unsigned>(*month)),
-                                         std::chrono::day(static_cast<unsigned>(*day))};
-  if (!date.ok()) return std::nullopt;
+  if (!DateTime::IsDate(*year, *month, *day)) return std::nullopt;
   return Date{*year, *month, *day};
 }
 
-int GameStarter::DailyLevelIndex(const Date& date, int dailyCount) {
-  if (dailyCount <= 0) return -1;
-  using namespace std::chrono;
-  const year_month_day thisDay{year(date.year), month(static_cast<unsigned>(date.month)),
-                               std::chrono::day(static_cast<unsigned>(date.day))};
-  const year_month_day newYear{year(date.year), January, std::chrono::day(1)};
-  const int dayOfYear = static_cast<int>((sys_days(thisDay) - sys_days(newYear)).count()) + 1;
-  return (dayOfYear - 1) % dailyCount;
-}
-
 std::string GameStarter::DayKey(const Date& date) {
-  return GameManager::ConvertNumber(date.day) + "-" + GameManager::ConvertNumber(date.month) + "-" +
-         std::to_string(date.year);
+  return DateTime::DayKey(date.year, date.month, date.day);
 }
 
 void GameStarter::Start() {
@@ -105,20 +90,17 @@ void GameStarter::StartLevel(int number) {
 }
 
 void GameStarter::StartDaily(const Date& date) {
-  GameManager& game = *GameManager::Instance();
-  const DataGameContainer* lists = DataGameContainer::Instance();
-  const int count = lists != nullptr ? static_cast<int>(lists->GetLevelsDailyData().size()) : 0;
-  const int index = DailyLevelIndex(date, count);
-  if (index < 0) {
-    Log::Error("There are no daily levels to play");
+  // Played as a press on the day in the calendar plays it: through the day's record, which
+  // gives the day its level on its first play and keeps it after.
+  ScreenManager* screens = ScreenManager::InstanceIfExists();
+  auto* calendar = screens != nullptr
+                       ? dynamic_cast<CalendarScreen*>(screens->GetScreenById(ScreenIds::CALENDAR))
+                       : nullptr;
+  if (calendar == nullptr) {
+    Log::Error("There is no calendar to play the day from");
     return;
   }
-  // What the calendar does when a day is chosen: the day's key and record, read from the store
-  // (a fresh one when it has none), with the day's level.
-  if (CalendarState* calendar = CalendarState::Instance()) calendar->SelectDay(DayKey(date), index);
-  game.SetGameMode(GameMode::DAILY);
-  game.SetupGame(index);
-  ShowGameScreen();
+  calendar->PlayDay(DateTime::Date(date.year, date.month, date.day));
 }
 
 void GameStarter::ShowGameScreen() {

@@ -24,9 +24,6 @@ class GameStarter : public MonoHandler {
     int day = 0;
   };
   static std::optional<Date> DailyDate(const std::string& request);
-  // The daily level a day plays: the days of the year go through the daily list in turn
-  // ((day of the year - 1) mod the number of daily levels).
-  static int DailyLevelIndex(const Date& date, int dailyCount);
   // The day's store key, "DD-MM-YYYY".
   static std::string DayKey(const Date& date);
 

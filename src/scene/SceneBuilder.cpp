@@ -29,6 +29,7 @@
 #include "presentation/SoundManager.h"
 #include "scene/BoardBuilder.h"
 #include "scene/BoosterBuilder.h"
+#include "scene/CalendarBuilder.h"
 #include "scene/EffectTemplates.h"
 #include "scene/GameStarter.h"
 #include "scene/HudBuilder.h"
@@ -119,6 +120,7 @@ bool SceneBuilder::Build(Engine& engine, const SceneOptions& options, std::strin
   GameObject::Create("DataGameContainer").AddComponent<DataGameContainer>();
   // The calendar keeps the record's calendar window, so it is linked before the record loads.
   game.SetDailyCalendar(&GameObject::Create("CalendarState").AddComponent<CalendarState>());
+  CalendarBuilder::SetRewards(game);
   BlockGroup& blocks = GameObject::Create("BlockGroup").AddComponent<BlockGroup>();
   game.blockGroup = &blocks;
   if (!BlockCatalogueLoader::Load(blocks, error)) return false;

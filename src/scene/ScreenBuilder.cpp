@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "daily/CalendarScreen.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
@@ -17,8 +18,8 @@
 #include "gameflow/OfflineAdvertising.h"
 #include "gameflow/RewardBreakPopup.h"
 #include "scene/Anchors.h"
+#include "scene/CalendarBuilder.h"
 #include "scene/GamePopupBuilder.h"
-#include "scene/LanguageBinding.h"
 #include "scene/LanguagePopupBuilder.h"
 #include "scene/LevelListBuilder.h"
 #include "scene/MenuBuilder.h"
@@ -31,12 +32,10 @@
 #include "screens/LeaderBoardScreen.h"
 #include "screens/LevelScreen.h"
 #include "screens/MenuScreen.h"
-#include "screens/PlaceholderScreen.h"
 #include "screens/SettingPopup.h"
 #include "ui/MessagePopup.h"
 #include "ui/PopupIds.h"
 #include "ui/PopupManager.h"
-#include "ui/ScreenBackButton.h"
 #include "ui/ScreenIds.h"
 #include "ui/ScreenManager.h"
 
@@ -68,25 +67,6 @@ T& MakeScreen(const std::string& name, const std::string& id, Transform& parent)
   screen.canvasGroup = &object.AddComponent<CanvasGroup>();
   SetFades(screen);
   return screen;
-}
-
-void FillCalendar(ui::Screen& calendar) {
-  Transform& root = calendar.transform();
-  LanguageBinding::Bind(
-      UiFactory::MakeText("Title", root, "Daily Challenge", 96, {0.5f, 1}, {0, -380}, {900, 140},
-                          TextAnchor::MiddleCenter, true, kLightText),
-      LanguageType::dailyChallenge);
-  UiFactory::MakeText("Notice", root, "A level for every day\nis on its way.", 58, kCentre, {0, 0},
-                      {900, 260}, TextAnchor::MiddleCenter, false, kLightText);
-
-  // Below the header's gold counter, which stays at the top-left corner over every screen.
-  Image& icon = UiFactory::MakeImage("Back", root, "icon_home", {0, 1}, {100, -218}, {120, 120});
-  icon.preserveAspect = true;
-  Button& button = icon.gameObject().AddComponent<Button>();
-  button.targetGraphic = &icon;
-  ScreenBackButton& back = icon.gameObject().AddComponent<ScreenBackButton>();
-  back.scene = ScreenIds::MENU;
-  back.alphaStart = 0;  // the menu is current at start, and there the button is faded out
 }
 
 // The strip along the bottom: it only shows, it never takes a press.
@@ -132,10 +112,9 @@ ScreenSet ScreenBuilder::BuildScreens() {
   MenuScreen& menu = MakeScreen<MenuScreen>("Menu Screen", ScreenIds::MENU, root);
   MenuBuilder::Fill(menu);
   GameScreen& game = MakeScreen<GameScreen>("Game Screen", ScreenIds::GAME, root);
-  PlaceholderScreen& calendar =
-      MakeScreen<PlaceholderScreen>("Calendar Screen", ScreenIds::CALENDAR, root);
-  calendar.backScreenId = ScreenIds::MENU;
-  FillCalendar(calendar);
+  CalendarScreen& calendar =
+      MakeScreen<CalendarScreen>("Calendar Screen", ScreenIds::CALENDAR, root);
+  CalendarBuilder::Fill(calendar);
   LeaderBoardScreen& ranking =
       MakeScreen<LeaderBoardScreen>("Ranking Screen", ScreenIds::RANKING, root);
   RankingBuilder::Fill(ranking);

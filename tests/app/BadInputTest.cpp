@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/GameBinary.h"
+#include "daily/CalendarItemData.h"
 #include "engine/JsonRecord.h"
 #include "gameflow/DataInGame.h"
 #include "levels/LevelData.h"
@@ -404,6 +405,65 @@ TEST_F(BadInputTest, EachIsAnsweredWithItsStatusAndMessageAndLosesNothing) {
        2,
        "--start daily:2026-01-16: that day is after today (2026-01-15)",
        {}},
+      {"a daily challenge before the calendar's oldest month",
+       {},
+       {},
+       {"--start", "daily:2025-10-31", "--frames", "2"},
+       2,
+       "--start daily:2025-10-31: that day is outside the calendar, which begins on 2025-11-01",
+       {}},
+      // A day whose record cannot be used plays as a day never played, and its text is kept.
+      {"a day's record that is not a record",
+       {},
+       [](const fs::path& dataDir) { WriteRow(dataDir, "14-01-2026", "{\"complete\":tr"); },
+       {"--start", "daily:2026-01-14", "--frames", "5"},
+       0,
+       "",
+       [unchangedBut](const Rows& before, const Rows& after, const GameBinaryRun&) {
+         unchangedBut(before, after, {"DataInGame", "14-01-2026"});
+         EXPECT_EQ(Text(after, "14-01-2026.unreadable"), "{\"complete\":tr");
+         CalendarItemData day;
+         EXPECT_TRUE(JsonRecord::FromJson(Text(after, "14-01-2026"), day));
+         EXPECT_GE(day.levelIndex, 0) << "given a level of the list on its first play";
+         EXPECT_FALSE(day.complete);
+       }},
+      {"a day's record naming a level the list lacks",
+       {},
+       [](const fs::path& dataDir) {
+         WriteRow(dataDir, "14-01-2026", R"({"complete":true,"levelIndex":100000})");
+       },
+       {"--start", "daily:2026-01-14", "--frames", "5"},
+       0,
+       "",
+       [unchangedBut](const Rows& before, const Rows& after, const GameBinaryRun&) {
+         unchangedBut(before, after, {"DataInGame", "14-01-2026"});
+         EXPECT_EQ(Text(after, "14-01-2026.unreadable"),
+                   R"({"complete":true,"levelIndex":100000})");
+         CalendarItemData day;
+         EXPECT_TRUE(JsonRecord::FromJson(Text(after, "14-01-2026"), day));
+         EXPECT_GE(day.levelIndex, 0);
+         EXPECT_LT(day.levelIndex, 100000);
+       }},
+      // A window that names no month is moved as on a first start; nothing else changes.
+      {"a saved calendar window in a month 13",
+       {},
+       setRecord([](DataInGame& record) {
+         record.startMonthCalendar = 13;
+         record.limitMonthCalendar = 11;
+       }),
+       {"--frames", "2"},
+       0,
+       "",
+       [](const Rows& before, const Rows& after, const GameBinaryRun&) {
+         const DataInGame was = Record(before);
+         const DataInGame now = Record(after);
+         EXPECT_EQ(now.startMonthCalendar, 1);
+         EXPECT_EQ(now.startYearCalendar, 2026);
+         EXPECT_EQ(now.limitMonthCalendar, 11);
+         EXPECT_EQ(now.limitYearCalendar, 2025);
+         EXPECT_EQ(now.gold, was.gold);
+         EXPECT_EQ(now.levelIndexDaily, was.levelIndexDaily);
+       }},
   };
   int index = 0;
   for (const Case& c : cases) {

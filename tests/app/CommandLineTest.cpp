@@ -93,10 +93,8 @@ INSTANTIATE_TEST_SUITE_P(
         std::vector<std::string>{"--start", "somewhere"},
         std::vector<std::string>{"--start", "daily:2024-13-01"},
         std::vector<std::string>{"--moves", "3", "--start", "challenge"},
-        std::vector<std::string>{"--autoplay"},
-        std::vector<std::string>{"--autoplay", "--start", "calendar"},
-        std::vector<std::string>{"--headless"}, std::vector<std::string>{"--ads", "sometimes"},
-        std::vector<std::string>{"stray"}));
+        std::vector<std::string>{"--autoplay"}, std::vector<std::string>{"--headless"},
+        std::vector<std::string>{"--ads", "sometimes"}, std::vector<std::string>{"stray"}));
 
 // Values beyond what an option can take are refused on one line that names the option and the
 // accepted range in plain numbers, never wrapped round or rounded to something else.

@@ -48,11 +48,12 @@ TEST(GameReportTest, SummaryAndStateDumpKeys) {
 
   // The dump's keys in any order: it is read by name.
   const auto state = nlohmann::json::parse(GameReport::StateDump(engine));
-  EXPECT_EQ(Keys(state), (std::vector<std::string>{
-                             "backKeys",  "bestScore",    "boardScreen", "boardType", "booster",
-                             "cells",     "frames",       "gameMode",    "gold",      "grid",
-                             "lastLevel", "linesCleared", "moves",       "popups",    "saveProblem",
-                             "score",     "screen",       "screenSize",  "targets",   "tray"}));
+  EXPECT_EQ(Keys(state),
+            (std::vector<std::string>{
+                "backKeys",     "bestScore", "boardScreen", "boardType",   "booster", "calendar",
+                "cells",        "frames",    "gameMode",    "gold",        "grid",    "lastLevel",
+                "linesCleared", "moves",     "popups",      "saveProblem", "score",   "screen",
+                "screenSize",   "targets",   "tray"}));
   EXPECT_EQ(state["gameMode"], "CHALLENGE");
   EXPECT_EQ(state["booster"], "NONE");
   EXPECT_EQ(state["boardType"], "Classic_10x10");

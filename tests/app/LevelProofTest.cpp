@@ -16,6 +16,7 @@
 #include "app/DesktopPlatform.h"
 #include "app/GameApp.h"
 #include "engine/ResourceLibrary.h"
+#include "platform/store/SqlitePreferencesStore.h"
 
 namespace quadrille::testing {
 namespace {
@@ -58,23 +59,30 @@ std::vector<ProofRow> ReadTable(const std::string& path) {
   return rows;
 }
 
+// A numbered level starts by its number. Every daily level is played on 15 March 2024, a day
+// given that level in the store before the game starts, as its first play would have done.
+constexpr const char* kDailyDay = "2024-03-15";
+constexpr const char* kDailyDayKey = "15-03-2024";
+
 std::string StartOf(const ProofRow& row) {
   if (row.folder == "Normal") return "level:" + std::to_string(row.number);
-  // Daily level N is played on day N of 2024 (the game gives day d level (d - 1) mod count).
-  using namespace std::chrono;
-  const year_month_day day{sys_days(year(2024) / January / 1) + days(row.number - 1)};
-  char text[16];
-  std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(day.year()),
-                static_cast<unsigned>(day.month()), static_cast<unsigned>(day.day()));
-  return std::string("daily:") + text;
+  return std::string("daily:") + kDailyDay;
 }
 
-std::string Result(const std::string& start, int seed, const std::filesystem::path& dataDir) {
+std::string Result(const ProofRow& row, int seed, const std::filesystem::path& dataDir) {
   std::ostringstream out, err;
-  const CommandLineResult parsed = CommandLine::Parse(
-      {"quadrille", "--headless", "--start", start, "--autoplay", "--seed", std::to_string(seed),
-       "--summary", "--resources", QUADRILLE_TEST_RESOURCES, "--data-dir", dataDir.string()},
-      out, err);
+  std::vector<std::string> args = {
+      "quadrille",  "--headless",         "--start",   StartOf(row),  "--autoplay",
+      "--seed",     std::to_string(seed), "--summary", "--resources", QUADRILLE_TEST_RESOURCES,
+      "--data-dir", dataDir.string()};
+  if (row.folder != "Normal") {
+    std::unique_ptr<SqlitePreferencesStore> store = SqlitePreferencesStore::Open(dataDir.string());
+    if (store == nullptr) return "no store in " + dataDir.string();
+    store->SetString(kDailyDayKey,
+                     R"({"complete":false,"levelIndex":)" + std::to_string(row.number - 1) + "}");
+    args.insert(args.end(), {"--today", kDailyDay});
+  }
+  const CommandLineResult parsed = CommandLine::Parse(args, out, err);
   if (!parsed.options) return "refused: " + err.str();
   GameApp app(std::make_unique<DesktopPlatform>(), *parsed.options, "quadrille", out, err);
   if (!app.Init()) return "cannot start: " + err.str();
@@ -110,7 +118,7 @@ TEST(LevelProofTest, TableNamesEveryLevelAsWonAndASampleIsWonAgain) {
       ASSERT_EQ(static_cast<int>(row.wonSeeds.size()), row.wins);
       if (i % kSampleEvery != 0 || row.wonSeeds.empty()) continue;
       const std::filesystem::path dataDir = scratch / (folder + std::to_string(row.number));
-      EXPECT_EQ(Result(StartOf(row), row.wonSeeds.front(), dataDir), "win")
+      EXPECT_EQ(Result(row, row.wonSeeds.front(), dataDir), "win")
           << "seed " << row.wonSeeds.front() << ": the table no longer holds; run "
           << "quadrille_levelprover";
       std::filesystem::remove_all(dataDir);

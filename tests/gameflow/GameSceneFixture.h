@@ -95,6 +95,11 @@ class GameScene {
     record.rewardIndex = -1;
     store.SetString("DataInGame", JsonRecord::ToJson(record));
   }
+  // A calendar day that has been given a daily level (its index in the daily list), as its
+  // first play does: the day then plays that level.
+  void GiveDay(const std::string& dayKey, int level) {
+    store.SetString(dayKey, R"({"complete":false,"levelIndex":)" + std::to_string(level) + "}");
+  }
   // The record as the store holds it; absent members keep a fresh record's values.
   DataInGame StoredRecord() {
     DataInGame record;

@@ -113,6 +113,9 @@ TEST(GameSetupTest, PendingTutorialRunsInANumberedLevelOnly) {
 }
 
 // Each kind of game shows its own header elements.
+// A daily level whose goal is a score in a time.
+constexpr int kScoreAndTimeDailyLevel = 67;
+
 TEST(GameSetupTest, HeaderShowsTheElementsOfTheGame) {
   struct Case {
     const char* name;
@@ -130,6 +133,7 @@ TEST(GameSetupTest, HeaderShowsTheElementsOfTheGame) {
     SCOPED_TRACE(c.name);
     GameScene scene;
     scene.StoreReturningPlayer();
+    scene.GiveDay("08-03-2024", kScoreAndTimeDailyLevel);
     scene.Build(c.start);
     if (c.collect) MakeCollectLevel(0, {Goal(ConstValue::STAR_TARGET_ID, 3)});
     scene.Frame();

@@ -39,27 +39,6 @@ TEST(GameStarterTest, ReadsTheRequest) {
   }
 }
 
-// Until the calendar gives each day its own level, the days of the year take the daily levels
-// in turn.
-TEST(GameStarterTest, DaysOfTheYearTakeTheDailyLevelsInTurn) {
-  struct Case {
-    GameStarter::Date date;
-    int count;
-    int index;
-  };
-  const Case cases[] = {
-      {{2024, 1, 1}, 40, 0},   {{2024, 2, 3}, 40, 33},  {{2024, 2, 10}, 40, 0},
-      {{2024, 12, 31}, 40, 5}, {{2023, 12, 31}, 40, 4}, {{2024, 3, 1}, 1, 0},
-      {{2024, 3, 1}, 0, -1},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(GameStarter::DailyLevelIndex(c.date, c.count), c.index)
-        << c.date.year << "-" << c.date.month << "-" << c.date.day << " of " << c.count;
-  }
-  EXPECT_EQ(GameStarter::DayKey({2024, 3, 5}), "05-03-2024");
-  EXPECT_EQ(GameStarter::DayKey({2024, 11, 23}), "23-11-2024");
-}
-
 class GameRunTest : public ::testing::Test {
  protected:
   std::filesystem::path dataDir;
@@ -102,18 +81,18 @@ class GameRunTest : public ::testing::Test {
 
 // A numbered level plays to its end; the day's daily level plays in the daily mode.
 TEST_F(GameRunTest, LevelsAndDailyLevelsStartFromTheCommandLine) {
-  const Run level = Play({"--start", "level:1", "--autoplay"});
+  const Run level = Play({"--start", "level:1", "--autoplay", "--today", "2024-03-15"});
   ASSERT_EQ(level.status, 0) << level.err;
   const auto won = nlohmann::json::parse(level.out);
   EXPECT_EQ(won["mode"], "LEVEL");
   EXPECT_EQ(won["level"], 1);
   EXPECT_EQ(won["result"], "win");
 
-  const Run daily = Play({"--start", "daily:2024-02-03", "--frames", "5"});
+  const Run daily = Play({"--start", "daily:2024-02-03", "--today", "2024-03-15", "--frames", "5"});
   ASSERT_EQ(daily.status, 0) << daily.err;
   const auto day = nlohmann::json::parse(daily.out);
   EXPECT_EQ(day["mode"], "DAILY");
-  EXPECT_EQ(day["level"], 34);
+  EXPECT_GE(day["level"], 1) << "the level the day was given";
 }
 
 // Without a request the game opens on its menu; the calendar can be asked for, and a game

@@ -303,6 +303,7 @@ TEST(LevelEndTest, ClaimingAWinPaysTheRewardOnceAndPlaysOn) {
 // calendar is due 1.7 s later.
 TEST(LevelEndTest, DailyWinStoresTheDay) {
   GameScene scene;
+  scene.GiveDay("08-03-2024", 67);  // a score-and-time level
   StartPlaying(scene, "daily:2024-03-08");
   GameManager& game = scene.game();
   CalendarState& calendar = *CalendarState::Instance();

@@ -529,6 +529,7 @@ TEST(PlayingManagerTest, TapOnATrayPieceReturnsItToTheTray) {
     SCOPED_TRACE(c.start);
     GameScene scene;
     scene.StoreReturningPlayer();
+    scene.GiveDay("03-01-2024", 2);  // a daily level on the hexagonal board
     scene.Start(c.start);
     GameManager& game = scene.game();
     ASSERT_EQ(game.GetBoardType(), c.board);

@@ -107,9 +107,12 @@ TEST(GameScreenTest, LeavingTheGameScreenEndsTheGame) {
     EXPECT_EQ(ShownTrayPieces(), 0);
     EXPECT_FALSE(game.levelCompleteAnimation->activeSelf()) << "the level-complete banner";
     EXPECT_FALSE(game.effWin->gameObject().activeSelf());
+    // The calendar shows its own header: the settings and the way back.
     EXPECT_EQ(ShownHeader(game),
-              (std::set<int>{GameManager::kHeaderGold, GameManager::kHeaderSettings,
-                             GameManager::kHeaderGift}));
+              c.endsOn == std::string(ScreenIds::CALENDAR)
+                  ? (std::set<int>{GameManager::kHeaderSettings, GameManager::kHeaderBack})
+                  : (std::set<int>{GameManager::kHeaderGold, GameManager::kHeaderSettings,
+                                   GameManager::kHeaderGift}));
 
     // The next game finds its board and a fresh tray.
     game.SetGameMode(GameMode::CHALLENGE);

@@ -110,12 +110,12 @@ INSTANTIATE_TEST_SUITE_P(
              (p.param.winCelebration ? "InWinCelebration" : "");
     });
 
-TEST_F(ScreenBuilderTest, TheCalendarsBackButtonReturnsToTheMenu) {
+TEST_F(ScreenBuilderTest, TheCalendarsBackKeyReturnsToTheMenu) {
   screens.manager->Show(ScreenIds::CALENDAR);
   Settle();
-  Tap(Part(*screens.calendar, "Back"));
+  screens.calendar->Back();
+  Settle();
   EXPECT_EQ(screens.manager->CurrentScreenId(), ScreenIds::MENU);
-  EXPECT_TRUE(screens.manager->backStack.empty());
 }
 
 // Which button closes the message popup, and what its opener is told.

@@ -9,16 +9,26 @@
 #include "app/CommandLine.h"
 #include "app/DesktopPlatform.h"
 #include "app/GameApp.h"
+#include "platform/store/SqlitePreferencesStore.h"
 
 namespace quadrille {
 
 ProofGame::Result ProofGame::Play(const std::string& resources, const std::string& start,
-                                  uint64_t seed, const std::string& dataDir) {
+                                  uint64_t seed, const std::string& dataDir, int dailyLevel) {
   Result result;
   std::ostringstream out, err;
-  const std::vector<std::string> args = {
+  std::vector<std::string> args = {
       "quadrille",          "--headless", "--start",     start,     "--autoplay", "--seed",
       std::to_string(seed), "--summary",  "--resources", resources, "--data-dir", dataDir};
+  if (dailyLevel >= 0) {
+    std::unique_ptr<SqlitePreferencesStore> store = SqlitePreferencesStore::Open(dataDir);
+    const std::string day = R"({"complete":false,"levelIndex":)" + std::to_string(dailyLevel) + "}";
+    if (store == nullptr || !store->SetString(kDailyDayKey, day)) {
+      result.result = "cannot give the day its level in " + dataDir;
+      return result;
+    }
+    args.insert(args.end(), {"--today", kDailyDay});
+  }
   const CommandLineResult parsed = CommandLine::Parse(args, out, err);
   if (!parsed.options) {
     result.result = "refused: " + err.str();

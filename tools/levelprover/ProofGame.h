@@ -17,10 +17,15 @@ class ProofGame {
     bool Won() const { return result == "win"; }
   };
 
-  // start is a --start value ("level:N", "daily:YYYY-MM-DD"); dataDir must not exist yet and
-  // is removed afterwards.
+  // start is a --start value ("level:N", or kDailyStart for a daily level); dataDir must not
+  // exist yet and is removed afterwards. A daily level (dailyLevel, its index in the daily list)
+  // is played on kDailyDay, which is given that level in the data folder's store before the
+  // game starts, as its first play in the calendar would have done.
   static Result Play(const std::string& resources, const std::string& start, uint64_t seed,
-                     const std::string& dataDir);
+                     const std::string& dataDir, int dailyLevel = -1);
+  static constexpr const char* kDailyDay = "2024-03-15";
+  static constexpr const char* kDailyStart = "daily:2024-03-15";
+  static constexpr const char* kDailyDayKey = "15-03-2024";
   // Frames after which a game that has not ended counts as one that never would.
   static constexpr int64_t kFrameLimit = 60 * 60 * 30;
 };

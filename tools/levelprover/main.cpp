@@ -111,16 +111,16 @@ bool ReadLevels(const fs::path& resources, const std::string& folder, std::vecto
   return true;
 }
 
-// The --start value of a level: a daily level N is the day N - 1 after New Year's Day of a leap
-// year, since the game gives day d of the year the daily level (d - 1) mod count.
+// The --start value of a level; every daily level is played on the same day, which is given
+// that level first (DailyLevel).
 std::string StartOf(const Level& level) {
   if (level.folder == "Normal") return "level:" + std::to_string(level.number);
-  using namespace std::chrono;
-  const year_month_day day{sys_days(year(2024) / January / 1) + days(level.number - 1)};
-  char text[16];
-  std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(day.year()),
-                static_cast<unsigned>(day.month()), static_cast<unsigned>(day.day()));
-  return std::string("daily:") + text;
+  return ProofGame::kDailyStart;
+}
+
+// The index in the daily list of a daily level, -1 for a numbered one.
+int DailyLevel(const Level& level) {
+  return level.folder == "Normal" ? -1 : level.number - 1;
 }
 
 int CoresToRunOn() {
@@ -144,7 +144,7 @@ struct Job {
     const Level& level = levels[jobs[j].level];
     const ProofGame::Result game =
         ProofGame::Play(resources, StartOf(level), static_cast<uint64_t>(jobs[j].seed),
-                        (scratch / std::to_string(j)).string());
+                        (scratch / std::to_string(j)).string(), DailyLevel(level));
     std::string result = game.result;
     for (char& c : result) {
       if (c == ' ' || c == '\n') c = '_';
