@@ -15,7 +15,8 @@ namespace {
 // What WebEventQueue.js queues, in its order.
 constexpr PlatformEvent::Type kKinds[] = {
     PlatformEvent::Type::PointerDown, PlatformEvent::Type::PointerMove,
-    PlatformEvent::Type::PointerUp, PlatformEvent::Type::Back, PlatformEvent::Type::Wheel};
+    PlatformEvent::Type::PointerUp,   PlatformEvent::Type::Back,
+    PlatformEvent::Type::Wheel,       PlatformEvent::Type::KeyDown};
 constexpr int kKindCount = static_cast<int>(sizeof kKinds / sizeof kKinds[0]);
 
 // Events taken from the page per call into it.
@@ -44,6 +45,12 @@ PlatformEvents WebEventQueue::Poll() {
       event.type = kKinds[kind];
       event.x = drained[static_cast<size_t>(3 * i + 1)];
       event.y = drained[static_cast<size_t>(3 * i + 2)];
+      if (event.type == PlatformEvent::Type::KeyDown) {
+        const int key = static_cast<int>(event.x);
+        if (key <= 0 || key >= kPlayKeyCount) continue;
+        event.key = static_cast<PlayKey>(key);
+        event.x = 0.0f;
+      }
       out.push_back(event);
     }
   } while (count == kDrainBatch);

@@ -9,6 +9,14 @@ mergeInto(LibraryManager.library, {
     UP: 2,
     BACK: 3,
     WHEEL: 4,  // x, y: the turn in notches, right and away from the user
+    KEY: 5,    // x: the play key (engine/PlayKey.h: 1 left ... 8 previous)
+    // Play keys by the key's place on the keyboard (WASD stays WASD on every layout).
+    KEYS: {
+      ArrowLeft: 1, KeyA: 1, ArrowRight: 2, KeyD: 2, ArrowUp: 3, KeyW: 3, ArrowDown: 4, KeyS: 4,
+      Enter: 5, NumpadEnter: 5, Space: 5, KeyR: 6, Tab: 7
+    },
+    NEXT: 7,
+    PREVIOUS: 8,
     // A wheel notch, in the units a browser reports a wheel's turn in (pixels, lines).
     PIXELS_PER_NOTCH: 100,
     LINES_PER_NOTCH: 3,
@@ -112,9 +120,24 @@ mergeInto(LibraryManager.library, {
       }, {passive: false});
       input.listen(canvas, 'contextmenu', function(event) { event.preventDefault(); });
       input.listen(window, 'keydown', function(event) {
-        if (event.key !== 'Escape' || event.repeat) return;
-        input.push(input.BACK, 0, 0);
-        input.armBack();
+        if (event.key === 'Escape') {
+          if (event.repeat) return;
+          input.push(input.BACK, 0, 0);
+          input.armBack();
+          event.preventDefault();
+          return;
+        }
+        if (event.ctrlKey || event.altKey || event.metaKey) return;  // the browser's own keys
+        var key = input.KEYS[event.code];
+        if (key === undefined) return;
+        if (key === input.NEXT && event.shiftKey) key = input.PREVIOUS;
+        // A held arrow moves on; a held Enter or Tab does its work once.
+        if (event.repeat && key > 4) {
+          event.preventDefault();
+          return;
+        }
+        input.push(input.KEY, key, 0);
+        // The page neither scrolls under the arrows and Space nor moves its focus with Tab.
         event.preventDefault();
       });
       input.listen(window, 'popstate', function() {
