@@ -110,7 +110,7 @@ SdlEventPump::SdlEventPump(MetricsSource metrics) : metrics_(std::move(metrics))
 
 SdlEventPump::~SdlEventPump() {
   for (auto& [id, controller] : open_)
-    SDL_GameControllerClose(controller.handle);
+    SDL_GameControllerClose(controller);
   open_.clear();
   if (controllers_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
   SDL_QuitSubSystem(SDL_INIT_EVENTS);
@@ -205,16 +205,17 @@ void SdlEventPump::Translate(const SDL_Event& event, const Metrics& metrics, Pla
         if (open_.count(id) > 0) {
           SDL_GameControllerClose(pad);  // opened twice: SDL counts the opens
         } else {
-          open_[id] = Controller{pad, 0, 0};
+          open_[id] = pad;
         }
       }
       break;
     case SDL_CONTROLLERDEVICEREMOVED:
       if (auto it = open_.find(event.cdevice.which); it != open_.end()) {
-        SDL_GameControllerClose(it->second.handle);
+        SDL_GameControllerClose(it->second);
         open_.erase(it);
-        out.push_back({Type::ControllerRemoved, 0.0f, 0.0f});
       }
+      sticks_.erase(event.cdevice.which);
+      out.push_back({Type::ControllerRemoved, 0.0f, 0.0f});
       break;
     case SDL_CONTROLLERBUTTONDOWN:
       if (event.cbutton.button == SDL_CONTROLLER_BUTTON_B) {
@@ -242,12 +243,10 @@ void SdlEventPump::Translate(const SDL_Event& event, const Metrics& metrics, Pla
 }
 
 void SdlEventPump::TranslateStick(const SDL_Event& event, PlatformEvents& out) {
-  auto it = open_.find(event.caxis.which);
-  if (it == open_.end()) return;
-  Controller& pad = it->second;
   const bool horizontal = event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX;
   if (!horizontal && event.caxis.axis != SDL_CONTROLLER_AXIS_LEFTY) return;
-  int& was = horizontal ? pad.stickX : pad.stickY;
+  Stick& stick = sticks_[event.caxis.which];
+  int& was = horizontal ? stick.x : stick.y;
   const int now = StickDirection(event.caxis.value, was);
   if (now != 0 && now != was) {
     // The stick's y grows downwards.

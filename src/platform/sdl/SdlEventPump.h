@@ -53,14 +53,15 @@ class SdlEventPump {
 
   MetricsSource metrics_;
   bool controllers_ = false;  // the game controller subsystem started
-  // The open game controllers by their instance id, and where each one's stick points now (-1,
-  // 0 or +1 on each axis), so a push is one press until the stick comes back.
-  struct Controller {
-    _SDL_GameController* handle = nullptr;
-    int stickX = 0;
-    int stickY = 0;
+  // The game controllers opened, by their instance id.
+  std::map<int32_t, _SDL_GameController*> open_;
+  // Where each controller's stick points now (-1, 0 or +1 on each axis), so that a push is one
+  // press until the stick comes back.
+  struct Stick {
+    int x = 0;
+    int y = 0;
   };
-  std::map<int32_t, Controller> open_;
+  std::map<int32_t, Stick> sticks_;
   // The finger that drives the pointer until it lifts; other fingers are ignored meanwhile.
   bool fingerDown_ = false;
   int64_t touchId_ = 0;
