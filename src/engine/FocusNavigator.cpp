@@ -55,9 +55,10 @@ void FocusNavigator::Process(InputState& input) {
   if (focused_ != nullptr && !Reachable(*focused_)) focused_ = nullptr;
   const bool fromController = input.keysFromController();
 
-  for (int i = 0; i < input.keyPresses(PlayKey::Next); ++i)
+  const bool cursorHolds = cursorActive && focused_ == nullptr && cursor_->Holding();
+  for (int i = 0; i < input.keyPresses(PlayKey::Next) && !cursorHolds; ++i)
     Cycle(+1, cursorActive);
-  for (int i = 0; i < input.keyPresses(PlayKey::Previous); ++i)
+  for (int i = 0; i < input.keyPresses(PlayKey::Previous) && !cursorHolds; ++i)
     Cycle(-1, cursorActive);
 
   struct Arrow {

@@ -3,7 +3,8 @@
 // shoulder buttons) or the arrows, and Confirm presses the focused button the way a tap would,
 // so a button that would ignore a tap (a popup still zooming in) ignores the key too. With no
 // button focused, a registered key cursor (the play field's) takes the arrows, Confirm, Rotate
-// and Back; Tab steps from it to the buttons and past the last one back to it. The focused
+// and Back; Tab steps from it to the buttons and past the last one back to it, but not while it
+// holds something. The focused
 // button or the cursor is framed on top of everything while keys are in use; a pointer press
 // hides the frame again.
 #pragma once

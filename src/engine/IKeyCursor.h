@@ -13,6 +13,9 @@ class IKeyCursor {
 
   // It takes the keys now (a game in play with nothing over it).
   virtual bool WantsKeys() const = 0;
+  // It holds something (a piece): Tab does not take the keys to the buttons meanwhile, as a
+  // hand that holds a piece cannot press a button.
+  virtual bool Holding() const = 0;
   // One step: dx to the right (+1) or left (-1), dy up (+1) or down (-1).
   virtual void MoveCursor(int dx, int dy, bool fromController) = 0;
   virtual void ConfirmCursor(bool fromController) = 0;

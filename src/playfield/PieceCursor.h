@@ -23,7 +23,7 @@ class PieceCursor : public MonoHandler, public IKeyCursor {
   // first pick-up of a game.
   BlockBoard* cell() const { return cell_; }
   // The keys hold a piece.
-  bool Holding() const;
+  bool Holding() const override;
   // The piece the cursor frames: the held one, else the one in its slot; null when none.
   Piece* CursorPiece() const;
 

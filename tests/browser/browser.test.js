@@ -321,6 +321,27 @@ describe('the game in the browser', () => {
     });
   });
 
+  test('the play keys pick a piece up, move it and place it, and Tab stays the game\'s', async () => {
+    await withBrowser(async (browser) => {
+      const page = await game.open(browser, server.url, ['--start', 'challenge', '--seed', '11']);
+      const ready = await game.waitForTray(page);
+      const filled = (s) => s.grid.flat().filter((id) => id >= 0).length;
+      await page.keyboard.press('Enter');  // the framed tray piece onto the board's middle
+      await page.keyboard.press('KeyW');   // a cell up
+      await new Promise((done) => setTimeout(done, 400));  // grown, its landing place found
+      await page.keyboard.press('Space');
+      const placed = await waitForCondition(
+          page, (s) => filled(s) > filled(ready), 'the keys placed no piece');
+      assert.deepEqual(placed.popups, []);
+      await page.keyboard.press('Tab');
+      const focused = await page.evaluate(
+          () => document.activeElement === document.body ||
+              document.activeElement === document.getElementById('canvas'));
+      assert.ok(focused, 'Tab moved the page\'s focus away from the game');
+      assert.deepEqual(page.errors, []);
+    });
+  });
+
   test('storage the browser refuses falls back, and play without saving says so', async () => {
     const noIndexedDb = () => {
       Object.defineProperty(window, 'indexedDB', {get() { throw new Error('refused'); }});

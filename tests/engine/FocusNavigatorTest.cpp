@@ -151,11 +151,13 @@ INSTANTIATE_TEST_SUITE_P(FocusNavigator, KeptFromThePointer,
 class RecordingCursor : public IKeyCursor {
  public:
   bool wants = true;
+  bool holding = false;
   bool answersBack = true;
   std::vector<std::pair<int, int>> moves;
   int confirms = 0, rotations = 0, backs = 0, removals = 0;
 
   bool WantsKeys() const override { return wants; }
+  bool Holding() const override { return holding; }
   void MoveCursor(int dx, int dy, bool) override { moves.emplace_back(dx, dy); }
   void ConfirmCursor(bool) override { ++confirms; }
   void RotateCursor() override { ++rotations; }
@@ -180,6 +182,11 @@ TEST_F(FocusNavigatorTest, AKeyCursorTakesTheKeysWhileNoButtonIsFocused) {
   EXPECT_EQ(cursor.moves, (std::vector<std::pair<int, int>>{{-1, 0}}));
   EXPECT_EQ(cursor.confirms, 1);
   EXPECT_EQ(cursor.rotations, 1);
+  // A hand that holds a piece cannot press a button: Tab waits.
+  cursor.holding = true;
+  Press(PlayKey::Next);
+  EXPECT_EQ(focus().focused(), nullptr);
+  cursor.holding = false;
   // Tab leaves the cursor for the buttons, and past the last one comes back to it.
   Press(PlayKey::Next);
   EXPECT_EQ(focus().focused(), &button);
