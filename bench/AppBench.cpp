@@ -84,6 +84,35 @@ void BM_AppStepAutoplay(benchmark::State& state) {
 }
 BENCHMARK(BM_AppStepAutoplay)->Unit(benchmark::kMicrosecond)->Iterations(20000);
 
+// One Step of a challenge at rest, without a key (0) and with a Tab press in every frame (1):
+// what moving the focus costs, which looks through every button a press could reach.
+void BM_AppStepFocusKey(benchmark::State& state) {
+  const std::filesystem::path dir = FreshFolder();
+  std::ostringstream out, err;
+  GameApp app(std::make_unique<DesktopPlatform>(),
+              Options(dir, {"--start", "challenge", "--frames", "100000000"}), "quadrille", out,
+              err);
+  if (!app.Init()) {
+    state.SkipWithError(err.str().c_str());
+    return;
+  }
+  for (int i = 0; i < 180; ++i)  // the tray dealt and at rest
+    app.Step(GameApp::kFixedFrameTime, {});
+  PlatformEvents events;
+  if (state.range(0) != 0) {
+    PlatformEvent tab;
+    tab.type = PlatformEvent::Type::KeyDown;
+    tab.key = PlayKey::Next;
+    events.push_back(tab);
+  }
+  for (auto _ : state) {
+    app.Step(GameApp::kFixedFrameTime, events);
+  }
+  app.Finish();
+  std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_AppStepFocusKey)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Iterations(5000);
+
 // The desktop's store, text and shell, but every frame drawn by the software rasterizer on one
 // thread and shown nowhere, as the browser draws it; no sound.
 class OneThreadDrawingPlatform final : public AppPlatform {

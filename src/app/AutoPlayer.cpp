@@ -10,6 +10,7 @@
 #include "engine/Button.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
+#include "engine/FocusNavigator.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/SpriteRenderer.h"
@@ -25,6 +26,7 @@
 #include "playfield/BoardGeometry.h"
 #include "playfield/BoosterUse.h"
 #include "playfield/Piece.h"
+#include "playfield/PieceCursor.h"
 #include "playfield/PieceManager.h"
 #include "playfield/PlayingManager.h"
 #include "tutorial/TutorialBoardData.h"
@@ -53,6 +55,28 @@ constexpr float kEnoughDrag = 1.5f * PlayingManager::kTapDistance;
 constexpr int kMaxFailedTries = 6;
 // A popup is read for this many frames (it zooms in and its buttons wake) before a tap.
 constexpr int kPopupReadFrames = 45;
+
+// The keys' player presses one key a frame, as a quick hand would; a goal that takes more keys
+// than this is out of reach.
+constexpr int kMostKeySteps = 60;
+// Over its place the piece rests this many frames (it grows to the board's size and its
+// landing place is found) before the drop.
+constexpr int kKeyHoldFrames = 10;
+
+PlatformEvent KeyPress(PlayKey key) {
+  PlatformEvent event;
+  event.type = PlatformEvent::Type::KeyDown;
+  event.key = key;
+  return event;
+}
+
+// The tray slot that holds the piece; -1 when none does.
+int SlotOf(const PieceManager& tray, const Piece* piece) {
+  for (int slot = 0; slot < PieceManager::kSlots; ++slot) {
+    if (piece != nullptr && tray.GetPiecesInGame()[static_cast<size_t>(slot)] == piece) return slot;
+  }
+  return -1;
+}
 
 struct Offset {
   int dx = 0;  // grid x: along world y
@@ -388,7 +412,137 @@ void AutoPlayer::Tap(Vector3 at, PlatformEvents& events) {
   phase_ = Phase::Tapping;
 }
 
+PieceCursor* AutoPlayer::Cursor() const {
+  return engine_.FindObjectOfType<PieceCursor>();
+}
+
+bool AutoPlayer::PressWithKeys(Button& button, PlatformEvents& events) {
+  if (engine_.focusNavigator().focused() == &button) {
+    events.push_back(KeyPress(PlayKey::Confirm));
+    keySteps_ = 0;
+    return true;
+  }
+  if (++keySteps_ > kMostKeySteps) {
+    // Tab never came to it: the button is not there to press.
+    keySteps_ = 0;
+    ++failedTries_;
+    return false;
+  }
+  events.push_back(KeyPress(PlayKey::Next));
+  return false;
+}
+
+bool AutoPlayer::CursorTo(int slot, PlatformEvents& events) {
+  // Tab past the last button gives the keys back to the cursor.
+  if (engine_.focusNavigator().focused() != nullptr) {
+    events.push_back(KeyPress(PlayKey::Next));
+    return false;
+  }
+  PieceCursor* cursor = Cursor();
+  if (cursor == nullptr || slot < 0) return false;
+  if (cursor->slot() == slot) return true;
+  events.push_back(KeyPress(cursor->slot() < slot ? PlayKey::Right : PlayKey::Left));
+  return false;
+}
+
+PlatformEvents AutoPlayer::NextKeyEvents() {
+  PlatformEvents events;
+  if (phase_ == Phase::Waiting) {
+    // A popup on top pauses the board: answer it first.
+    if (Button* choice = PopupChoice()) {
+      if (++popupFrames_ < kPopupReadFrames) return events;
+      if (PressWithKeys(*choice, events)) popupFrames_ = 0;
+      return events;
+    }
+    popupFrames_ = 0;
+  }
+  PieceCursor* cursor = Cursor();
+  PieceManager* tray = PieceManager::Instance();
+  if (cursor == nullptr || tray == nullptr) return events;
+  switch (phase_) {
+    case Phase::Waiting: {
+      if (failedTries_ >= kMaxFailedTries) break;
+      quietFrames_ = ReadyForMove() ? quietFrames_ + 1 : 0;
+      if (quietFrames_ < kQuietFrames) break;
+      plan_ = ChoosePlacement();
+      if (plan_.slot < 0) {
+        // Nothing fits: as with the pointer, turn a piece or buy the booster that helps.
+        if (ActiveBooster() == BoosterType::PIECE_ROTATION) {
+          Piece* turn = PieceThatFitsTurned(*GameManager::Instance(), *tray);
+          if (turn != nullptr && CursorTo(SlotOf(*tray, turn), events)) {
+            events.push_back(KeyPress(PlayKey::Rotate));
+            quietFrames_ = 0;
+          }
+        } else if (Button* booster = BoosterChoice()) {
+          if (PressWithKeys(*booster, events)) quietFrames_ = 0;
+        } else {
+          quietFrames_ = 0;
+        }
+        break;
+      }
+      // One key a frame until the cursor stands on the piece; the plan is made again each
+      // frame and comes out the same on a board at rest.
+      if (!CursorTo(plan_.slot, events)) break;
+      piece_ = tray->GetPiecesInGame()[static_cast<size_t>(plan_.slot)];
+      events.push_back(KeyPress(PlayKey::Confirm));
+      phase_ = Phase::Carrying;
+      phaseFrames_ = 0;
+      keySteps_ = 0;
+      break;
+    }
+    case Phase::Carrying: {
+      if (!cursor->Holding()) {
+        // The pick-up did not happen.
+        ++failedTries_;
+        quietFrames_ = 0;
+        phase_ = Phase::Waiting;
+        break;
+      }
+      const BlockBoard* target = plan_.cells.front();
+      const BlockBoard* at = cursor->cell();
+      if (at != nullptr && at != target) {
+        if (++keySteps_ > kMostKeySteps) {
+          // The cell is out of the cursor's reach: the piece goes back.
+          events.push_back({PlatformEvent::Type::Back, 0.0f, 0.0f});
+          phase_ = Phase::Released;
+          break;
+        }
+        const Vector3 d = target->transform().position() - at->transform().position();
+        const bool across = std::fabs(d.x) >= std::fabs(d.y);
+        events.push_back(KeyPress(across ? (d.x > 0 ? PlayKey::Right : PlayKey::Left)
+                                         : (d.y > 0 ? PlayKey::Up : PlayKey::Down)));
+        phaseFrames_ = 0;
+        break;
+      }
+      if (++phaseFrames_ < kKeyHoldFrames) break;
+      events.push_back(KeyPress(PlayKey::Confirm));
+      phase_ = Phase::Released;
+      break;
+    }
+    case Phase::Released: {
+      const bool placed = !piece_->gameObject().activeSelf();
+      if (placed) {
+        ++placements_;
+        failedTries_ = 0;
+      } else {
+        ++failedTries_;
+      }
+      piece_ = nullptr;
+      quietFrames_ = 0;
+      phase_ = Phase::Waiting;
+      break;
+    }
+    case Phase::Dragging:
+    case Phase::Holding:
+    case Phase::Tapping:
+      phase_ = Phase::Waiting;  // the pointer's phases
+      break;
+  }
+  return events;
+}
+
 PlatformEvents AutoPlayer::NextEvents() {
+  if (hand_ == Hand::Keys) return NextKeyEvents();
   PlatformEvents events;
   if (phase_ == Phase::Waiting || phase_ == Phase::Tapping) {
     // A popup on top pauses the board: answer it first.
@@ -413,6 +567,7 @@ PlatformEvents AutoPlayer::NextEvents() {
   }
   switch (phase_) {
     case Phase::Tapping:
+    case Phase::Carrying:
       break;
     case Phase::Waiting: {
       if (failedTries_ >= kMaxFailedTries) break;

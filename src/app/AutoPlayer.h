@@ -5,7 +5,9 @@
 // that end a game it taps the button a sensible player would. In a level where nothing fits it
 // buys a booster when the gold is there: the rotation when a turned piece would fit (and taps
 // that piece until it does), else new pieces. In the tutorial it covers the cells each step asks
-// for.
+// for. Told to use the keys, it does the same with the play keys alone: it steps the cursor to
+// the piece, picks it up, moves it cell by cell onto its place and drops it, and reaches the
+// popups' and boosters' buttons with Tab.
 #pragma once
 
 #include <cstdint>
@@ -21,11 +23,16 @@ class Button;
 class Engine;
 class Piece;
 
+class PieceCursor;
+
 class AutoPlayer {
  public:
-  explicit AutoPlayer(Engine& engine) : engine_(engine) {}
+  // What the player plays with.
+  enum class Hand { Pointer, Keys };
 
-  // The pointer events for the coming frame.
+  explicit AutoPlayer(Engine& engine, Hand hand = Hand::Pointer) : engine_(engine), hand_(hand) {}
+
+  // The pointer (or key) events for the coming frame.
   PlatformEvents NextEvents();
   // Releases that the game turned into placements.
   int placements() const { return placements_; }
@@ -42,7 +49,7 @@ class AutoPlayer {
   Plan ChoosePlacement() const;
 
  private:
-  enum class Phase { Waiting, Dragging, Holding, Released, Tapping };
+  enum class Phase { Waiting, Dragging, Holding, Released, Tapping, Carrying };
 
   bool ReadyForMove() const;
   // The button the player presses in the popup on top, or null: in the out-of-moves offer a
@@ -60,7 +67,17 @@ class AutoPlayer {
   Vector3 PointerTarget() const;
   PlatformEvent PointerAt(PlatformEvent::Type type, Vector3 world) const;
 
+  // The keys' way of playing: the events for the coming frame.
+  PlatformEvents NextKeyEvents();
+  // Steps the focus towards the button (Tab), or presses it once it has the focus; true when it
+  // pressed it.
+  bool PressWithKeys(Button& button, PlatformEvents& events);
+  // Steps the cursor towards the slot (with no button focused); true when it stands there.
+  bool CursorTo(int slot, PlatformEvents& events);
+  PieceCursor* Cursor() const;
+
   Engine& engine_;
+  Hand hand_ = Hand::Pointer;
   Phase phase_ = Phase::Waiting;
   Plan plan_;
   Piece* piece_ = nullptr;
@@ -76,7 +93,8 @@ class AutoPlayer {
   int popupFrames_ = 0;
   Button* tapping_ = nullptr;
   bool calendarPlayed_ = false;
-  Vector3 tapAt_;  // where the pointer went down for a tap
+  Vector3 tapAt_;     // where the pointer went down for a tap
+  int keySteps_ = 0;  // keys pressed towards the current goal, to give up on one out of reach
 };
 
 }  // namespace quadrille

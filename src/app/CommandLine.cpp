@@ -147,6 +147,7 @@ CommandLineResult CommandLine::Parse(int argc, const char* const* argv, std::ost
                  "without it the game opens on its menu")
       ->check(CLI::Validator([](std::string& v) { return CheckStart(v); }, "GAME"));
   app.add_flag("--autoplay", o.autoplay, "The built-in player plays the started game");
+  app.add_flag("--keys", o.keys, "With --autoplay: play with the keys instead of the pointer");
   app.add_option("--moves", moves, "With --autoplay: stop after N placements");
   app.add_flag("--summary", o.summary, "At exit print one JSON line about the game");
   app.add_option("--dump-state", o.dumpState, "At exit write the game state as JSON to FILE");
@@ -201,6 +202,7 @@ CommandLineResult CommandLine::Parse(int argc, const char* const* argv, std::ost
   }
   // Whether level N exists is known once the level list is loaded: the game checks it then.
   if (moves && !o.autoplay) return fail("--moves needs --autoplay");
+  if (o.keys && !o.autoplay) return fail("--keys needs --autoplay");
   if (o.headless && !frames && !o.autoplay) {
     return fail("--headless needs --frames N or --autoplay, or it would never stop");
   }

@@ -23,6 +23,7 @@ struct CommandLineOptions {
   // Game options.
   std::string start;  // "challenge", "level:N" or "daily:YYYY-MM-DD"
   bool autoplay = false;
+  bool keys = false;  // the built-in player plays with the keys instead of the pointer
   std::optional<int> moves;
   bool summary = false;
   std::string dumpState;

@@ -295,7 +295,10 @@ bool GameApp::Init() {
     status_ = 2;
     return false;
   }
-  if (options_.autoplay) player_ = std::make_unique<AutoPlayer>(*engine_);
+  if (options_.autoplay) {
+    player_ = std::make_unique<AutoPlayer>(
+        *engine_, options_.keys ? AutoPlayer::Hand::Keys : AutoPlayer::Hand::Pointer);
+  }
   hooks_ = std::make_unique<TestHooks>(TestHooks::FromEnvironment());
   watched_ = std::make_unique<WatchedState>();
 

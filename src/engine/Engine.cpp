@@ -7,6 +7,7 @@
 #include "engine/AudioSource.h"
 #include "engine/Component.h"
 #include "engine/EventSystem.h"
+#include "engine/FocusNavigator.h"
 #include "engine/IRenderBackend.h"
 #include "engine/Log.h"
 #include "engine/MemoryPreferencesStore.h"
@@ -55,6 +56,7 @@ Engine::Engine(EngineServices services, EngineOptions options)
   physics_ = std::make_unique<Physics2D>();
   sceneRenderer_ = std::make_unique<SceneRenderer>(*this);
   eventSystem_ = std::make_unique<EventSystem>(*this);
+  focusNavigator_ = std::make_unique<FocusNavigator>(*this);
 }
 
 Engine::~Engine() {
@@ -69,6 +71,8 @@ Engine::~Engine() {
   while (!objects_.empty())
     objects_.pop_back();
   removed_.clear();
+  // Last: a key cursor may let go of it as its object goes.
+  focusNavigator_.reset();
   physics_.reset();
   currentEngine = previous_;
 }
@@ -197,6 +201,7 @@ void Engine::RemoveComponent(Component& component) {
   StopRoutines(component);
   component.removed_ = true;
   eventSystem_->Forget(component);
+  focusNavigator_->Forget(component);
   if (component.awakeCalled_) component.OnDestroy();
   // A component may answer under several names: its own type and the interfaces it implements.
   std::erase_if(singletons_, [&](const auto& entry) { return entry.second == &component; });
@@ -266,6 +271,7 @@ void Engine::Frame(float deltaSeconds, const PlatformEvents& events, bool draw) 
   inFrame_ = true;
 
   eventSystem_->Process(input_);
+  focusNavigator_->Process(input_);
   RunStarts();
   updates_.ForEach([this](Component& c) {
     if (!c.startCalled_ || !c.isActiveAndEnabled()) return;

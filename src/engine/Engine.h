@@ -24,6 +24,7 @@ namespace quadrille {
 
 class Component;
 class EventSystem;
+class FocusNavigator;
 class IAudioBackend;
 class IPlatformShell;
 class IPreferencesStore;
@@ -126,6 +127,7 @@ class Engine {
   Physics2D& physics() { return *physics_; }
   SceneRenderer& sceneRenderer() { return *sceneRenderer_; }
   EventSystem& eventSystem() { return *eventSystem_; }
+  FocusNavigator& focusNavigator() { return *focusNavigator_; }
 
   // The audio device, when it opens after the scene is running (a window shows its first frame
   // before the device is probed). Sound players take it up at once: the music that should be
@@ -242,6 +244,7 @@ class Engine {
   std::unique_ptr<Physics2D> physics_;
   std::unique_ptr<SceneRenderer> sceneRenderer_;
   std::unique_ptr<EventSystem> eventSystem_;
+  std::unique_ptr<FocusNavigator> focusNavigator_;
   DrawList drawList_;
 };
 

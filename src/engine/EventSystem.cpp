@@ -116,6 +116,16 @@ void EventSystem::Scroll(Vector2 position, Vector2 notches) {
   target.handler->OnScroll({position, position, {}, notches});
 }
 
+Component* EventSystem::PressTargetAt(Vector2 screenPosition) {
+  engine_.sceneRenderer().UpdateLayout();
+  const Target target = HandlerAbove(RaycastAt(screenPosition), Wants::Press);
+  if (target.handler == nullptr || !target.handler->AcceptsPointer() ||
+      !CanvasGroup::AllowsInteraction(target.component->gameObject())) {
+    return nullptr;
+  }
+  return target.component;
+}
+
 bool EventSystem::StillThere(const Target& target) const {
   // A target removed in an earlier frame was forgotten before it was freed; one removed during
   // this frame's handling is still there to ask.

@@ -41,6 +41,9 @@ class EventSystem {
   // The topmost raycast-target graphic at a screen point (pixels from the lower-left corner)
   // that no group hides from the pointer; nullptr when there is none.
   Graphic* RaycastAt(Vector2 screenPosition);
+  // The component a press at a screen point (pixels from the lower-left corner) would go to
+  // now; nullptr when the press would reach no handler, or one that would not take it.
+  Component* PressTargetAt(Vector2 screenPosition);
 
   // The component is being removed (and is freed at the end of the frame): a press or drag
   // that it holds is dropped, so the pointer never reaches it again.

@@ -7,6 +7,9 @@ void InputState::BeginFrame(const PlatformEvents& events, int screenWidth, int s
   up_ = false;
   back_ = false;
   wheel_ = {};
+  keys_.fill(0);
+  anyKey_ = false;
+  controllerRemoved_ = false;
   auto toScreen = [screenHeight](const PlatformEvent& e) {
     return Vector2(e.x, static_cast<float>(screenHeight) - e.y);
   };
@@ -39,6 +42,15 @@ void InputState::BeginFrame(const PlatformEvents& events, int screenWidth, int s
         break;
       case PlatformEvent::Type::Wheel:
         wheel_ = wheel_ + Vector2(e.x, e.y);
+        break;
+      case PlatformEvent::Type::KeyDown:
+        if (e.key == PlayKey::None) break;
+        ++keys_[static_cast<size_t>(e.key)];
+        keysFromController_ = e.fromController;
+        anyKey_ = true;
+        break;
+      case PlatformEvent::Type::ControllerRemoved:
+        controllerRemoved_ = true;
         break;
       case PlatformEvent::Type::Resized:
         break;  // the engine resizes the screen

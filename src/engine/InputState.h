@@ -1,8 +1,12 @@
-// The pointer, the wheel and the back key as the game sees them in one frame: pressed this frame,
-// held, released this frame, and where (screen pixels, origin bottom-left, y up).
+// The pointer, the wheel, the back key and the play keys as the game sees them in one frame:
+// pressed this frame, held, released this frame, and where (screen pixels, origin bottom-left,
+// y up).
 #pragma once
 
+#include <array>
+
 #include "engine/PlatformEvent.h"
+#include "engine/PlayKey.h"
 #include "engine/Vector2.h"
 
 namespace quadrille {
@@ -21,7 +25,19 @@ class InputState {
   // The wheel's turn in this frame, in notches: x to the right, y away from the user (up).
   Vector2 wheelDelta() const { return wheel_; }
   bool backPressed() const { return back_; }
+  // The back press has been answered (a key cursor put its piece back): nothing else sees it.
+  void ConsumeBack() { back_ = false; }
   bool quitRequested() const { return quit_; }
+
+  // Times the key went down this frame (a repeat counts again); 0 when it did not.
+  int keyPresses(PlayKey key) const { return keys_[static_cast<size_t>(key)]; }
+  bool keyDown(PlayKey key) const { return keyPresses(key) > 0; }
+  // The last key press of this frame came from a game controller.
+  bool keysFromController() const { return keysFromController_; }
+  // Any play key went down this frame.
+  bool anyKeyDown() const { return anyKey_; }
+  // A game controller went away this frame.
+  bool controllerRemoved() const { return controllerRemoved_; }
 
  private:
   bool down_ = false;
@@ -29,6 +45,10 @@ class InputState {
   bool up_ = false;
   bool back_ = false;
   bool quit_ = false;
+  std::array<int, kPlayKeyCount> keys_{};
+  bool keysFromController_ = false;
+  bool anyKey_ = false;
+  bool controllerRemoved_ = false;
   Vector2 position_;
   Vector2 wheel_;
 };

@@ -8,6 +8,7 @@
 #include "engine/CanvasGroup.h"
 #include "engine/DrawListWriter.h"
 #include "engine/Engine.h"
+#include "engine/FocusNavigator.h"
 #include "engine/Graphic.h"
 #include "engine/LayoutRebuilder.h"
 #include "engine/RectMask2D.h"
@@ -166,6 +167,8 @@ void SceneRenderer::Build(DrawList& list, int width, int height) {
       DrawCanvas(writer, *item.canvas, worldToOutput, outputScale);
     }
   }
+  // The key focus lies over everything it frames.
+  engine_.focusNavigator().Draw(writer, toOutput);
 }
 
 void SceneRenderer::DrawCanvas(DrawListWriter& writer, Canvas& canvas,

@@ -111,10 +111,12 @@ void PlayingManager::SetupPlayGame() {
   // A piece still held when the last game ended belongs to that game; keeping it would swallow
   // the first press of this one.
   selectedPiece = nullptr;
+  heldByKeys_ = false;
 }
 
 void PlayingManager::ReturnHome() {
   IsDrag = false;
+  heldByKeys_ = false;
 }
 
 void PlayingManager::AddGameMode(IGameMode& gameMode) {
@@ -161,7 +163,7 @@ void PlayingManager::Update() {
 }
 
 void PlayingManager::SelectedAndDragPiece() {
-  if (!CanClickPiece) return;
+  if (!CanClickPiece || heldByKeys_) return;
   Camera* camera = Camera::main();
   if (camera == nullptr) return;
   const Vector3 world = camera->ScreenToWorldPoint(Input::pointerPosition());
@@ -289,6 +291,62 @@ void PlayingManager::ReleasePiece() {
   }
   selectedPiece = nullptr;
   IsDrag = false;
+}
+
+// ---- keys
+// ----------------------------------------------------------------------------------------
+
+bool PlayingManager::PickUpWithKeys(Piece& piece) {
+  // The pointer may be holding or pressing; one hand at a time.
+  if (!CanClickPiece || selectedPiece != nullptr || IsDrag) return false;
+  const BoosterType booster = ActiveBooster();
+  IBoosterUse* boosters = IBoosterUse::Find();
+  if (booster == BoosterType::HAMMER) {
+    if (boosters != nullptr) boosters->UseHammerBooster(piece);
+    return false;
+  }
+  const bool rotationBooster = booster == BoosterType::PIECE_ROTATION && boosters != nullptr;
+  if (!piece.CanSeleted) {
+    // Under the rotation booster such a piece is let go without a word, as a drag lets it go.
+    if (!rotationBooster && outOfMoveNotif != nullptr) {
+      outOfMoveNotif->SetActive(false);
+      outOfMoveNotif->SetActive(true);
+    }
+    return false;
+  }
+  TutorialClicked(true);
+  PlaySound("block_selected");
+  selectedPiece = &piece;
+  // Keys have no tap to tell from a drag: the pick-up is the drag.
+  if (rotationBooster) boosters->SetRotationTriggered(true);
+  piece.SetSelected(true);
+  originPosition = piece.transform().position();
+  timeClickBlock = Time::time();
+  IsDrag = true;
+  IsDragged = true;
+  heldByKeys_ = true;
+  return true;
+}
+
+void PlayingManager::DropWithKeys() {
+  if (!heldByKeys_ || selectedPiece == nullptr) return;
+  heldByKeys_ = false;
+  ReleasePiece();
+}
+
+void PlayingManager::PutBackWithKeys() {
+  if (!heldByKeys_ || selectedPiece == nullptr) return;
+  heldByKeys_ = false;
+  selectedPiece->WithdrawPreview();
+  IsDragged = false;
+  ReleasePiece();
+}
+
+void PlayingManager::RotateWithKeys(Piece& piece) {
+  if (!CanClickPiece || selectedPiece != nullptr || IsDrag) return;
+  if (ActiveBooster() != BoosterType::PIECE_ROTATION) return;
+  piece.ChangePieceRotation();
+  SaveTray();
 }
 
 // ---- line destruction --------------------------------------------------------------------------

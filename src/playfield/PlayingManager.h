@@ -72,8 +72,23 @@ class PlayingManager : public SingletonComponent<PlayingManager> {
   void SetupPlayGame();
   // When the host leaves play.
   void ReturnHome();
-  // The pointer's work for one frame; called from Update unless a popup is open.
+  // The pointer's work for one frame; called from Update unless a popup is open. Not while the
+  // keys hold a piece: one piece is held at a time, by one hand.
   void SelectedAndDragPiece();
+
+  // The key cursor's piece actions, by the pointer's rules. A piece held by the keys sits where
+  // the cursor puts it, with no lift (no finger hides it).
+  bool HeldByKeys() const { return heldByKeys_; }
+  // Confirm on a tray piece: under the hammer it is struck; a piece that fits nowhere restarts
+  // the notice; otherwise it is picked up (under the rotation booster, as a drag). True when
+  // it is held.
+  bool PickUpWithKeys(Piece& piece);
+  // Confirm with a held piece: it lands where its preview shows, or flies back.
+  void DropWithKeys();
+  // Back, or the controller that held it gone: the held piece flies back to its slot.
+  void PutBackWithKeys();
+  // Rotate on a tray piece while the rotation booster is active: the tap's turn.
+  void RotateWithKeys(Piece& piece);
   // Destroys the cells over the next fixed steps (updateAction has no effect). The routine works
   // on its own copy: the caller's list may be reused before the last cell has gone.
   void DestroyBlock(const std::vector<BlockBoard*>& blocksDestroy, bool updateAction);
@@ -117,6 +132,7 @@ class PlayingManager : public SingletonComponent<PlayingManager> {
   static int ScoreOf(const std::vector<BlockBoard*>& blocksDestroy);
 
   std::vector<BlockBoard*> pendingDestroy_;
+  bool heldByKeys_ = false;
 };
 
 }  // namespace quadrille

@@ -12,6 +12,7 @@
 #include "engine/Text.h"
 #include "engine/Transform.h"
 #include "localization/LanguageText.h"
+#include "playfield/PieceCursor.h"
 #include "playfield/PieceManager.h"
 #include "playfield/PlayingManager.h"
 #include "presentation/DestroyByTime.h"
@@ -55,6 +56,8 @@ PlayingManager& TrayBuilder::BuildPlayingManager(BoardContainer* boardClassic8x8
                                                  BoardContainer* boardClassic10x10) {
   GameObject& root = GameObject::Create("PlayingManager");
   PlayingManager& playing = root.AddComponent<PlayingManager>();
+  // The play keys' cursor over the tray and the board.
+  root.AddComponent<PieceCursor>();
   playing.boardClassic8x8 = boardClassic8x8;
   playing.boardClassic10x10 = boardClassic10x10;
 

@@ -41,7 +41,7 @@ TEST(CommandLine, EveryOptionIsRead) {
                     "/tmp/r",     "--window",   "720x1280",     "--screenshot", "s.png",
                     "--log",      "--start",    "challenge",    "--autoplay",   "--moves",
                     "5",          "--summary",  "--dump-state", "d.json",       "--ads",
-                    "none"});
+                    "none",       "--keys"});
   ASSERT_TRUE(p.result.options) << p.err;
   const CommandLineOptions& o = *p.result.options;
   EXPECT_TRUE(o.headless);
@@ -54,7 +54,7 @@ TEST(CommandLine, EveryOptionIsRead) {
   EXPECT_EQ(o.windowWidth, 720);
   EXPECT_EQ(o.windowHeight, 1280);
   EXPECT_EQ(o.screenshot, "s.png");
-  EXPECT_TRUE(o.log && o.autoplay && o.summary);
+  EXPECT_TRUE(o.log && o.autoplay && o.summary && o.keys);
   EXPECT_EQ(o.start, "challenge");
   EXPECT_EQ(*o.moves, 5);
   EXPECT_EQ(o.dumpState, "d.json");
@@ -93,6 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
         std::vector<std::string>{"--start", "somewhere"},
         std::vector<std::string>{"--start", "daily:2024-13-01"},
         std::vector<std::string>{"--moves", "3", "--start", "challenge"},
+        std::vector<std::string>{"--keys", "--start", "challenge"},
         std::vector<std::string>{"--autoplay"}, std::vector<std::string>{"--headless"},
         std::vector<std::string>{"--ads", "sometimes"}, std::vector<std::string>{"stray"}));
 

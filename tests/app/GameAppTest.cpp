@@ -64,26 +64,32 @@ class GameAppTest : public ::testing::Test {
   }
 };
 
-// The autoplayed level is won, its reward claimed and the win popup shown: the run ends by
-// itself, and what it reports agrees with the frames the loop stepped.
+// The autoplayed level is won, its reward claimed and the win popup shown, by the pointer or by
+// the keys: the run ends by itself, and what it reports agrees with the frames the loop stepped.
 TEST_F(GameAppTest, AutoplayRunEndsByItselfWhenTheGameIsDecided) {
-  GameApp app(std::make_unique<DesktopPlatform>(), Options({"--start", "level:1", "--autoplay"}),
-              "quadrille", out, err);
-  ASSERT_TRUE(app.Init()) << err.str();
-  ASSERT_TRUE(app.Running());
-  const int64_t steps = StepToEnd(app);
-  ASSERT_LT(steps, kSafetyCap) << "the autoplay run never ended";
-  EXPECT_FALSE(app.Step(GameApp::kFixedFrameTime, {})) << "a Step after the end runs no frame";
-  EXPECT_EQ(app.FramesStepped(), steps);
-  EXPECT_EQ(out.str(), "") << "the summary waits for Finish";
+  for (const char* hand : {"--autoplay", "--keys"}) {
+    SCOPED_TRACE(hand);
+    std::filesystem::remove_all(dataDir);
+    out.str("");
+    std::vector<std::string> args = {"--start", "level:1", "--autoplay"};
+    if (std::string(hand) == "--keys") args.push_back(hand);
+    GameApp app(std::make_unique<DesktopPlatform>(), Options(args), "quadrille", out, err);
+    ASSERT_TRUE(app.Init()) << err.str();
+    ASSERT_TRUE(app.Running());
+    const int64_t steps = StepToEnd(app);
+    ASSERT_LT(steps, kSafetyCap) << "the autoplay run never ended";
+    EXPECT_FALSE(app.Step(GameApp::kFixedFrameTime, {})) << "a Step after the end runs no frame";
+    EXPECT_EQ(app.FramesStepped(), steps);
+    EXPECT_EQ(out.str(), "") << "the summary waits for Finish";
 
-  EXPECT_EQ(app.Finish(), 0) << err.str();
-  const auto summary = nlohmann::json::parse(out.str());
-  EXPECT_EQ(summary["result"], "win");
-  EXPECT_EQ(summary["frames"], steps);
-  EXPECT_EQ(app.Finish(), 0);
-  const std::string printed = out.str();
-  EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 1) << "one summary only";
+    EXPECT_EQ(app.Finish(), 0) << err.str();
+    const auto summary = nlohmann::json::parse(out.str());
+    EXPECT_EQ(summary["result"], "win");
+    EXPECT_EQ(summary["frames"], steps);
+    EXPECT_EQ(app.Finish(), 0);
+    const std::string printed = out.str();
+    EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 1) << "one summary only";
+  }
 }
 
 // --frames N gives exactly N frames, each Step saying whether another follows; a quit from the

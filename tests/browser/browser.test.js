@@ -321,6 +321,72 @@ describe('the game in the browser', () => {
     });
   });
 
+  test('the play keys pick a piece up, move it and place it, and Tab stays the game\'s', async () => {
+    await withBrowser(async (browser) => {
+      const page = await game.open(browser, server.url, ['--start', 'challenge', '--seed', '11']);
+      const ready = await game.waitForTray(page);
+      const filled = (s) => s.grid.flat().filter((id) => id >= 0).length;
+      await page.keyboard.press('Enter');  // the framed tray piece onto the board's middle
+      await page.keyboard.press('KeyW');   // a cell up
+      await new Promise((done) => setTimeout(done, 400));  // grown, its landing place found
+      await page.keyboard.press('Space');
+      const placed = await waitForCondition(
+          page, (s) => filled(s) > filled(ready), 'the keys placed no piece');
+      assert.deepEqual(placed.popups, []);
+      await page.keyboard.press('Tab');
+      const focused = await page.evaluate(
+          () => document.activeElement === document.body ||
+              document.activeElement === document.getElementById('canvas'));
+      assert.ok(focused, 'Tab moved the page\'s focus away from the game');
+      assert.deepEqual(page.errors, []);
+    });
+  });
+
+  test('a game controller picks up and puts back, and one unplugged lets its piece go', async () => {
+    // A controller of the standard mapping that the test presses the buttons of.
+    const stubPad = () => {
+      window.quadrillePad = {
+        index: 0, connected: true, mapping: 'standard', axes: [0, 0, 0, 0],
+        buttons: Array.from({length: 17}, () => ({pressed: false, value: 0})),
+      };
+      navigator.getGamepads = () => [window.quadrillePad];
+    };
+    await withBrowser(async (browser) => {
+      const page = await game.open(browser, server.url, ['--start', 'challenge', '--seed', '11'],
+                                   {before: stubPad});
+      const ready = await game.waitForTray(page);
+      const pause = (ms) => new Promise((done) => setTimeout(done, ms));
+      const pressButton = async (button) => {
+        await page.evaluate((b) => { window.quadrillePad.buttons[b].pressed = true; }, button);
+        await pause(150);
+        await page.evaluate((b) => { window.quadrillePad.buttons[b].pressed = false; }, button);
+        await pause(150);
+      };
+      const A = 0;
+      const B = 1;
+      // A picks the framed piece up; B, the back key, puts it back rather than opening the
+      // settings.
+      await pressButton(A);
+      await pressButton(B);
+      await pause(300);
+      assert.deepEqual((await game.dumpState(page)).popups, [], 'B did not put the piece back');
+      // Picked up again and unplugged: the piece goes back, so Escape is the game's again.
+      await pressButton(A);
+      await page.evaluate(() => {
+        window.quadrillePad = null;
+        const gone = new Event('gamepaddisconnected');
+        Object.defineProperty(gone, 'gamepad', {value: {index: 0}});
+        window.dispatchEvent(gone);
+      });
+      await pause(300);
+      await page.keyboard.press('Escape');
+      const after = await waitForCondition(
+          page, (s) => s.popups.join() === 'setting', 'the unplugged controller kept its piece');
+      assert.deepEqual(after.grid, ready.grid);
+      assert.deepEqual(page.errors, []);
+    });
+  });
+
   test('storage the browser refuses falls back, and play without saving says so', async () => {
     const noIndexedDb = () => {
       Object.defineProperty(window, 'indexedDB', {get() { throw new Error('refused'); }});

@@ -23,6 +23,7 @@
 #include "playfield/BlockObj.h"
 #include "playfield/BoardContainer.h"
 #include "playfield/Piece.h"
+#include "playfield/PieceCursor.h"
 #include "playfield/PieceManager.h"
 #include "playfield/PlayingManager.h"
 #include "ui/PopupIds.h"
@@ -201,6 +202,50 @@ TEST_F(BoosterTest, RotationLastsUntilAPlacementAndTurnsStay) {
   EXPECT_EQ(corner.GetCurrentRotation(), 1);
   EXPECT_EQ(scene.game().GetCurrentLevelData()->pieces[1].currentRotationIndex, 1);
   EXPECT_EQ(Gold(), 200 - kPrice);
+}
+
+// The play keys under the boosters: R turns the framed piece only while the rotation booster is
+// active, and a piece picked up and placed with the keys ends it; under the hammer, Confirm
+// strikes the framed piece as a tap does.
+TEST_F(BoosterTest, TheKeysTurnAndStrikeAsTapsDo) {
+  StartLevel({PieceData{kLine2, 0}, PieceData{kCorner, 0}, PieceData{kSingle, 0}});
+  PieceCursor& cursor = *scene.engine->FindObjectOfType<PieceCursor>();
+  auto key = [&](PlayKey k) {
+    PlatformEvent event;
+    event.type = PlatformEvent::Type::KeyDown;
+    event.key = k;
+    scene.Frame({event});
+  };
+  key(PlayKey::Rotate);
+  EXPECT_EQ(Slot(0)->GetCurrentRotation(), 0) << "no booster: R turns nothing";
+
+  scene.Tap(ButtonOf(BoosterManager::kRotation));
+  key(PlayKey::Right);
+  ASSERT_EQ(cursor.slot(), 1);
+  key(PlayKey::Rotate);
+  EXPECT_EQ(Slot(1)->GetCurrentRotation(), 1);
+  EXPECT_EQ(scene.game().GetCurrentLevelData()->pieces[1].currentRotationIndex, 1);
+  EXPECT_EQ(boosters().boosterType, BoosterType::PIECE_ROTATION) << "a turn does not end it";
+  key(PlayKey::Right);
+  key(PlayKey::Confirm);
+  ASSERT_TRUE(cursor.Holding());
+  scene.StepSeconds(0.3f);
+  ASSERT_TRUE(Slot(2)->CanPlacePiece) << "the board's middle takes the single block";
+  key(PlayKey::Confirm);
+  EXPECT_EQ(Slot(2), nullptr) << "placed";
+  EXPECT_EQ(boosters().boosterType, BoosterType::NONE);
+  EXPECT_EQ(Slot(1)->GetCurrentRotation(), 1);
+
+  scene.StepSeconds(0.5f);
+  scene.Tap(ButtonOf(BoosterManager::kHammer));
+  ASSERT_EQ(boosters().boosterType, BoosterType::HAMMER);
+  EXPECT_EQ(cursor.slot(), 1) << "the cursor went to the nearest piece left";
+  key(PlayKey::Confirm);
+  EXPECT_FALSE(cursor.Holding()) << "struck, not picked up";
+  scene.StepSeconds(BoosterManager::kHammerDealDelay + 0.1f);
+  ASSERT_NE(Slot(1), nullptr);
+  EXPECT_EQ(Slot(1)->GetPieceID(), kSingle);
+  EXPECT_EQ(Slot(0)->GetPieceID(), kLine2);
 }
 
 // New pieces: paid at once, a tray of pieces that fit 0.3 s later even though moves were left,

@@ -1,5 +1,6 @@
 // SDL's events become the engine's: one pointer in drawable pixels, from the mouse or from the
-// first finger only, plus the back key, resizes and quit.
+// first finger only, plus the back key, the play keys of the keyboard and of game controllers,
+// resizes and quit.
 #include "platform/sdl/SdlEventPump.h"
 
 #include <SDL2/SDL.h>
@@ -12,7 +13,8 @@ namespace quadrille {
 
 // For readable failures.
 void PrintTo(const PlatformEvent& event, std::ostream* out) {
-  *out << "{type " << static_cast<int>(event.type) << " at " << event.x << ", " << event.y << "}";
+  *out << "{type " << static_cast<int>(event.type) << " at " << event.x << ", " << event.y
+       << " key " << static_cast<int>(event.key) << (event.fromController ? " pad" : "") << "}";
 }
 
 namespace {
@@ -23,6 +25,10 @@ using testing::IsEmpty;
 
 MATCHER_P3(Event, type, x, y, "") {
   return arg.type == type && std::abs(arg.x - x) < 0.01f && std::abs(arg.y - y) < 0.01f;
+}
+
+MATCHER_P2(KeyEvent, key, fromController, "") {
+  return arg.type == Type::KeyDown && arg.key == key && arg.fromController == fromController;
 }
 
 // A high-DPI window: 270 x 480 window units over 540 x 960 pixels.
@@ -60,11 +66,29 @@ class SdlEventPumpTest : public ::testing::Test {
     Push(event);
   }
 
-  static void Key(Uint32 type, SDL_Scancode scancode, Uint8 repeat = 0) {
+  static void Key(Uint32 type, SDL_Scancode scancode, Uint8 repeat = 0, Uint16 mod = KMOD_NONE) {
     SDL_Event event{};
     event.type = type;
     event.key.keysym.scancode = scancode;
+    event.key.keysym.mod = mod;
     event.key.repeat = repeat;
+    Push(event);
+  }
+
+  static void PadButton(Uint8 button, SDL_JoystickID which = 3) {
+    SDL_Event event{};
+    event.type = SDL_CONTROLLERBUTTONDOWN;
+    event.cbutton.which = which;
+    event.cbutton.button = button;
+    Push(event);
+  }
+
+  static void Stick(Uint8 axis, Sint16 value, SDL_JoystickID which = 3) {
+    SDL_Event event{};
+    event.type = SDL_CONTROLLERAXISMOTION;
+    event.caxis.which = which;
+    event.caxis.axis = axis;
+    event.caxis.value = value;
     Push(event);
   }
 
@@ -108,7 +132,7 @@ TEST_F(SdlEventPumpTest, BackResizeAndQuit) {
   Key(SDL_KEYDOWN, SDL_SCANCODE_ESCAPE, /*repeat=*/1);  // held down: one Back, not many
   Key(SDL_KEYUP, SDL_SCANCODE_ESCAPE);
   Key(SDL_KEYDOWN, SDL_SCANCODE_AC_BACK);
-  Key(SDL_KEYDOWN, SDL_SCANCODE_SPACE);
+  Key(SDL_KEYDOWN, SDL_SCANCODE_F1);  // a key the game does not use
   SDL_Event resize{};
   resize.type = SDL_WINDOWEVENT;
   resize.window.event = SDL_WINDOWEVENT_RESIZED;  // comes with SIZE_CHANGED: counted once
@@ -122,6 +146,74 @@ TEST_F(SdlEventPumpTest, BackResizeAndQuit) {
   Push(quit);
   EXPECT_THAT(pump_.Poll(), ElementsAre(Event(Type::Back, 0, 0), Event(Type::Back, 0, 0),
                                         Event(Type::Resized, 600, 800), Event(Type::Quit, 0, 0)));
+}
+
+// Arrows and WASD by their place, Enter and Space, R, Tab with and without Shift; a held arrow
+// repeats, a held Enter does not.
+TEST_F(SdlEventPumpTest, TheKeyboardsPlayKeys) {
+  struct Case {
+    SDL_Scancode scancode;
+    Uint16 mod;
+    PlayKey key;
+  };
+  const Case cases[] = {
+      {SDL_SCANCODE_LEFT, KMOD_NONE, PlayKey::Left},
+      {SDL_SCANCODE_A, KMOD_NONE, PlayKey::Left},
+      {SDL_SCANCODE_RIGHT, KMOD_NONE, PlayKey::Right},
+      {SDL_SCANCODE_D, KMOD_NONE, PlayKey::Right},
+      {SDL_SCANCODE_UP, KMOD_NONE, PlayKey::Up},
+      {SDL_SCANCODE_W, KMOD_NONE, PlayKey::Up},
+      {SDL_SCANCODE_DOWN, KMOD_NONE, PlayKey::Down},
+      {SDL_SCANCODE_S, KMOD_NONE, PlayKey::Down},
+      {SDL_SCANCODE_RETURN, KMOD_NONE, PlayKey::Confirm},
+      {SDL_SCANCODE_KP_ENTER, KMOD_NONE, PlayKey::Confirm},
+      {SDL_SCANCODE_SPACE, KMOD_NONE, PlayKey::Confirm},
+      {SDL_SCANCODE_R, KMOD_NONE, PlayKey::Rotate},
+      {SDL_SCANCODE_TAB, KMOD_NONE, PlayKey::Next},
+      {SDL_SCANCODE_TAB, KMOD_LSHIFT, PlayKey::Previous},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(SDL_GetScancodeName(c.scancode));
+    Key(SDL_KEYDOWN, c.scancode, 0, c.mod);
+    EXPECT_THAT(pump_.Poll(), ElementsAre(KeyEvent(c.key, false)));
+  }
+  Key(SDL_KEYDOWN, SDL_SCANCODE_DOWN, /*repeat=*/1);
+  Key(SDL_KEYDOWN, SDL_SCANCODE_RETURN, /*repeat=*/1);
+  Key(SDL_KEYDOWN, SDL_SCANCODE_TAB, /*repeat=*/1);
+  EXPECT_THAT(pump_.Poll(), ElementsAre(KeyEvent(PlayKey::Down, false)));
+}
+
+// The d-pad, A, Y and the shoulders are play keys, B is the back key; the stick counts once
+// per push, and an unplugged controller is reported.
+TEST_F(SdlEventPumpTest, AGameControllersButtonsStickAndUnplugging) {
+  PadButton(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+  PadButton(SDL_CONTROLLER_BUTTON_A);
+  PadButton(SDL_CONTROLLER_BUTTON_B);
+  PadButton(SDL_CONTROLLER_BUTTON_Y);
+  PadButton(SDL_CONTROLLER_BUTTON_LEFTSHOULDER);
+  PadButton(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER);
+  PadButton(SDL_CONTROLLER_BUTTON_START);  // not used
+  EXPECT_THAT(pump_.Poll(),
+              ElementsAre(KeyEvent(PlayKey::Left, true), KeyEvent(PlayKey::Confirm, true),
+                          Event(Type::Back, 0, 0), KeyEvent(PlayKey::Rotate, true),
+                          KeyEvent(PlayKey::Previous, true), KeyEvent(PlayKey::Next, true)));
+
+  Stick(SDL_CONTROLLER_AXIS_LEFTX, 30000);   // pushed right: one press
+  Stick(SDL_CONTROLLER_AXIS_LEFTX, 32000);   // held there
+  Stick(SDL_CONTROLLER_AXIS_LEFTX, 15000);   // eased, but not back
+  Stick(SDL_CONTROLLER_AXIS_LEFTX, 25000);   // so no new press
+  Stick(SDL_CONTROLLER_AXIS_LEFTX, 0);       // back
+  Stick(SDL_CONTROLLER_AXIS_LEFTY, -30000);  // pushed away from the player: up
+  Stick(SDL_CONTROLLER_AXIS_LEFTX, 30000);   // right again
+  Stick(SDL_CONTROLLER_AXIS_RIGHTX, 30000);  // the other stick is not used
+  EXPECT_THAT(pump_.Poll(), ElementsAre(KeyEvent(PlayKey::Right, true), KeyEvent(PlayKey::Up, true),
+                                        KeyEvent(PlayKey::Right, true)));
+
+  SDL_Event removed{};
+  removed.type = SDL_CONTROLLERDEVICEREMOVED;
+  removed.cdevice.which = 3;
+  Push(removed);
+  EXPECT_THAT(pump_.Poll(), ElementsAre(Event(Type::ControllerRemoved, 0, 0)));
 }
 
 TEST_F(SdlEventPumpTest, TheWheelTurnsInNotchesOfTheHandAndTouchWheelsAreLeftOut) {

@@ -10,6 +10,77 @@
 namespace quadrille {
 namespace {
 
+// A stick pushed this far (of 32767) counts as an arrow; it must come back within the lower mark
+// before the same push counts again, so a stick resting near the mark does not chatter.
+constexpr int kStickPress = 20000;
+constexpr int kStickRelease = 12000;
+
+// The play key of a keyboard key, by its place on the keyboard (WASD stays WASD on every
+// layout); None for keys the game does not use.
+PlayKey KeyOf(const SDL_Keysym& keysym) {
+  switch (keysym.scancode) {
+    case SDL_SCANCODE_LEFT:
+    case SDL_SCANCODE_A:
+      return PlayKey::Left;
+    case SDL_SCANCODE_RIGHT:
+    case SDL_SCANCODE_D:
+      return PlayKey::Right;
+    case SDL_SCANCODE_UP:
+    case SDL_SCANCODE_W:
+      return PlayKey::Up;
+    case SDL_SCANCODE_DOWN:
+    case SDL_SCANCODE_S:
+      return PlayKey::Down;
+    case SDL_SCANCODE_RETURN:
+    case SDL_SCANCODE_KP_ENTER:
+    case SDL_SCANCODE_SPACE:
+      return PlayKey::Confirm;
+    case SDL_SCANCODE_R:
+      return PlayKey::Rotate;
+    case SDL_SCANCODE_TAB:
+      return (keysym.mod & KMOD_SHIFT) != 0 ? PlayKey::Previous : PlayKey::Next;
+    default:
+      return PlayKey::None;
+  }
+}
+
+// A held arrow moves the cursor on; a held Enter or Tab does its work once.
+bool Repeats(PlayKey key) {
+  return key == PlayKey::Left || key == PlayKey::Right || key == PlayKey::Up ||
+         key == PlayKey::Down;
+}
+
+PlayKey ButtonKey(uint8_t button) {
+  switch (button) {
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+      return PlayKey::Left;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+      return PlayKey::Right;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP:
+      return PlayKey::Up;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+      return PlayKey::Down;
+    case SDL_CONTROLLER_BUTTON_A:
+      return PlayKey::Confirm;
+    case SDL_CONTROLLER_BUTTON_Y:
+      return PlayKey::Rotate;
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+      return PlayKey::Previous;
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+      return PlayKey::Next;
+    default:
+      return PlayKey::None;
+  }
+}
+
+// Where a stick axis points now, given where it pointed: -1, 0 or +1.
+int StickDirection(int16_t value, int was) {
+  const int magnitude = value < 0 ? -static_cast<int>(value) : value;
+  if (magnitude >= kStickPress) return value < 0 ? -1 : 1;
+  if (magnitude <= kStickRelease) return 0;
+  return was;
+}
+
 // Output pixels per window unit on each axis; 1 when the window reports no size.
 float Scale(int pixels, int units) {
   return units > 0 && pixels > 0 ? static_cast<float>(pixels) / static_cast<float>(units) : 1.0f;
@@ -32,9 +103,16 @@ SdlEventPump::SdlEventPump(SDL_Window* window)
 
 SdlEventPump::SdlEventPump(MetricsSource metrics) : metrics_(std::move(metrics)) {
   SDL_InitSubSystem(SDL_INIT_EVENTS);
+  // Controllers plugged in already are announced as added by the first poll. A machine without
+  // the subsystem plays on without them.
+  controllers_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
 }
 
 SdlEventPump::~SdlEventPump() {
+  for (auto& [id, controller] : open_)
+    SDL_GameControllerClose(controller);
+  open_.clear();
+  if (controllers_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
   SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }
 
@@ -109,11 +187,45 @@ void SdlEventPump::Translate(const SDL_Event& event, const Metrics& metrics, Pla
         finger(Type::PointerUp);
       }
       break;
-    case SDL_KEYDOWN:
+    case SDL_KEYDOWN: {
       if (!event.key.repeat && (event.key.keysym.scancode == SDL_SCANCODE_ESCAPE ||
                                 event.key.keysym.scancode == SDL_SCANCODE_AC_BACK)) {
         out.push_back({Type::Back, 0.0f, 0.0f});
+        break;
       }
+      const PlayKey key = KeyOf(event.key.keysym);
+      if (key != PlayKey::None && (!event.key.repeat || Repeats(key))) {
+        out.push_back({Type::KeyDown, 0.0f, 0.0f, key, false});
+      }
+      break;
+    }
+    case SDL_CONTROLLERDEVICEADDED:
+      if (SDL_GameController* pad = SDL_GameControllerOpen(event.cdevice.which)) {
+        const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
+        if (open_.count(id) > 0) {
+          SDL_GameControllerClose(pad);  // opened twice: SDL counts the opens
+        } else {
+          open_[id] = pad;
+        }
+      }
+      break;
+    case SDL_CONTROLLERDEVICEREMOVED:
+      if (auto it = open_.find(event.cdevice.which); it != open_.end()) {
+        SDL_GameControllerClose(it->second);
+        open_.erase(it);
+      }
+      sticks_.erase(event.cdevice.which);
+      out.push_back({Type::ControllerRemoved, 0.0f, 0.0f});
+      break;
+    case SDL_CONTROLLERBUTTONDOWN:
+      if (event.cbutton.button == SDL_CONTROLLER_BUTTON_B) {
+        out.push_back({Type::Back, 0.0f, 0.0f});
+      } else if (const PlayKey key = ButtonKey(event.cbutton.button); key != PlayKey::None) {
+        out.push_back({Type::KeyDown, 0.0f, 0.0f, key, true});
+      }
+      break;
+    case SDL_CONTROLLERAXISMOTION:
+      TranslateStick(event, out);
       break;
     case SDL_WINDOWEVENT:
       // SIZE_CHANGED follows every resize, by the user or not; RESIZED would come twice.
@@ -128,6 +240,21 @@ void SdlEventPump::Translate(const SDL_Event& event, const Metrics& metrics, Pla
     default:
       break;
   }
+}
+
+void SdlEventPump::TranslateStick(const SDL_Event& event, PlatformEvents& out) {
+  const bool horizontal = event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX;
+  if (!horizontal && event.caxis.axis != SDL_CONTROLLER_AXIS_LEFTY) return;
+  Stick& stick = sticks_[event.caxis.which];
+  int& was = horizontal ? stick.x : stick.y;
+  const int now = StickDirection(event.caxis.value, was);
+  if (now != 0 && now != was) {
+    // The stick's y grows downwards.
+    const PlayKey key = horizontal ? (now < 0 ? PlayKey::Left : PlayKey::Right)
+                                   : (now < 0 ? PlayKey::Up : PlayKey::Down);
+    out.push_back({PlatformEvent::Type::KeyDown, 0.0f, 0.0f, key, true});
+  }
+  was = now;
 }
 
 }  // namespace quadrille

@@ -6,6 +6,7 @@
 extern "C" {
 void quadrille_input_attach();
 void quadrille_input_detach();
+void quadrille_input_poll_pads();
 int quadrille_input_drain(float* events, int capacity);
 }
 
@@ -15,7 +16,8 @@ namespace {
 // What WebEventQueue.js queues, in its order.
 constexpr PlatformEvent::Type kKinds[] = {
     PlatformEvent::Type::PointerDown, PlatformEvent::Type::PointerMove,
-    PlatformEvent::Type::PointerUp, PlatformEvent::Type::Back, PlatformEvent::Type::Wheel};
+    PlatformEvent::Type::PointerUp,   PlatformEvent::Type::Back,
+    PlatformEvent::Type::Wheel,       PlatformEvent::Type::KeyDown, PlatformEvent::Type::ControllerRemoved};
 constexpr int kKindCount = static_cast<int>(sizeof kKinds / sizeof kKinds[0]);
 
 // Events taken from the page per call into it.
@@ -33,6 +35,7 @@ WebEventQueue::~WebEventQueue() {
 
 PlatformEvents WebEventQueue::Poll() {
   PlatformEvents out;
+  quadrille_input_poll_pads();
   std::array<float, kDrainBatch * 3> drained;
   int count = 0;
   do {
@@ -44,6 +47,14 @@ PlatformEvents WebEventQueue::Poll() {
       event.type = kKinds[kind];
       event.x = drained[static_cast<size_t>(3 * i + 1)];
       event.y = drained[static_cast<size_t>(3 * i + 2)];
+      if (event.type == PlatformEvent::Type::KeyDown) {
+        const int key = static_cast<int>(event.x);
+        if (key <= 0 || key >= kPlayKeyCount) continue;
+        event.key = static_cast<PlayKey>(key);
+        event.fromController = event.y != 0.0f;
+        event.x = 0.0f;
+        event.y = 0.0f;
+      }
       out.push_back(event);
     }
   } while (count == kDrainBatch);

@@ -7,9 +7,14 @@
 // last seen), moves between two frames merged into one; the wheel over the canvas in notches
 // (pixel and line deltas turned into notches, turns between two frames added up); Escape, and the
 // browser's back gesture through a history entry of the page's own, made again on the next press
-// after each use (a browser skips entries made without the user's touch); Resized when the canvas's
-// drawing size changes to another size that is not 0 x 0. Does not: multi-touch, other mouse
-// buttons or keys, text input, gamepads, or a request to quit (a page is closed, not quit).
+// after each use (a browser skips entries made without the user's touch); the play keys (arrows
+// and WASD by their place on the keyboard, held ones repeating; Enter and Space; R; Tab and
+// Shift+Tab, kept from moving the page's focus); game controllers of the standard mapping through
+// the Gamepad API, read once a frame (d-pad and left stick as arrows, A confirms, B is the back
+// key, Y rotates, the shoulders step between buttons) and their disconnection; Resized when the
+// canvas's drawing size changes to another size that is not 0 x 0. Does not: multi-touch, other
+// mouse buttons or keys, text input, controllers without the standard mapping, or a request to
+// quit (a page is closed, not quit).
 #pragma once
 
 #include "engine/PlatformEvent.h"

@@ -9,6 +9,24 @@ mergeInto(LibraryManager.library, {
     UP: 2,
     BACK: 3,
     WHEEL: 4,  // x, y: the turn in notches, right and away from the user
+    KEY: 5,    // x: the play key (engine/PlayKey.h: 1 left ... 8 previous), y: 1 from a controller
+    // Play keys by the key's place on the keyboard (WASD stays WASD on every layout).
+    KEYS: {
+      ArrowLeft: 1, KeyA: 1, ArrowRight: 2, KeyD: 2, ArrowUp: 3, KeyW: 3, ArrowDown: 4, KeyS: 4,
+      Enter: 5, NumpadEnter: 5, Space: 5, KeyR: 6, Tab: 7
+    },
+    NEXT: 7,
+    PREVIOUS: 8,
+    PAD_GONE: 6,  // a game controller went away
+    // A standard-mapped game controller's buttons as play keys (A confirms, Y rotates, the
+    // shoulders step between buttons, the d-pad is the arrows); B is the back key.
+    PAD_KEYS: {0: 5, 3: 6, 4: 8, 5: 7, 12: 3, 13: 4, 14: 1, 15: 2},
+    PAD_BACK: 1,
+    // The left stick counts as an arrow once pushed this far, and again only after it has come
+    // back within the lower mark.
+    STICK_PRESS: 0.6,
+    STICK_RELEASE: 0.35,
+    pads: {},  // by the controller's index: the buttons held and where the stick points
     // A wheel notch, in the units a browser reports a wheel's turn in (pixels, lines).
     PIXELS_PER_NOTCH: 100,
     LINES_PER_NOTCH: 3,
@@ -56,6 +74,46 @@ mergeInto(LibraryManager.library, {
         history.pushState({quadrilleBack: true}, '');
       } catch (e) {
         QuadrilleInput.backArmed = false;
+      }
+    },
+
+    // Controllers are read, not heard: the page asks for their state once a frame and reports
+    // what went down since.
+    pollPads: function() {
+      var input = QuadrilleInput;
+      if (typeof navigator === 'undefined' || !navigator.getGamepads) return;
+      var list;
+      try {
+        list = navigator.getGamepads();
+      } catch (e) {
+        return;
+      }
+      for (var i = 0; list && i < list.length; ++i) {
+        var pad = list[i];
+        if (!pad || !pad.connected || pad.mapping !== 'standard') continue;
+        var seen = input.pads[pad.index];
+        if (!seen) seen = input.pads[pad.index] = {buttons: [], x: 0, y: 0};
+        for (var b = 0; b < pad.buttons.length; ++b) {
+          var down = !!pad.buttons[b].pressed;
+          if (down && !seen.buttons[b]) {
+            if (b === input.PAD_BACK) {
+              input.push(input.BACK, 0, 0);
+            } else if (input.PAD_KEYS[b] !== undefined) {
+              input.push(input.KEY, input.PAD_KEYS[b], 1);
+            }
+          }
+          seen.buttons[b] = down;
+        }
+        var stick = function(value, was, less, more) {
+          var now = was;
+          if (Math.abs(value) >= input.STICK_PRESS) now = value < 0 ? -1 : 1;
+          else if (Math.abs(value) <= input.STICK_RELEASE) now = 0;
+          if (now !== 0 && now !== was) input.push(input.KEY, now < 0 ? less : more, 1);
+          return now;
+        };
+        // The stick's y grows downwards.
+        seen.x = stick(pad.axes[0] || 0, seen.x, 1, 2);
+        seen.y = stick(pad.axes[1] || 0, seen.y, 3, 4);
       }
     },
 
@@ -112,10 +170,29 @@ mergeInto(LibraryManager.library, {
       }, {passive: false});
       input.listen(canvas, 'contextmenu', function(event) { event.preventDefault(); });
       input.listen(window, 'keydown', function(event) {
-        if (event.key !== 'Escape' || event.repeat) return;
-        input.push(input.BACK, 0, 0);
-        input.armBack();
+        if (event.key === 'Escape') {
+          if (event.repeat) return;
+          input.push(input.BACK, 0, 0);
+          input.armBack();
+          event.preventDefault();
+          return;
+        }
+        if (event.ctrlKey || event.altKey || event.metaKey) return;  // the browser's own keys
+        var key = input.KEYS[event.code];
+        if (key === undefined) return;
+        if (key === input.NEXT && event.shiftKey) key = input.PREVIOUS;
+        // A held arrow moves on; a held Enter or Tab does its work once.
+        if (event.repeat && key > 4) {
+          event.preventDefault();
+          return;
+        }
+        input.push(input.KEY, key, 0);
+        // The page neither scrolls under the arrows and Space nor moves its focus with Tab.
         event.preventDefault();
+      });
+      input.listen(window, 'gamepaddisconnected', function(event) {
+        delete input.pads[event.gamepad.index];
+        input.push(input.PAD_GONE, 0, 0);
       });
       input.listen(window, 'popstate', function() {
         if (!input.backArmed) return;
@@ -129,6 +206,7 @@ mergeInto(LibraryManager.library, {
       QuadrilleInput.listeners = [];
       QuadrilleInput.queue = [];
       QuadrilleInput.pointer = null;
+      QuadrilleInput.pads = {};
     }
   },
 
@@ -138,8 +216,13 @@ mergeInto(LibraryManager.library, {
   quadrille_input_detach__deps: ['$QuadrilleInput'],
   quadrille_input_detach: function() { QuadrilleInput.detach(); },
 
+  // Reads the game controllers' state and queues what changed since the last frame.
+  quadrille_input_poll_pads__deps: ['$QuadrilleInput'],
+  quadrille_input_poll_pads: function() { QuadrilleInput.pollPads(); },
+
   // Moves up to `capacity` events, oldest first, to `events` (kind, x, y as floats); returns how
   // many. The rest stay for the next call.
+
   quadrille_input_drain__deps: ['$QuadrilleInput'],
   quadrille_input_drain: function(events, capacity) {
     var q = QuadrilleInput.queue;
