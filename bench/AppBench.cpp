@@ -105,6 +105,7 @@ class OneThreadDrawingPlatform final : public AppPlatform {
     return nullptr;
   }
   PlatformEvents PollEvents() override { return {}; }
+  void WaitForEvents(double) override {}
 
  private:
   DesktopPlatform desktop_;

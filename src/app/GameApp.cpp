@@ -198,7 +198,8 @@ GameApp::GameApp(std::unique_ptr<AppPlatform> platform, CommandLineOptions optio
       argv0_(std::move(argv0)),
       out_(out),
       err_(err),
-      started_(std::chrono::steady_clock::now()) {}
+      started_(std::chrono::steady_clock::now()),
+      lastDrawn_(started_) {}
 
 GameApp::~GameApp() = default;
 
@@ -309,6 +310,7 @@ bool GameApp::Step(float deltaSeconds, const PlatformEvents& events) {
   // A window shows every frame; a headless run draws only the picture it is asked for.
   const bool draw = renderer_ && !options_.headless;
   engine_->Frame(deltaSeconds, *frameEvents, draw);
+  if (engine_->lastFrameDrawn()) lastDrawn_ = std::chrono::steady_clock::now();
   if (frame_ == 0 && !options_.headless) AfterFirstFrame();
   if (!hooks_->stateDumps.empty()) watched_->DumpIfChanged(*engine_, hooks_->stateDumps);
   if (hooks_->killAfterFrame && frame_ >= *hooks_->killAfterFrame) Process::KillNow();
@@ -377,6 +379,20 @@ PlatformEvents GameApp::PollEvents() {
 std::string GameApp::StateDump() const {
   if (engine_ && initialized_) return GameReport::StateDump(*engine_);
   return finalState_;
+}
+
+bool GameApp::Resting() const {
+  if (options_.headless || options_.fixedDt || !engine_ || !running_) return false;
+  const std::chrono::duration<double> still = std::chrono::steady_clock::now() - lastDrawn_;
+  return still.count() >= kStillBeforeRest;
+}
+
+void GameApp::WaitForEvents(double seconds) {
+  platform_->WaitForEvents(seconds);
+}
+
+int64_t GameApp::FramesDrawn() const {
+  return engine_ ? engine_->framesDrawn() : 0;
 }
 
 int GameApp::PacedFrameRate() const {

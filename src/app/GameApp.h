@@ -59,6 +59,20 @@ class GameApp {
   // The frames per second a window should be held to (vsync aside); 0 when frames are not
   // paced, as in a headless run that goes as fast as it can.
   int PacedFrameRate() const;
+  // A window at rest: nothing new has been drawn for kStillBeforeRest seconds of real time (a
+  // still screen, or only what changes now and then, such as a clock's seconds). Its loop then
+  // steps kRestingFrameRate frames a second, and wakes at once for any event; what starts to
+  // move by itself (a delayed task, the next second of a clock) shows within one resting frame,
+  // and from the first frame it draws the window runs at the full rate again. Never while the
+  // frames have a fixed length: there game time would fall behind the clock.
+  static constexpr int kRestingFrameRate = 20;
+  static constexpr double kStillBeforeRest = 0.25;
+  bool Resting() const;
+  // Waits until an event arrives or seconds pass (the window's events; a plain wait without one).
+  void WaitForEvents(double seconds);
+  // Frames drawn so far: the ones whose picture differed from the one before, or that a resize
+  // or an uncovered window asked for.
+  int64_t FramesDrawn() const;
   // Whether the next Step runs a frame: Init succeeded and the run has not ended.
   bool Running() const { return running_; }
   // Frames stepped so far.
@@ -91,6 +105,7 @@ class GameApp {
   std::ostream& out_;
   std::ostream& err_;
   std::chrono::steady_clock::time_point started_;
+  std::chrono::steady_clock::time_point lastDrawn_;  // when a frame was last drawn
 
   // Declared before the engine, so the engine, which uses them, goes first.
   std::unique_ptr<IPreferencesStore> store_;

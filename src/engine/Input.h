@@ -15,6 +15,8 @@ class Input {
   static Vector3 pointerPosition() { return Engine::Current().input().pointerPosition(); }
   // Escape on a keyboard, the back button of a phone.
   static bool GetBackKeyDown() { return Engine::Current().input().backPressed(); }
+  // The window lost focus, was minimised or its page hidden in this frame.
+  static bool GetFocusLost() { return Engine::Current().input().focusLost(); }
   static bool multiTouchEnabled() { return Engine::Current().multiTouchEnabled; }
   static void SetMultiTouchEnabled(bool on) { Engine::Current().multiTouchEnabled = on; }
 };

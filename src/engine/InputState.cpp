@@ -6,6 +6,7 @@ void InputState::BeginFrame(const PlatformEvents& events, int screenWidth, int s
   down_ = false;
   up_ = false;
   back_ = false;
+  focusLost_ = false;
   wheel_ = {};
   auto toScreen = [screenHeight](const PlatformEvent& e) {
     return Vector2(e.x, static_cast<float>(screenHeight) - e.y);
@@ -40,8 +41,12 @@ void InputState::BeginFrame(const PlatformEvents& events, int screenWidth, int s
       case PlatformEvent::Type::Wheel:
         wheel_ = wheel_ + Vector2(e.x, e.y);
         break;
+      case PlatformEvent::Type::FocusLost:
+        focusLost_ = true;
+        break;
       case PlatformEvent::Type::Resized:
-        break;  // the engine resizes the screen
+      case PlatformEvent::Type::Exposed:
+        break;  // the engine resizes the screen and draws it again
     }
   }
 }

@@ -1,5 +1,6 @@
-// The pointer, the wheel and the back key as the game sees them in one frame: pressed this frame,
-// held, released this frame, and where (screen pixels, origin bottom-left, y up).
+// The pointer, the wheel, the back key and a loss of focus as the game sees them in one frame:
+// pressed this frame, held, released this frame, and where (screen pixels, origin bottom-left, y
+// up).
 #pragma once
 
 #include "engine/PlatformEvent.h"
@@ -22,6 +23,8 @@ class InputState {
   Vector2 wheelDelta() const { return wheel_; }
   bool backPressed() const { return back_; }
   bool quitRequested() const { return quit_; }
+  // The window lost the player's attention in this frame (focus, minimise, a hidden page).
+  bool focusLost() const { return focusLost_; }
 
  private:
   bool down_ = false;
@@ -29,6 +32,7 @@ class InputState {
   bool up_ = false;
   bool back_ = false;
   bool quit_ = false;
+  bool focusLost_ = false;
   Vector2 position_;
   Vector2 wheel_;
 };

@@ -1,6 +1,8 @@
 // What the platform reports between two frames: pointer (mouse or the first touch), the mouse
-// wheel, the back key, window size changes and a request to quit. Positions are in output pixels,
-// origin at the top-left corner, y growing downwards (the engine turns them around for the game).
+// wheel, the back key, window size changes, the window losing the player's eye (focus lost,
+// minimised, a hidden tab) or needing its picture again, and a request to quit. Positions are in
+// output pixels, origin at the top-left corner, y growing downwards (the engine turns them around
+// for the game).
 #pragma once
 
 #include <vector>
@@ -8,7 +10,19 @@
 namespace quadrille {
 
 struct PlatformEvent {
-  enum class Type { PointerDown, PointerMove, PointerUp, Back, Resized, Quit, Wheel };
+  enum class Type {
+    PointerDown,
+    PointerMove,
+    PointerUp,
+    Back,
+    Resized,
+    Quit,
+    Wheel,
+    // The player looks away: the window lost focus or was minimised, the page was hidden.
+    FocusLost,
+    // What the window showed is gone (uncovered, restored) and must be drawn again.
+    Exposed
+  };
   Type type = Type::PointerMove;
   // Pointer position; the new output size for Resized; for Wheel the turn in notches, x to the
   // right and y away from the user (up), at the pointer's last position.

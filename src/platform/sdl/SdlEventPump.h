@@ -3,9 +3,11 @@
 //
 // Implements: left mouse button and the first finger as one pointer (SDL's made-up mouse events
 // for touches are dropped), the mouse wheel in notches (a flipped wheel turned back), Escape and
-// the platform's back key (AC Back), SIZE_CHANGED, quit.
+// the platform's back key (AC Back), SIZE_CHANGED, focus loss, minimising, hiding and a phone's
+// move to the background as FocusLost, exposing, showing, restoring and the return to the
+// foreground as Exposed, quit.
 // Does not: other mouse buttons, other keys or text input, further fingers
-// (multi-touch), game controllers, focus or minimise events.
+// (multi-touch), game controllers.
 #pragma once
 
 #include <cstdint>
@@ -38,6 +40,8 @@ class SdlEventPump {
 
   // Everything that happened since the last call, in order.
   PlatformEvents Poll();
+  // Sleeps until an event arrives or seconds pass, without taking the event.
+  void Wait(double seconds);
 
  private:
   void Translate(const SDL_Event& event, const Metrics& metrics, PlatformEvents& out);
