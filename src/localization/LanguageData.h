@@ -79,6 +79,9 @@ struct LanguageData {
   // language that fills this field gets its own word; left empty, the rule makes it, so an
   // entry written without it reads as before.
   std::string scores;
+  // The pause popup's title and message; its button reads continue_.
+  std::string paused = "PAUSED";
+  std::string pausedInfo = "The game waits for you.";
 
   // The field a bound label with this key shows (time shows times), or null for a key whose
   // label keeps its text (freeGoldInfor) and for a number that is no key.
@@ -109,6 +112,7 @@ QUADRILLE_JSON_RECORD(LanguageData, play, calendar, freeWatchVideo, titleLevel, 
                       March, April, May, June, July, August, September, October, November, December,
                       language, times, earn, win, games, music, sound, hint, welldone, on, off,
                       replay, home, challenge, ranking, score, bestScore, outOfMove, playOn,
-                      gameOver, dailyChallenge, levelList, goal, reward, reach, in_, scores);
+                      gameOver, dailyChallenge, levelList, goal, reward, reach, in_, scores, paused,
+                      pausedInfo);
 
 }  // namespace quadrille

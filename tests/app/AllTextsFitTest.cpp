@@ -21,11 +21,13 @@
 #include "engine/Text.h"
 #include "gameflow/DataInGame.h"
 #include "gameflow/GameManager.h"
+#include "gameflow/GamePause.h"
 #include "platform/soft/StbTextRasterizer.h"
 #include "scene/LayoutProbe.h"
 #include "scene/SceneBuilder.h"
 #include "support/FakeRenderBackend.h"
 #include "ui/Popup.h"
+#include "ui/PopupIds.h"
 #include "ui/PopupManager.h"
 #include "ui/ScreenManager.h"
 
@@ -181,7 +183,11 @@ TEST(AllTextsFitTest, EveryScreenAndPopupInEveryLanguageAtEverySize) {
       // The popups over the game, where they are opened.
       screens.Show("game", false, true);
       for (const PopupInfo& info : popups.popupInfos) {
-        popups.Show(info.popupId);
+        if (info.popupId == PopupIds::PAUSE) {
+          popups.Show(info.popupId, GamePause::Texts(game.CurrentLanguageData()));
+        } else {
+          popups.Show(info.popupId);
+        }
         scene.Frames(kSettleFrames);
         note(scene.Problems(name + " " + info.popupId));
         popups.Hide(true);

@@ -15,8 +15,8 @@ namespace {
 // file and the code cannot drift apart unseen.
 TEST(LanguageDataTest, StoredFormNamesEveryFieldInOrder) {
   const JsonRecord::Json json = JsonRecord::Json::parse(JsonRecord::ToJson(LanguageData{}));
-  // The 63 words of the table, and the score goal's own score word.
-  ASSERT_EQ(json.size(), 64u);
+  // The 63 words of the table, the score goal's own score word and the pause popup's two texts.
+  ASSERT_EQ(json.size(), 66u);
   std::vector<std::string> keys;
   for (const auto& item : json.items())
     keys.push_back(item.key());
@@ -25,7 +25,8 @@ TEST(LanguageDataTest, StoredFormNamesEveryFieldInOrder) {
   EXPECT_EQ(keys[25], "January");
   EXPECT_EQ(keys[38], "times");
   EXPECT_EQ(keys[62], "in_");
-  EXPECT_EQ(keys.back(), "scores");
+  EXPECT_EQ(keys[63], "scores");
+  EXPECT_EQ(keys.back(), "pausedInfo");
   EXPECT_EQ(json["congratulation"], "congratulation!");
   EXPECT_EQ(json["welldone"], "Magic Wand");
 }
