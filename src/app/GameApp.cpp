@@ -199,7 +199,8 @@ GameApp::GameApp(std::unique_ptr<AppPlatform> platform, CommandLineOptions optio
       out_(out),
       err_(err),
       started_(std::chrono::steady_clock::now()),
-      lastDrawn_(started_) {}
+      lastDrawn_(started_),
+      reportStart_(started_) {}
 
 GameApp::~GameApp() = default;
 
@@ -310,13 +311,29 @@ bool GameApp::Step(float deltaSeconds, const PlatformEvents& events) {
   // A window shows every frame; a headless run draws only the picture it is asked for.
   const bool draw = renderer_ && !options_.headless;
   engine_->Frame(deltaSeconds, *frameEvents, draw);
-  if (engine_->lastFrameDrawn()) lastDrawn_ = std::chrono::steady_clock::now();
+  if (!options_.headless) {
+    const auto now = std::chrono::steady_clock::now();
+    if (engine_->lastFrameDrawn()) lastDrawn_ = now;
+    ReportFrames(now);
+  }
   if (frame_ == 0 && !options_.headless) AfterFirstFrame();
   if (!hooks_->stateDumps.empty()) watched_->DumpIfChanged(*engine_, hooks_->stateDumps);
   if (hooks_->killAfterFrame && frame_ >= *hooks_->killAfterFrame) Process::KillNow();
   ++frame_;
   running_ = TakesNextFrame();
   return running_;
+}
+
+void GameApp::ReportFrames(std::chrono::steady_clock::time_point now) {
+  const std::chrono::duration<double> period = now - reportStart_;
+  if (period.count() < kFrameReportSeconds) return;
+  const int64_t drawn = engine_->framesDrawn();
+  Log::Info("Frames in the last " + std::to_string(std::lround(period.count())) +
+            " s: " + std::to_string(frame_ + 1 - reportFrames_) + " stepped, " +
+            std::to_string(drawn - reportDrawn_) + " drawn");
+  reportStart_ = now;
+  reportFrames_ = frame_ + 1;
+  reportDrawn_ = drawn;
 }
 
 void GameApp::AfterFirstFrame() {

@@ -66,6 +66,8 @@ class GameApp {
   // and from the first frame it draws the window runs at the full rate again. Never while the
   // frames have a fixed length: there game time would fall behind the clock.
   static constexpr int kRestingFrameRate = 20;
+  // A window's log (--log) tells every kFrameReportSeconds how many frames it stepped and drew.
+  static constexpr double kFrameReportSeconds = 10.0;
   static constexpr double kStillBeforeRest = 0.25;
   bool Resting() const;
   // Waits until an event arrives or seconds pass (the window's events; a plain wait without one).
@@ -97,6 +99,7 @@ class GameApp {
   // autoplay game given its settling frames.
   bool TakesNextFrame();
   void AfterFirstFrame();
+  void ReportFrames(std::chrono::steady_clock::time_point now);
 
   // Declared first, so what it made goes before it.
   std::unique_ptr<AppPlatform> platform_;
@@ -106,6 +109,10 @@ class GameApp {
   std::ostream& err_;
   std::chrono::steady_clock::time_point started_;
   std::chrono::steady_clock::time_point lastDrawn_;  // when a frame was last drawn
+  // The frame report's period: when it began and the frame counts at its start.
+  std::chrono::steady_clock::time_point reportStart_;
+  int64_t reportFrames_ = 0;
+  int64_t reportDrawn_ = 0;
 
   // Declared before the engine, so the engine, which uses them, goes first.
   std::unique_ptr<IPreferencesStore> store_;

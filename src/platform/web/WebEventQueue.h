@@ -1,6 +1,6 @@
 // Turns what happens on the page into the engine's platform events: the first pointer on the
-// canvas (finger, pen or mouse) in the canvas's drawing pixels, the back key, and changes of the
-// canvas's drawing size.
+// canvas (finger, pen or mouse) in the canvas's drawing pixels, the back key, the page hidden or
+// shown again, and changes of the canvas's drawing size.
 //
 // Implements: Pointer Events on the canvas with pointer capture and touch-action none, one
 // pointer at a time (others are ignored until it lifts; a cancelled pointer lifts where it was
@@ -8,7 +8,8 @@
 // (pixel and line deltas turned into notches, turns between two frames added up); Escape, and the
 // browser's back gesture through a history entry of the page's own, made again on the next press
 // after each use (a browser skips entries made without the user's touch); Resized when the canvas's
-// drawing size changes to another size that is not 0 x 0. Does not: multi-touch, other mouse
+// drawing size changes to another size that is not 0 x 0; FocusLost when the page is hidden or
+// the window loses focus, Exposed when the page shows again. Does not: multi-touch, other mouse
 // buttons or keys, text input, gamepads, or a request to quit (a page is closed, not quit).
 #pragma once
 

@@ -8,7 +8,9 @@ mergeInto(LibraryManager.library, {
     MOVE: 1,
     UP: 2,
     BACK: 3,
-    WHEEL: 4,  // x, y: the turn in notches, right and away from the user
+    WHEEL: 4,       // x, y: the turn in notches, right and away from the user
+    FOCUS_LOST: 5,  // the page was hidden or the window lost focus
+    EXPOSED: 6,     // the page shows again: its picture is drawn anew
     // A wheel notch, in the units a browser reports a wheel's turn in (pixels, lines).
     PIXELS_PER_NOTCH: 100,
     LINES_PER_NOTCH: 3,
@@ -117,6 +119,11 @@ mergeInto(LibraryManager.library, {
         input.armBack();
         event.preventDefault();
       });
+      // A phone's app switch or another tab hides the page; a click elsewhere blurs it.
+      input.listen(
+          document, 'visibilitychange',
+          function() { input.push(document.hidden ? input.FOCUS_LOST : input.EXPOSED, 0, 0); });
+      input.listen(window, 'blur', function() { input.push(input.FOCUS_LOST, 0, 0); });
       input.listen(window, 'popstate', function() {
         if (!input.backArmed) return;
         input.backArmed = false;
