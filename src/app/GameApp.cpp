@@ -36,8 +36,10 @@
 #include "ui/PopupIds.h"
 #include "ui/PopupManager.h"
 
-#ifndef QUADRILLE_BUILD_RESOURCES
-#define QUADRILLE_BUILD_RESOURCES ""
+// Where an installed game keeps its resources, from the folder of its binary (the build sets it
+// from the install folders).
+#ifndef QUADRILLE_INSTALLED_RESOURCES
+#define QUADRILLE_INSTALLED_RESOURCES "../share/quadrille/resources"
 #endif
 
 namespace quadrille {
@@ -170,10 +172,18 @@ struct GameApp::WatchedState {
 
 std::string GameApp::FindResources(const std::string& given, const std::string& argv0) {
   if (!given.empty()) return given;
-  const fs::path beside = fs::path(Process::ExecutableFolder(argv0)) / "resources";
+  return FindResourcesFrom(given, Process::ExecutableFolder(argv0));
+}
+
+std::string GameApp::FindResourcesFrom(const std::string& given,
+                                       const std::string& executableFolder) {
+  if (!given.empty()) return given;
+  const fs::path beside = fs::path(executableFolder) / "resources";
   if (FileSystem::IsFolder(beside.string())) return beside.string();
-  const std::string built = QUADRILLE_BUILD_RESOURCES;
-  if (!built.empty() && FileSystem::IsFolder(built)) return built;
+  // Relative to the binary, so an installed game finds its resources under any prefix.
+  const fs::path installed =
+      (fs::path(executableFolder) / QUADRILLE_INSTALLED_RESOURCES).lexically_normal();
+  if (FileSystem::IsFolder(installed.string())) return installed.string();
   return beside.string();  // named in the message that it is missing
 }
 

@@ -85,9 +85,13 @@ class GameApp {
   // it ended; empty before Init has built a game.
   std::string StateDump() const;
 
-  // The resources folder to use: the given one, else "resources" beside the binary, else the
-  // build tree's. Empty when none is found.
+  // The resources folder to use: the given one, else "resources" beside the binary (a build
+  // tree), else the installed one (share/quadrille/resources beside the binary's bin folder).
+  // When none is there, the one beside the binary, for the message that names it.
   static std::string FindResources(const std::string& given, const std::string& argv0);
+  // The same for a binary in executableFolder.
+  static std::string FindResourcesFrom(const std::string& given,
+                                       const std::string& executableFolder);
   // Empty when the folder can serve as the game's resources, else what is wrong with it.
   static std::string CheckResources(const std::string& folder);
 
