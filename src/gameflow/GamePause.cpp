@@ -51,7 +51,10 @@ PopupData GamePause::Texts(const LanguageData& words) {
 }
 
 void GamePause::Update() {
-  if (Input::GetFocusLost()) Pause();
+  if (!Input::GetFocusLost()) return;
+  // Whatever the pause finds, a piece in hand does not wait under a pointer that has gone away.
+  if (PlayingManager* playing = PlayingManager::InstanceIfExists()) playing->ReturnHeldPiece();
+  Pause();
 }
 
 }  // namespace quadrille

@@ -26,7 +26,8 @@ class GamePause : public MonoHandler {
   static PopupData Texts(const LanguageData& words);
 
  protected:
-  // Pauses on the frame the window lost the player's attention.
+  // Pauses on the frame the window lost the player's attention; a piece in hand goes back to
+  // its slot then, paused or not.
   void Update() override;
 };
 

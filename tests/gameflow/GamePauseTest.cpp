@@ -7,6 +7,11 @@
 #include "gameflow/GameSceneFixture.h"
 #include "levels/LevelData.h"
 #include "levels/ScoreTimeTarget.h"
+#include "playfield/BlockBoard.h"
+#include "playfield/BoardContainer.h"
+#include "playfield/Piece.h"
+#include "playfield/PieceManager.h"
+#include "playfield/PlayingManager.h"
 #include "support/LevelFixture.h"
 #include "ui/MessagePopup.h"
 #include "ui/PopupIds.h"
@@ -67,6 +72,32 @@ TEST_F(GamePauseTest, FocusLossStopsTheClockUntilTheGameIsResumed) {
   EXPECT_FALSE(GameScene::IsOpen(PopupIds::PAUSE));
   scene.StepSeconds(3.0f);
   EXPECT_LT(TimeLeft(), paused);
+}
+
+// A piece in hand when the player looks away goes back to its slot; the press that ends after
+// the pause, over the board, places nothing.
+TEST_F(GamePauseTest, APieceInHandGoesBackToTheTray) {
+  StartTimedLevel();
+  scene.StepSeconds(1.0f);  // the tray has slid in
+  Piece* piece = PieceManager::Instance()->GetPiecesInGame()[0];
+  ASSERT_NE(piece, nullptr);
+  BlockBoard* cell = scene.game().GetCurrentBoard()->GetBlocks().at(27);
+  const Vector3 grab = piece->GetBlockObjs().front()->transform().position();
+  scene.PointerAt(PlatformEvent::Type::PointerDown, grab);
+  scene.StepFrames(15);
+  scene.PointerAt(PlatformEvent::Type::PointerMove, GameScene::DropPoint(*piece, *cell));
+  ASSERT_EQ(PlayingManager::Instance()->selectedPiece, piece);
+
+  scene.Frame(kFocusLost);
+  EXPECT_EQ(PlayingManager::Instance()->selectedPiece, nullptr);
+  scene.StepSeconds(0.5f);
+  scene.PointerAt(PlatformEvent::Type::PointerUp, GameScene::DropPoint(*piece, *cell));
+  scene.Tap(*GameScene::PopupOf<MessagePopup>(PopupIds::PAUSE).okButton);
+  scene.StepSeconds(0.5f);
+  EXPECT_EQ(scene.game().GetMovesSettled(), 0);
+  EXPECT_EQ(PieceManager::Instance()->GetPiecesInGame()[0], piece);
+  EXPECT_EQ(PlayingManager::Instance()->GetGrid(cell->x, cell->y), nullptr)
+      << "nothing landed where the pointer was";
 }
 
 TEST_F(GamePauseTest, TheBackKeyResumesAsTheButtonDoes) {
