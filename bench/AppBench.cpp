@@ -134,6 +134,7 @@ class OneThreadDrawingPlatform final : public AppPlatform {
     return nullptr;
   }
   PlatformEvents PollEvents() override { return {}; }
+  void WaitForEvents(double) override {}
 
  private:
   DesktopPlatform desktop_;

@@ -12,10 +12,14 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -181,6 +185,118 @@ void BM_FirstWindowFrame(benchmark::State& state) {
   state.counters["reportedByGameMs"] = reportedMs / runs;
 }
 BENCHMARK(BM_FirstWindowFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+
+// Processor seconds (user and system) a running process has used so far, from /proc; -1 when
+// it cannot be read.
+double ProcessCpuSeconds(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+  // The name (field 2) may hold spaces; the fields after it are counted from its closing ')'.
+  const size_t close = text.rfind(')');
+  if (close == std::string::npos) return -1;
+  std::istringstream fields(text.substr(close + 2));
+  std::string field;
+  double ticks = 0;
+  for (int index = 3; index <= 15 && fields >> field; ++index) {
+    if (index == 14 || index == 15) ticks += std::atof(field.c_str());  // utime, stime
+  }
+  return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+// An idle window: the game opened in a window (the real desktop loop) and left alone, on the
+// menu, in the endless challenge and in a timed level whose clock shows the seconds. The game's
+// log reports every 10 s how many frames it stepped and drew; the first period holds the start
+// and the background coming to rest, the second is measured: the processor time the process
+// used in it (as a share of one core) and the frames it drew and stepped a second. Needs a
+// display, such as Xvfb (xvfb-run -a); skipped without one.
+void BM_IdleWindow(benchmark::State& state) {
+  if (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr) {
+    state.SkipWithError("no display (run under xvfb-run -a)");
+    return;
+  }
+  const char* starts[] = {"", "challenge", "level:1"};
+  const std::string start = starts[state.range(0)];
+  state.SetLabel(start.empty() ? "menu" : start);
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("quadrille-bench-" + std::to_string(getpid()));
+  std::vector<std::string> args = {QUADRILLE_GAME_BINARY, "--log", "--data-dir",
+                                   (dir / "data").string()};
+  if (!start.empty()) args.insert(args.end(), {"--start", start});
+  const std::string marker = "Frames in the last ";
+  double cpuShare = 0;
+  double drawnPerSecond = 0;
+  double steppedPerSecond = 0;
+  for (auto _ : state) {
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) {
+      state.SkipWithError("no pipe");
+      break;
+    }
+    std::vector<char*> argv;
+    for (std::string& a : args)
+      argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], 2);
+    posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipeEnds[1]);
+    if (spawned != 0) {
+      close(pipeEnds[0]);
+      state.SkipWithError("the game did not start");
+      break;
+    }
+    // Reads the log line by line; the processor time is read as each report arrives, so both
+    // figures cover the same period.
+    std::string pending;
+    int reports = 0;
+    double cpuAtFirst = 0;
+    char buffer[4096];
+    for (ssize_t n; reports < 2 && (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) {
+      pending.append(buffer, static_cast<size_t>(n));
+      for (size_t end; reports < 2 && (end = pending.find('\n')) != std::string::npos;) {
+        const std::string line = pending.substr(0, end);
+        pending.erase(0, end + 1);
+        const size_t at = line.find(marker);
+        if (at == std::string::npos) continue;
+        const double cpu = ProcessCpuSeconds(pid);
+        if (++reports == 1) {
+          cpuAtFirst = cpu;
+          continue;
+        }
+        double seconds = 0, stepped = 0, drawn = 0;
+        if (std::sscanf(line.c_str() + at + marker.size(), "%lf s: %lf stepped, %lf drawn",
+                        &seconds, &stepped, &drawn) == 3 &&
+            seconds > 0) {
+          cpuShare = 100.0 * (cpu - cpuAtFirst) / seconds;
+          drawnPerSecond = drawn / seconds;
+          steppedPerSecond = stepped / seconds;
+        }
+      }
+    }
+    kill(pid, SIGTERM);  // SDL turns it into a quit: the game closes as a player would close it
+    while (read(pipeEnds[0], buffer, sizeof buffer) > 0) {
+    }
+    close(pipeEnds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (reports < 2) {
+      state.SkipWithError("the game reported no idle period");
+      break;
+    }
+  }
+  std::filesystem::remove_all(dir);
+  state.counters["cpuPercentOfCore"] = cpuShare;
+  state.counters["framesDrawnPerS"] = drawnPerSecond;
+  state.counters["framesSteppedPerS"] = steppedPerSecond;
+}
+BENCHMARK(BM_IdleWindow)->DenseRange(0, 2)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
 
 // The whole binary playing the challenge headless for state.range(0) moves on its real store:
 // frames per second of processor time (the store's waits for the disk are not counted) and the

@@ -11,6 +11,8 @@ packages=(
   clang libclang-rt-14-dev lld libx11-dev libvorbis-dev
   # optipng: the smallest lossless encoding of every generated sprite (a smaller download).
   optipng
+  # The install test validates the desktop entry and the AppStream data with these.
+  desktop-file-utils appstream
   # The browser build and its tests: emscripten (3.1.6), Chromium driven through node, and
   # brotli for measuring the page's download.
   emscripten chromium nodejs brotli

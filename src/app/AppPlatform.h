@@ -42,6 +42,9 @@ class AppPlatform {
   virtual std::unique_ptr<IAudioBackend> OpenAudio(std::string* error) = 0;
   // What happened since the last call, in order; nothing when there is no window or page.
   virtual PlatformEvents PollEvents() = 0;
+  // Returns once an event waits for PollEvents or after seconds, whichever comes first. Only a
+  // loop that may block calls it (the desktop's); without a window it just waits.
+  virtual void WaitForEvents(double seconds) = 0;
 };
 
 }  // namespace quadrille

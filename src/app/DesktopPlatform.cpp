@@ -1,5 +1,8 @@
 #include "app/DesktopPlatform.h"
 
+#include <chrono>
+#include <thread>
+
 #include "engine/MemoryPreferencesStore.h"
 #include "platform/os/DataFolder.h"
 #include "platform/sdl/SdlAudioBackend.h"
@@ -72,6 +75,14 @@ std::unique_ptr<IAudioBackend> DesktopPlatform::OpenAudio(std::string* error) {
 
 PlatformEvents DesktopPlatform::PollEvents() {
   return pump_ ? pump_->Poll() : PlatformEvents{};
+}
+
+void DesktopPlatform::WaitForEvents(double seconds) {
+  if (pump_) {
+    pump_->Wait(seconds);
+  } else if (seconds > 0) {
+    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+  }
 }
 
 }  // namespace quadrille

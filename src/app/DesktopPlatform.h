@@ -26,6 +26,7 @@ class DesktopPlatform final : public AppPlatform {
   std::unique_ptr<IPlatformShell> MakeShell() override;
   std::unique_ptr<IAudioBackend> OpenAudio(std::string* error) override;
   PlatformEvents PollEvents() override;
+  void WaitForEvents(double seconds) override;
 
  private:
   std::unique_ptr<SdlEventPump> pump_;  // the window's events; none when headless

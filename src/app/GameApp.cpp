@@ -41,8 +41,10 @@
 #include "ui/PopupManager.h"
 #include "ui/ScreenManager.h"
 
-#ifndef QUADRILLE_BUILD_RESOURCES
-#define QUADRILLE_BUILD_RESOURCES ""
+// Where an installed game keeps its resources, from the folder of its binary (the build sets it
+// from the install folders).
+#ifndef QUADRILLE_INSTALLED_RESOURCES
+#define QUADRILLE_INSTALLED_RESOURCES "../share/quadrille/resources"
 #endif
 
 namespace quadrille {
@@ -195,10 +197,18 @@ struct GameApp::WatchedState {
 
 std::string GameApp::FindResources(const std::string& given, const std::string& argv0) {
   if (!given.empty()) return given;
-  const fs::path beside = fs::path(Process::ExecutableFolder(argv0)) / "resources";
+  return FindResourcesFrom(given, Process::ExecutableFolder(argv0));
+}
+
+std::string GameApp::FindResourcesFrom(const std::string& given,
+                                       const std::string& executableFolder) {
+  if (!given.empty()) return given;
+  const fs::path beside = fs::path(executableFolder) / "resources";
   if (FileSystem::IsFolder(beside.string())) return beside.string();
-  const std::string built = QUADRILLE_BUILD_RESOURCES;
-  if (!built.empty() && FileSystem::IsFolder(built)) return built;
+  // Relative to the binary, so an installed game finds its resources under any prefix.
+  const fs::path installed =
+      (fs::path(executableFolder) / QUADRILLE_INSTALLED_RESOURCES).lexically_normal();
+  if (FileSystem::IsFolder(installed.string())) return installed.string();
   return beside.string();  // named in the message that it is missing
 }
 
@@ -223,7 +233,9 @@ GameApp::GameApp(std::unique_ptr<AppPlatform> platform, CommandLineOptions optio
       argv0_(std::move(argv0)),
       out_(out),
       err_(err),
-      started_(std::chrono::steady_clock::now()) {}
+      started_(std::chrono::steady_clock::now()),
+      lastDrawn_(started_),
+      reportStart_(started_) {}
 
 GameApp::~GameApp() = default;
 
@@ -342,12 +354,29 @@ bool GameApp::Step(float deltaSeconds, const PlatformEvents& events) {
   // A window shows every frame; a headless run draws only the picture it is asked for.
   const bool draw = renderer_ && !options_.headless;
   engine_->Frame(deltaSeconds, *frameEvents, draw);
+  if (!options_.headless) {
+    const auto now = std::chrono::steady_clock::now();
+    if (engine_->lastFrameDrawn()) lastDrawn_ = now;
+    ReportFrames(now);
+  }
   if (frame_ == 0 && !options_.headless) AfterFirstFrame();
   if (!hooks_->stateDumps.empty()) watched_->DumpIfChanged(*engine_, hooks_->stateDumps);
   if (hooks_->killAfterFrame && frame_ >= *hooks_->killAfterFrame) Process::KillNow();
   ++frame_;
   running_ = TakesNextFrame();
   return running_;
+}
+
+void GameApp::ReportFrames(std::chrono::steady_clock::time_point now) {
+  const std::chrono::duration<double> period = now - reportStart_;
+  if (period.count() < kFrameReportSeconds) return;
+  const int64_t drawn = engine_->framesDrawn();
+  Log::Info("Frames in the last " + std::to_string(std::lround(period.count())) +
+            " s: " + std::to_string(frame_ + 1 - reportFrames_) + " stepped, " +
+            std::to_string(drawn - reportDrawn_) + " drawn");
+  reportStart_ = now;
+  reportFrames_ = frame_ + 1;
+  reportDrawn_ = drawn;
 }
 
 void GameApp::AfterFirstFrame() {
@@ -410,6 +439,20 @@ PlatformEvents GameApp::PollEvents() {
 std::string GameApp::StateDump() const {
   if (engine_ && initialized_) return GameReport::StateDump(*engine_);
   return finalState_;
+}
+
+bool GameApp::Resting() const {
+  if (options_.headless || options_.fixedDt || !engine_ || !running_) return false;
+  const std::chrono::duration<double> still = std::chrono::steady_clock::now() - lastDrawn_;
+  return still.count() >= kStillBeforeRest;
+}
+
+void GameApp::WaitForEvents(double seconds) {
+  platform_->WaitForEvents(seconds);
+}
+
+int64_t GameApp::FramesDrawn() const {
+  return engine_ ? engine_->framesDrawn() : 0;
 }
 
 int GameApp::PacedFrameRate() const {

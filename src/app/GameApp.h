@@ -59,6 +59,22 @@ class GameApp {
   // The frames per second a window should be held to (vsync aside); 0 when frames are not
   // paced, as in a headless run that goes as fast as it can.
   int PacedFrameRate() const;
+  // A window at rest: nothing new has been drawn for kStillBeforeRest seconds of real time (a
+  // still screen, or only what changes now and then, such as a clock's seconds). Its loop then
+  // steps kRestingFrameRate frames a second, and wakes at once for any event; what starts to
+  // move by itself (a delayed task, the next second of a clock) shows within one resting frame,
+  // and from the first frame it draws the window runs at the full rate again. Never while the
+  // frames have a fixed length: there game time would fall behind the clock.
+  static constexpr int kRestingFrameRate = 20;
+  // A window's log (--log) tells every kFrameReportSeconds how many frames it stepped and drew.
+  static constexpr double kFrameReportSeconds = 10.0;
+  static constexpr double kStillBeforeRest = 0.25;
+  bool Resting() const;
+  // Waits until an event arrives or seconds pass (the window's events; a plain wait without one).
+  void WaitForEvents(double seconds);
+  // Frames drawn so far: the ones whose picture differed from the one before, or that a resize
+  // or an uncovered window asked for.
+  int64_t FramesDrawn() const;
   // Whether the next Step runs a frame: Init succeeded and the run has not ended.
   bool Running() const { return running_; }
   // Frames stepped so far.
@@ -69,9 +85,13 @@ class GameApp {
   // it ended; empty before Init has built a game.
   std::string StateDump() const;
 
-  // The resources folder to use: the given one, else "resources" beside the binary, else the
-  // build tree's. Empty when none is found.
+  // The resources folder to use: the given one, else "resources" beside the binary (a build
+  // tree), else the installed one (share/quadrille/resources beside the binary's bin folder).
+  // When none is there, the one beside the binary, for the message that names it.
   static std::string FindResources(const std::string& given, const std::string& argv0);
+  // The same for a binary in executableFolder.
+  static std::string FindResourcesFrom(const std::string& given,
+                                       const std::string& executableFolder);
   // Empty when the folder can serve as the game's resources, else what is wrong with it.
   static std::string CheckResources(const std::string& folder);
 
@@ -83,6 +103,7 @@ class GameApp {
   // autoplay game given its settling frames.
   bool TakesNextFrame();
   void AfterFirstFrame();
+  void ReportFrames(std::chrono::steady_clock::time_point now);
 
   // Declared first, so what it made goes before it.
   std::unique_ptr<AppPlatform> platform_;
@@ -91,6 +112,11 @@ class GameApp {
   std::ostream& out_;
   std::ostream& err_;
   std::chrono::steady_clock::time_point started_;
+  std::chrono::steady_clock::time_point lastDrawn_;  // when a frame was last drawn
+  // The frame report's period: when it began and the frame counts at its start.
+  std::chrono::steady_clock::time_point reportStart_;
+  int64_t reportFrames_ = 0;
+  int64_t reportDrawn_ = 0;
 
   // Declared before the engine, so the engine, which uses them, goes first.
   std::unique_ptr<IPreferencesStore> store_;

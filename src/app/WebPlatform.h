@@ -33,6 +33,8 @@ class WebPlatform final : public AppPlatform {
   std::unique_ptr<IPlatformShell> MakeShell() override;
   std::unique_ptr<IAudioBackend> OpenAudio(std::string* error) override;
   PlatformEvents PollEvents() override;
+  // The page's loop never blocks: it returns at once.
+  void WaitForEvents(double seconds) override { (void)seconds; }
 
  private:
   std::unique_ptr<WebEventQueue> events_;  // the page's input; none when headless

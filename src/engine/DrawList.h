@@ -45,6 +45,10 @@ struct DrawList {
   std::vector<int> indices;
   std::vector<DrawCommand> commands;
 
+  // Whether the two lists draw the same picture: the same size, clear colour, vertices, indices
+  // and commands (textures are never changed in place, so the same ids show the same pixels).
+  bool SameAs(const DrawList& other) const;
+
   // Keeps the capacity, so an idle frame does not allocate.
   void Clear() {
     vertices.clear();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace quadrille {
 
@@ -77,7 +78,24 @@ void DrawListWriter::Triangle(int a, int b, int c) {
   list_.indices.insert(list_.indices.end(), {a, b, c});
 }
 
+bool DrawListWriter::OffOutput(const Rect& local) const {
+  if (list_.width <= 0 || list_.height <= 0) return false;
+  const Vector2 corners[4] = {
+      transform_.Apply(local.Min()), transform_.Apply({local.x, local.y + local.height}),
+      transform_.Apply(local.Max()), transform_.Apply({local.x + local.width, local.y})};
+  const auto all = [&](auto outside) {
+    return std::all_of(std::begin(corners), std::end(corners), outside);
+  };
+  const auto width = static_cast<float>(list_.width);
+  const auto height = static_cast<float>(list_.height);
+  return all([](Vector2 p) { return p.x < 0.0f; }) ||
+         all([width](Vector2 p) { return p.x > width; }) ||
+         all([](Vector2 p) { return p.y < 0.0f; }) ||
+         all([height](Vector2 p) { return p.y > height; });
+}
+
 void DrawListWriter::Quad(const Rect& local, const Rect& uv) {
+  if (OffOutput(local)) return;
   int bl = 0;
   DrawVertex* v = AddVertices(4, bl);
   v[0] = MakeVertex(local.Min(), uv.Min());
@@ -91,6 +109,7 @@ void DrawListWriter::Quad(const Rect& local, const Rect& uv) {
 }
 
 void DrawListWriter::Sliced(const Rect& local, SliceBorders b, SliceBorders uvb) {
+  if (OffOutput(local)) return;
   // Unequal borders that do not fit shrink together, keeping their proportions.
   const float horizontal = b.left + b.right;
   if (horizontal > std::fabs(local.width) && horizontal > 0) {

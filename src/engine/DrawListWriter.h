@@ -49,12 +49,16 @@ class DrawListWriter {
   // same way as local positions; the writer turns them for textures stored top row first.
   int Vertex(Vector2 local, Vector2 uv);
   void Triangle(int a, int b, int c);
+  // Quad and Sliced leave out a rectangle that lies wholly beside the list's output (one that
+  // flew off screen), so what nobody can see does not make two frames differ.
   void Quad(const Rect& local, const Rect& uv);
   // Nine quads on a 4 x 4 grid of vertices: corners keep their size, edges stretch one way and
   // the middle both. Borders wider than the rectangle shrink in proportion.
   void Sliced(const Rect& local, SliceBorders localBorders, SliceBorders uvBorders);
 
  private:
+  // Whether the mapped rectangle lies wholly left of, right of, above or below the output.
+  bool OffOutput(const Rect& local) const;
   // The command the next indexCount indices belong to, counting them in.
   DrawCommand& CommandFor(uint32_t indexCount);
   // A vertex at local with texture coordinate uv, mapped, snapped and coloured.

@@ -30,6 +30,13 @@ uint64_t ClockSeed() {
          static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }
 
+// What the player does, as against what happens to the window.
+bool IsPlayerInput(PlatformEvent::Type type) {
+  using Type = PlatformEvent::Type;
+  return type != Type::Resized && type != Type::Exposed && type != Type::FocusLost &&
+         type != Type::Quit;
+}
+
 }  // namespace
 
 Engine::Engine(EngineServices services, EngineOptions options)
@@ -257,16 +264,21 @@ void Engine::SetScreenSize(int width, int height) {
 
 void Engine::Frame(float deltaSeconds, const PlatformEvents& events, bool draw) {
   const float frameTime = std::clamp(deltaSeconds, 0.0f, kMaxFrameTime);
+  bool playerActed = false;
   for (const PlatformEvent& e : events) {
     if (e.type == PlatformEvent::Type::Resized) {
       SetScreenSize(static_cast<int>(e.x), static_cast<int>(e.y));
+      redraw_ = true;
     }
+    if (e.type == PlatformEvent::Type::Exposed) redraw_ = true;
+    if (IsPlayerInput(e.type)) playerActed = true;
   }
   input_.BeginFrame(events, screenWidth_, screenHeight_);
   if (input_.quitRequested()) quitRequested = true;
 
   ++frameCount_;
   time_ += frameTime;
+  if (playerActed) lastInputTime_ = time_;
   deltaTime_ = frameTime;
   inFrame_ = true;
 
@@ -287,9 +299,17 @@ void Engine::Frame(float deltaSeconds, const PlatformEvents& events, bool draw) 
     c.LateUpdate();
     if ((c.unusedHooks_ & Component::kLateUpdateHook) != 0) lateUpdates_.Remove(c);
   });
+  lastFrameDrawn_ = false;
   if (draw && services_.renderer != nullptr && services_.renderer->OutputWidth() > 0 &&
       services_.renderer->OutputHeight() > 0) {
-    services_.renderer->Render(BuildDrawList());
+    const DrawList& list = BuildDrawList();
+    if (redraw_ || !list.SameAs(drawnList_)) {
+      services_.renderer->Render(list);
+      drawnList_ = list;  // reuses its storage: a moving screen allocates nothing here
+      redraw_ = false;
+      lastFrameDrawn_ = true;
+      ++framesDrawn_;
+    }
   }
   ResumeRoutinesWaitingFor(RoutineWait::EndOfFrame);
   inFrame_ = false;

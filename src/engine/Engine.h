@@ -89,9 +89,17 @@ class Engine {
   // One whole frame of deltaSeconds: input, Start, Update, fixed steps, routines, tweens, the
   // deferred work, LateUpdate, then (with draw, when there is a renderer whose output has
   // pixels) the drawing, then the routines that wait for the end of the frame. Headless runs
-  // that want no picture skip the drawing.
+  // that want no picture skip the drawing. A frame whose draw list is the same as the last one
+  // drawn is not drawn again (the window still shows it), unless the window was resized or
+  // exposed since: a still screen costs the scene's step, not a picture.
   void Frame(float deltaSeconds, const PlatformEvents& events = {}, bool draw = false);
   bool inFrame() const { return inFrame_; }
+  // Frames handed to the renderer so far; with nothing changing on screen it stands still.
+  int64_t framesDrawn() const { return framesDrawn_; }
+  // Whether the last frame was handed to the renderer.
+  bool lastFrameDrawn() const { return lastFrameDrawn_; }
+  // The next frame is drawn even if it looks like the last one (the output lost its picture).
+  void RequestRedraw() { redraw_ = true; }
 
   // Work that must not run in the middle of another object's call (a screen or popup switch
   // asked for by a button, a delayed task, a routine or a tween's end). Asked for while a frame
@@ -114,6 +122,9 @@ class Engine {
   double time() const { return time_; }
   float deltaTime() const { return inFixedStep_ ? kFixedDeltaTime : deltaTime_; }
   int64_t frameCount() const { return frameCount_; }
+  // Game seconds since the player last pressed, moved, turned the wheel or used a key (since
+  // the first frame when they never have).
+  double secondsSinceInput() const { return time_ - lastInputTime_; }
   int64_t fixedStepCount() const { return fixedStepCount_; }
   bool inFixedStep() const { return inFixedStep_; }
 
@@ -227,6 +238,7 @@ class Engine {
   RoutineId runningRoutine_ = 0;
 
   double time_ = 0.0;
+  double lastInputTime_ = 0.0;
   float deltaTime_ = 0.0f;
   double fixedAccumulator_ = 0.0;
   int64_t frameCount_ = 0;
@@ -246,6 +258,10 @@ class Engine {
   std::unique_ptr<EventSystem> eventSystem_;
   std::unique_ptr<FocusNavigator> focusNavigator_;
   DrawList drawList_;
+  DrawList drawnList_;  // what the renderer shows now
+  bool redraw_ = true;
+  bool lastFrameDrawn_ = false;
+  int64_t framesDrawn_ = 0;
 };
 
 }  // namespace quadrille

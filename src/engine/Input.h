@@ -19,6 +19,8 @@ class Input {
   static bool GetBackKeyDown() { return Engine::Current().input().backPressed(); }
   // A play key (keyboard or game controller) went down this frame.
   static bool GetKeyDown(PlayKey key) { return Engine::Current().input().keyDown(key); }
+  // The window lost focus, was minimised or its page hidden in this frame.
+  static bool GetFocusLost() { return Engine::Current().input().focusLost(); }
   static bool multiTouchEnabled() { return Engine::Current().multiTouchEnabled; }
   static void SetMultiTouchEnabled(bool on) { Engine::Current().multiTouchEnabled = on; }
 };

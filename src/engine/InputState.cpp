@@ -6,6 +6,7 @@ void InputState::BeginFrame(const PlatformEvents& events, int screenWidth, int s
   down_ = false;
   up_ = false;
   back_ = false;
+  focusLost_ = false;
   wheel_ = {};
   keys_.fill(0);
   anyKey_ = false;
@@ -52,8 +53,12 @@ void InputState::BeginFrame(const PlatformEvents& events, int screenWidth, int s
       case PlatformEvent::Type::ControllerRemoved:
         controllerRemoved_ = true;
         break;
+      case PlatformEvent::Type::FocusLost:
+        focusLost_ = true;
+        break;
       case PlatformEvent::Type::Resized:
-        break;  // the engine resizes the screen
+      case PlatformEvent::Type::Exposed:
+        break;  // the engine resizes the screen and draws it again
     }
   }
 }

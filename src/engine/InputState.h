@@ -1,6 +1,6 @@
-// The pointer, the wheel, the back key and the play keys as the game sees them in one frame:
-// pressed this frame, held, released this frame, and where (screen pixels, origin bottom-left,
-// y up).
+// The pointer, the wheel, the back key, the play keys and a loss of focus as the game sees them
+// in one frame: pressed this frame, held, released this frame, and where (screen pixels, origin
+// bottom-left, y up).
 #pragma once
 
 #include <array>
@@ -28,6 +28,8 @@ class InputState {
   // The back press has been answered (a key cursor put its piece back): nothing else sees it.
   void ConsumeBack() { back_ = false; }
   bool quitRequested() const { return quit_; }
+  // The window lost the player's attention in this frame (focus, minimise, a hidden page).
+  bool focusLost() const { return focusLost_; }
 
   // Times the key went down this frame (a repeat counts again); 0 when it did not.
   int keyPresses(PlayKey key) const { return keys_[static_cast<size_t>(key)]; }
@@ -49,6 +51,7 @@ class InputState {
   bool keysFromController_ = false;
   bool anyKey_ = false;
   bool controllerRemoved_ = false;
+  bool focusLost_ = false;
   Vector2 position_;
   Vector2 wheel_;
 };

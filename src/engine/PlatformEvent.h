@@ -1,7 +1,8 @@
 // What the platform reports between two frames: pointer (mouse or the first touch), the mouse
 // wheel, the back key, the play keys (keyboard or game controller), a game controller going away,
-// window size changes and a request to quit. Positions are in output pixels,
-// origin at the top-left corner, y growing downwards (the engine turns them around for the game).
+// window size changes, the window losing the player's eye (focus lost, minimised, a hidden tab)
+// or needing its picture again, and a request to quit. Positions are in output pixels, origin at
+// the top-left corner, y growing downwards (the engine turns them around for the game).
 #pragma once
 
 #include <vector>
@@ -21,6 +22,10 @@ struct PlatformEvent {
     Wheel,
     KeyDown,            // key: which one; a held key repeats only where repeating makes sense
     ControllerRemoved,  // a game controller was unplugged (or lost its link)
+    // The player looks away: the window lost focus or was minimised, the page was hidden.
+    FocusLost,
+    // What the window showed is gone (uncovered, restored) and must be drawn again.
+    Exposed
   };
   Type type = Type::PointerMove;
   // Pointer position; the new output size for Resized; for Wheel the turn in notches, x to the

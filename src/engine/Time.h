@@ -12,6 +12,8 @@ class Time {
   static float time() { return static_cast<float>(Engine::Current().time()); }
   static float deltaTime() { return Engine::Current().deltaTime(); }
   static float fixedDeltaTime() { return Engine::kFixedDeltaTime; }
+  // Seconds since the player last did anything (pointer, wheel, keys).
+  static float sinceInput() { return static_cast<float>(Engine::Current().secondsSinceInput()); }
   static int64_t frameCount() { return Engine::Current().frameCount(); }
 };
 

@@ -84,6 +84,9 @@ struct LanguageData {
   std::string tutorialRow = "Fill a whole row to clear it";
   std::string tutorialColumn = "A full column clears too";
   std::string tutorialTwoLines = "Clear two lines at once for gold";
+  // The pause popup's title and message; its button reads continue_.
+  std::string paused = "PAUSED";
+  std::string pausedInfo = "The game waits for you.";
 
   // The field a bound label with this key shows (time shows times), or null for a key whose
   // label keeps its text (freeGoldInfor) and for a number that is no key.
@@ -115,6 +118,7 @@ QUADRILLE_JSON_RECORD(LanguageData, play, calendar, freeWatchVideo, titleLevel, 
                       language, times, earn, win, games, music, sound, hint, welldone, on, off,
                       replay, home, challenge, ranking, score, bestScore, outOfMove, playOn,
                       gameOver, dailyChallenge, levelList, goal, reward, reach, in_, scores,
-                      tutorialPlace, tutorialRow, tutorialColumn, tutorialTwoLines);
+                      tutorialPlace, tutorialRow, tutorialColumn, tutorialTwoLines, paused,
+                      pausedInfo);
 
 }  // namespace quadrille

@@ -247,6 +247,17 @@ void PlayingManager::SelectedAndDragPiece() {
   }
 }
 
+void PlayingManager::ReturnHeldPiece() {
+  IsDrag = false;
+  heldByKeys_ = false;
+  if (selectedPiece == nullptr) return;
+  Piece& piece = *selectedPiece;
+  selectedPiece = nullptr;
+  TutorialClicked(false);
+  piece.WithdrawPreview();  // no landing place: the piece flies back to its slot
+  piece.SetSelected(false);
+}
+
 void PlayingManager::HoldPiece(Vector3 pointer) {
   Piece& piece = *selectedPiece;
   if (Vector3::Distance(originPosition, pointer) >= kTapDistance) IsDragged = true;

@@ -89,6 +89,10 @@ class PlayingManager : public SingletonComponent<PlayingManager> {
   void PutBackWithKeys();
   // Rotate on a tray piece while the rotation booster is active: the tap's turn.
   void RotateWithKeys(Piece& piece);
+  // The piece in hand, if any, goes back to its slot without being placed, and the press ends:
+  // when play stops under the player's hand (a pause), so that nothing lands where the pointer
+  // happens to be when play goes on.
+  void ReturnHeldPiece();
   // Destroys the cells over the next fixed steps (updateAction has no effect). The routine works
   // on its own copy: the caller's list may be reused before the last cell has gone.
   void DestroyBlock(const std::vector<BlockBoard*>& blocksDestroy, bool updateAction);

@@ -1,5 +1,7 @@
 #include "presentation/BackgroundSpriteScroller.h"
 
+#include <algorithm>
+
 #include "engine/Sprite.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Time.h"
@@ -16,7 +18,10 @@ void BackgroundSpriteScroller::Start() {
 
 void BackgroundSpriteScroller::Update() {
   if (spriteRenderer == nullptr) return;
-  size.y += scrollSpeed * Time::deltaTime();
+  // Full speed while the player is about, then slower to a stop (see the class comment).
+  const float resting = std::clamp((Time::sinceInput() - kRestAfter) / kSlowDown, 0.0f, 1.0f);
+  if (resting >= 1.0f) return;
+  size.y += scrollSpeed * (1.0f - resting) * Time::deltaTime();
   // The sprite grows about its pivot, so its lower edge moves by half the growth: two tiles of
   // height are one tile of the lower edge.
   const Sprite* sprite = spriteRenderer->sprite;

@@ -14,6 +14,7 @@
 #include "engine/Resources.h"
 #include "gameflow/BoosterManager.h"
 #include "gameflow/GameManager.h"
+#include "gameflow/GamePause.h"
 #include "levels/DataGameContainer.h"
 #include "playfield/BlockCatalogueLoader.h"
 #include "playfield/BlockGroup.h"
@@ -114,6 +115,7 @@ bool SceneBuilder::Build(Engine& engine, const SceneOptions& options, std::strin
 
   // The game manager comes first: its creation steps run before anything else wakes.
   GameManager& game = GameObject::Create("GameManager").AddComponent<GameManager>();
+  game.gameObject().AddComponent<GamePause>();
   // The screen watcher next: it exists before anything that listens to it starts, and it looks
   // at the screen before the play field reads the pointer in the same frame.
   GameObject::Create("DeviceScreenChanged").AddComponent<DeviceScreenChanged>();

@@ -139,6 +139,9 @@ PopupManager& ScreenBuilder::BuildPopups() {
   Engine::ConstructionScope scope(Engine::Current());
   Canvas& canvas = PopupTemplates::MakePopupCanvas();
   MessagePopup& message = PopupTemplates::BuildMessagePopup(canvas.transform());
+  // The pause has the message's look: a title, a line and the button that resumes.
+  MessagePopup& pause = PopupTemplates::BuildMessagePopup(canvas.transform());
+  pause.gameObject().name = "Pause Popup";
   SettingPopup& settings = SettingsBuilder::Build(canvas.transform());
   const GamePopups game = GamePopupBuilder::Build(canvas.transform());
   LanguagePopup& language = LanguagePopupBuilder::Build(canvas.transform());
@@ -150,6 +153,7 @@ PopupManager& ScreenBuilder::BuildPopups() {
   manager.popupInfos.push_back({PopupIds::SETTING, &settings});
   GamePopupBuilder::Register(game, manager.popupInfos);
   manager.popupInfos.push_back({PopupIds::LANGUAGE, &language});
+  manager.popupInfos.push_back({PopupIds::PAUSE, &pause});
   return manager;
 }
 

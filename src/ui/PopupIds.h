@@ -15,6 +15,8 @@ struct PopupIds {
   static constexpr const char* REWARD_BREAK = "rewardbreak";
   // The general message popup: a title, a message and its buttons.
   static constexpr const char* MESSAGE = "message";
+  // The pause over a game the player looked away from (focus lost, minimised, a hidden page).
+  static constexpr const char* PAUSE = "pause";
 };
 
 }  // namespace quadrille

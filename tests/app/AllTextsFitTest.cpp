@@ -22,6 +22,7 @@
 #include "gameflow/DataInGame.h"
 #include "gameflow/GameManager.h"
 #include "localization/LanguageText.h"
+#include "gameflow/GamePause.h"
 #include "platform/soft/StbTextRasterizer.h"
 #include "scene/LayoutProbe.h"
 #include "scene/SceneBuilder.h"
@@ -184,7 +185,11 @@ TEST(AllTextsFitTest, EveryScreenAndPopupInEveryLanguageAtEverySize) {
       // The popups over the game, where they are opened.
       screens.Show("game", false, true);
       for (const PopupInfo& info : popups.popupInfos) {
-        popups.Show(info.popupId);
+        if (info.popupId == PopupIds::PAUSE) {
+          popups.Show(info.popupId, GamePause::Texts(game.CurrentLanguageData()));
+        } else {
+          popups.Show(info.popupId);
+        }
         scene.Frames(kSettleFrames);
         note(scene.Problems(name + " " + info.popupId));
         popups.Hide(true);

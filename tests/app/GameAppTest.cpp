@@ -146,5 +146,24 @@ TEST_F(GameAppTest, InitThatCannotStartLeavesTheExitStatusToFinish) {
   }
 }
 
+// The resources a binary finds: those beside it in a build tree, else those of its installed
+// layout under any prefix; the folder given on the command line always wins.
+TEST(GameAppResourcesTest, BesideTheBinaryThenTheInstalledLayout) {
+  namespace fs = std::filesystem;
+  const fs::path prefix =
+      fs::temp_directory_path() / ("quadrille-prefix-" + std::to_string(getpid()));
+  const fs::path bin = prefix / "bin";
+  const fs::path installed = prefix / "share" / "quadrille" / "resources";
+  fs::create_directories(bin);
+  // Nothing there: the folder beside the binary is named as the one missing.
+  EXPECT_EQ(GameApp::FindResourcesFrom("", bin.string()), (bin / "resources").string());
+  fs::create_directories(installed);
+  EXPECT_EQ(GameApp::FindResourcesFrom("", bin.string()), installed.string());
+  fs::create_directories(bin / "resources");
+  EXPECT_EQ(GameApp::FindResourcesFrom("", bin.string()), (bin / "resources").string());
+  EXPECT_EQ(GameApp::FindResourcesFrom("/given", bin.string()), "/given");
+  fs::remove_all(prefix);
+}
+
 }  // namespace
 }  // namespace quadrille::testing

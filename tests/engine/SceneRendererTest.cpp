@@ -2,6 +2,8 @@
 // placement, sliced, tiled and filled pictures, group alpha in the vertex colour.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "InterfaceScene.h"
 #include "engine/Camera.h"
 #include "engine/CanvasGroup.h"
@@ -422,6 +424,38 @@ TEST_F(SceneRendererTest, LargerOutputStretchesTheScreen) {
   const DrawList& list = Draw();
   EXPECT_EQ(list.width, 1080);
   ExpectBox(BoxOf(list, list.commands[0]), {440, 860, 640, 1060});
+}
+
+// A window is drawn only when its picture changes: a still scene once, then again after a move,
+// a new picture, an exposed or resized window. What moves wholly off the output changes nothing.
+TEST_F(SceneRendererTest, FramesAreDrawnOnlyWhenThePictureChanges) {
+  const Sprite& first = MakeSprite("first", 10, 10);
+  const Sprite& second = MakeSprite("second", 10, 10);
+  SpriteRenderer& sprite = MakeSpriteObject("sprite", first);
+  const auto drawsAfter = [&](const std::function<void()>& change, PlatformEvents events = {}) {
+    change();
+    const int before = renderer.renderCount;
+    Step(events);
+    return renderer.renderCount - before;
+  };
+  const auto nothing = [] {};
+  Step();
+  EXPECT_EQ(renderer.renderCount, 1);
+  EXPECT_EQ(drawsAfter(nothing), 0);
+  EXPECT_EQ(drawsAfter([&] { sprite.transform().SetPosition({1, 0, 0}); }), 1);
+  EXPECT_EQ(drawsAfter(nothing), 0);
+  EXPECT_EQ(drawsAfter([&] { sprite.sprite = &second; }), 1);
+  EXPECT_EQ(drawsAfter(nothing, {{PlatformEvent::Type::Exposed, 0, 0}}), 1);
+  renderer.SetOutputSize(600, 900);
+  EXPECT_EQ(drawsAfter(nothing, {{PlatformEvent::Type::Resized, 600, 900}}), 1);
+  EXPECT_EQ(engine.framesDrawn(), renderer.renderCount);
+
+  // Leaving the output is a change; moving on out there is not.
+  EXPECT_EQ(drawsAfter([&] { sprite.transform().SetPosition({20, 0, 0}); }), 1);
+  EXPECT_EQ(drawsAfter([&] { sprite.transform().SetPosition({25, 3, 0}); }), 0);
+  EXPECT_TRUE(renderer.lastRendered.vertices.empty());
+  // A frame not drawn still builds its list: what a screenshot or a test reads is current.
+  EXPECT_FALSE(engine.lastFrameDrawn());
 }
 
 }  // namespace

@@ -15,8 +15,9 @@ namespace {
 // file and the code cannot drift apart unseen.
 TEST(LanguageDataTest, StoredFormNamesEveryFieldInOrder) {
   const JsonRecord::Json json = JsonRecord::Json::parse(JsonRecord::ToJson(LanguageData{}));
-  // The 63 words of the table, the score goal's own score word and the tutorial's four hints.
-  ASSERT_EQ(json.size(), 68u);
+  // The 63 words of the table, the score goal's own score word, the tutorial's four hints and
+  // the pause popup's two texts.
+  ASSERT_EQ(json.size(), 70u);
   std::vector<std::string> keys;
   for (const auto& item : json.items())
     keys.push_back(item.key());
@@ -26,7 +27,7 @@ TEST(LanguageDataTest, StoredFormNamesEveryFieldInOrder) {
   EXPECT_EQ(keys[38], "times");
   EXPECT_EQ(keys[62], "in_");
   EXPECT_EQ(keys[63], "scores");
-  EXPECT_EQ(keys.back(), "tutorialTwoLines");
+  EXPECT_EQ(keys.back(), "pausedInfo");
   EXPECT_EQ(json["congratulation"], "congratulation!");
   EXPECT_EQ(json["welldone"], "Magic Wand");
 }

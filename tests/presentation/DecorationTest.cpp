@@ -48,8 +48,10 @@ TEST(BackgroundSpriteScrollerTest, TiledHeightGrowsBySpeedTimesFrameTime) {
   };
   float last = phase();
   float travelled = 0;
+  // A player moving the mouse keeps the drift going.
+  const PlatformEvents playerMoves = {{PlatformEvent::Type::PointerMove, 5.0f, 5.0f}};
   for (int i = 0; i < 600; ++i) {
-    scene.StepFrames(1);
+    scene.engine.Frame(kStep, playerMoves);
     const float now = phase();
     float moved = last - now;
     if (moved < -0.5f) moved += 1.0f;  // wrapped round one tile
@@ -60,6 +62,40 @@ TEST(BackgroundSpriteScrollerTest, TiledHeightGrowsBySpeedTimesFrameTime) {
     ASSERT_LT(sprite.size.y, 40.0f + 2.0f + 1e-3f) << "the drawn area stays bounded";
   }
   EXPECT_NEAR(travelled, 0.3f * 10.0f, 1e-2f);
+}
+
+// Left alone, the drift slows down after a while without input and then stands still, so an
+// idle screen stops changing; the player's next press sets it going again.
+TEST(BackgroundSpriteScrollerTest, ComesToRestWithoutInputAndWakesOnIt) {
+  testing::SceneFixture scene;
+  Sprite tile;
+  tile.width = 100;
+  tile.height = 100;
+  GameObject& object = GameObject::Create("Pattern");
+  SpriteRenderer& sprite = object.AddComponent<SpriteRenderer>();
+  sprite.sprite = &tile;
+  sprite.size = {10, 10};
+  BackgroundSpriteScroller& scroller = object.AddComponent<BackgroundSpriteScroller>();
+  scroller.scrollSpeed = 0.6f;
+  const auto heightAfter = [&](float seconds, const PlatformEvents& events = {}) {
+    const float before = sprite.size.y;
+    scene.engine.Frame(seconds, events);
+    return sprite.size.y - before;
+  };
+  scene.StepFrames(1);
+  // Full speed until the rest begins, part of it while slowing down, nothing after.
+  EXPECT_NEAR(heightAfter(kStep), 0.6f * kStep, 1e-5f);
+  while (scene.engine.time() < BackgroundSpriteScroller::kRestAfter)
+    scene.StepFrames(1, 0.1f);
+  const float slowing = heightAfter(BackgroundSpriteScroller::kSlowDown / 2);
+  EXPECT_GT(slowing, 0.0f);
+  EXPECT_LT(slowing, 0.6f * BackgroundSpriteScroller::kSlowDown / 2);
+  scene.StepFrames(10, 0.2f);
+  EXPECT_EQ(heightAfter(kStep), 0.0f);
+  EXPECT_EQ(heightAfter(kStep), 0.0f);
+
+  EXPECT_NEAR(heightAfter(kStep, {{PlatformEvent::Type::PointerDown, 1.0f, 1.0f}}), 0.6f * kStep,
+              1e-5f);
 }
 
 class BeeFlyOutScreenTest : public ::testing::Test {

@@ -2,6 +2,8 @@
 // share. Each adds its sprites to the writer and returns false if any of them failed.
 #pragma once
 
+#include <filesystem>
+
 #include "SpriteSheetWriter.h"
 
 namespace quadrille::art {
@@ -29,5 +31,8 @@ bool DrawEffects(SpriteSheetWriter& writer);
 bool DrawDecorations(SpriteSheetWriter& writer);
 bool DrawFlags(SpriteSheetWriter& writer);
 bool DrawListArt(SpriteSheetWriter& writer);
+
+// The game's icon, size x size pixels, as one PNG file (not a sprite of the game).
+bool WriteAppIcon(const std::filesystem::path& png, int size);
 
 }  // namespace quadrille::art

@@ -2,10 +2,14 @@
 // manifest.json the game reads them by. Run by the build; the same input gives the same bytes.
 //
 //   quadrille_art <sprites folder> [--contact <png>]
+//   quadrille_art --icon <png> [--size <pixels>]
 //
 // --contact also writes one picture of every sprite and mock screens, for looking at the set.
+// --icon draws only the game's icon (256 pixels square unless --size says otherwise), which the
+// installed game gives the desktop.
 #include <cairo.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -62,19 +66,36 @@ int Run(const std::filesystem::path& folder, const std::filesystem::path& contac
 int main(int argc, char** argv) {
   std::filesystem::path folder;
   std::filesystem::path contact;
+  std::filesystem::path icon;
+  int iconSize = 256;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--contact" && i + 1 < argc) {
       contact = argv[++i];
+    } else if (arg == "--icon" && i + 1 < argc) {
+      icon = argv[++i];
+    } else if (arg == "--size" && i + 1 < argc) {
+      iconSize = std::atoi(argv[++i]);
     } else if (!arg.empty() && arg[0] != '-' && folder.empty()) {
       folder = arg;
     } else {
       folder.clear();
+      icon.clear();
       break;
     }
   }
-  if (folder.empty()) {
-    std::cerr << "usage: quadrille_art <sprites folder> [--contact <png>]\n";
+  if (!icon.empty() && folder.empty()) {
+    if (iconSize < 16 || iconSize > 1024) {
+      std::cerr << "quadrille_art: --size must be 16 to 1024 pixels\n";
+      return 2;
+    }
+    const int result = quadrille::art::WriteAppIcon(icon, iconSize) ? 0 : 1;
+    cairo_debug_reset_static_data();
+    return result;
+  }
+  if (folder.empty() || !icon.empty()) {
+    std::cerr << "usage: quadrille_art <sprites folder> [--contact <png>]\n"
+                 "       quadrille_art --icon <png> [--size <pixels>]\n";
     return 2;
   }
   const int result = Run(folder, contact);

@@ -131,6 +131,11 @@ PlatformEvents SdlEventPump::Poll() {
   return out;
 }
 
+void SdlEventPump::Wait(double seconds) {
+  const int ms = static_cast<int>(std::ceil(seconds * 1000.0));
+  if (ms > 0) SDL_WaitEventTimeout(nullptr, ms);
+}
+
 void SdlEventPump::Translate(const SDL_Event& event, const Metrics& metrics, PlatformEvents& out) {
   using Type = PlatformEvent::Type;
   const float scaleX = Scale(metrics.pixelWidth, metrics.windowWidth);
@@ -229,10 +234,32 @@ void SdlEventPump::Translate(const SDL_Event& event, const Metrics& metrics, Pla
       break;
     case SDL_WINDOWEVENT:
       // SIZE_CHANGED follows every resize, by the user or not; RESIZED would come twice.
-      if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-        out.push_back({Type::Resized, std::round(static_cast<float>(event.window.data1) * scaleX),
-                       std::round(static_cast<float>(event.window.data2) * scaleY)});
+      switch (event.window.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          out.push_back({Type::Resized, std::round(static_cast<float>(event.window.data1) * scaleX),
+                         std::round(static_cast<float>(event.window.data2) * scaleY)});
+          break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
+          out.push_back({Type::FocusLost, 0.0f, 0.0f});
+          break;
+        // The window's picture may be gone: the next frame is drawn whatever it shows.
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+          out.push_back({Type::Exposed, 0.0f, 0.0f});
+          break;
+        default:
+          break;
       }
+      break;
+    // A phone's app switch.
+    case SDL_APP_WILLENTERBACKGROUND:
+      out.push_back({Type::FocusLost, 0.0f, 0.0f});
+      break;
+    case SDL_APP_DIDENTERFOREGROUND:
+      out.push_back({Type::Exposed, 0.0f, 0.0f});
       break;
     case SDL_QUIT:
       out.push_back({Type::Quit, 0.0f, 0.0f});

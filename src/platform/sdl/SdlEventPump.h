@@ -8,9 +8,10 @@
 // keyboard, held ones repeating; Enter, keypad Enter and Space; R; Tab and Shift+Tab), game
 // controllers through SDL's game controller API (opened as they are plugged in: d-pad and left
 // stick as arrows, A confirms, B is the back key, Y rotates, the shoulder buttons step between
-// buttons; unplugging one is reported), SIZE_CHANGED, quit.
-// Does not: other mouse buttons, other keys or text input, further fingers
-// (multi-touch), focus or minimise events.
+// buttons; unplugging one is reported), SIZE_CHANGED, focus loss, minimising, hiding and a
+// phone's move to the background as FocusLost, exposing, showing, restoring and the return to
+// the foreground as Exposed, quit.
+// Does not: other mouse buttons, other keys or text input, further fingers (multi-touch).
 #pragma once
 
 #include <cstdint>
@@ -45,6 +46,8 @@ class SdlEventPump {
 
   // Everything that happened since the last call, in order.
   PlatformEvents Poll();
+  // Sleeps until an event arrives or seconds pass, without taking the event.
+  void Wait(double seconds);
 
  private:
   void Translate(const SDL_Event& event, const Metrics& metrics, PlatformEvents& out);

@@ -1,6 +1,6 @@
 // Turns what happens on the page into the engine's platform events: the first pointer on the
-// canvas (finger, pen or mouse) in the canvas's drawing pixels, the back key, and changes of the
-// canvas's drawing size.
+// canvas (finger, pen or mouse) in the canvas's drawing pixels, the back key, the page hidden or
+// shown again, and changes of the canvas's drawing size.
 //
 // Implements: Pointer Events on the canvas with pointer capture and touch-action none, one
 // pointer at a time (others are ignored until it lifts; a cancelled pointer lifts where it was
@@ -12,9 +12,10 @@
 // Shift+Tab, kept from moving the page's focus); game controllers of the standard mapping through
 // the Gamepad API, read once a frame (d-pad and left stick as arrows, A confirms, B is the back
 // key, Y rotates, the shoulders step between buttons) and their disconnection; Resized when the
-// canvas's drawing size changes to another size that is not 0 x 0. Does not: multi-touch, other
-// mouse buttons or keys, text input, controllers without the standard mapping, or a request to
-// quit (a page is closed, not quit).
+// canvas's drawing size changes to another size that is not 0 x 0; FocusLost when the page is
+// hidden or the window loses focus, Exposed when the page shows again. Does not: multi-touch,
+// other mouse buttons or keys, text input, controllers without the standard mapping, or a
+// request to quit (a page is closed, not quit).
 #pragma once
 
 #include "engine/PlatformEvent.h"

@@ -17,7 +17,9 @@ mergeInto(LibraryManager.library, {
     },
     NEXT: 7,
     PREVIOUS: 8,
-    PAD_GONE: 6,  // a game controller went away
+    PAD_GONE: 6,    // a game controller went away
+    FOCUS_LOST: 7,  // the page was hidden or the window lost focus
+    EXPOSED: 8,     // the page shows again: its picture is drawn anew
     // A standard-mapped game controller's buttons as play keys (A confirms, Y rotates, the
     // shoulders step between buttons, the d-pad is the arrows); B is the back key.
     PAD_KEYS: {0: 5, 3: 6, 4: 8, 5: 7, 12: 3, 13: 4, 14: 1, 15: 2},
@@ -194,6 +196,11 @@ mergeInto(LibraryManager.library, {
         delete input.pads[event.gamepad.index];
         input.push(input.PAD_GONE, 0, 0);
       });
+      // A phone's app switch or another tab hides the page; a click elsewhere blurs it.
+      input.listen(
+          document, 'visibilitychange',
+          function() { input.push(document.hidden ? input.FOCUS_LOST : input.EXPOSED, 0, 0); });
+      input.listen(window, 'blur', function() { input.push(input.FOCUS_LOST, 0, 0); });
       input.listen(window, 'popstate', function() {
         if (!input.backArmed) return;
         input.backArmed = false;
