@@ -117,7 +117,6 @@ std::string GameReport::Summary(Engine& engine) {
   line["linesCleared"] = game ? game->GetLinesCleared() : 0;
   line["gold"] = game ? game->GetDataInGame().gold : 0;
   line["frames"] = engine.frameCount();
-  line["framesDrawn"] = engine.framesDrawn();
   return line.dump();
 }
 

@@ -42,7 +42,7 @@ TEST(GameReportTest, SummaryAndStateDumpKeys) {
   const auto summary = nlohmann::ordered_json::parse(GameReport::Summary(engine));
   EXPECT_EQ(Keys(summary),
             (std::vector<std::string>{"mode", "level", "result", "moves", "score", "bestScore",
-                                      "linesCleared", "gold", "frames", "framesDrawn"}));
+                                      "linesCleared", "gold", "frames"}));
   EXPECT_EQ(summary["mode"], "CHALLENGE");
   EXPECT_EQ(summary["result"], "running");
 
