@@ -648,7 +648,7 @@ BlockDataRef Piece::RegisterBlockNormal() {
 }
 
 BoardContainer* Piece::CurrentBoard() const {
-  if (const PlayingManager* playing = PlayingManager::Instance()) {
+  if (const PlayingManager* playing = PlayingManager::InstanceIfExists()) {
     if (BoardContainer* board = playing->GetCurrentBoard()) return board;
   }
   const IPlayFieldHost* game = IPlayFieldHost::Find();
