@@ -296,9 +296,11 @@ TEST_F(CalendarScreenTest, AWinFillsTheBarAndPaysTheTrophyItReaches) {
 }
 
 // A day of an earlier month started from the command line plays as a press on it would: after
-// the win the calendar shows that month, its count raised by the win.
+// the win the calendar shows that month, its count raised by the win, and the trophy the win
+// reaches (on a calendar never laid out before) waits for the sequence to get its check mark.
 TEST_F(CalendarScreenTest, ADayStartedDirectlyCountsForItsOwnMonth) {
-  store.SetString("03-02-2024", Won(40));
+  for (int n = 1; n <= 6; ++n)
+    store.SetString(DateTime::DayKey(2024, 2, n), Won(40 + n));
   StoreReturningPlayer();
   Start("daily:2024-02-10", "2024-03-15");
   calendar =
@@ -310,9 +312,11 @@ TEST_F(CalendarScreenTest, ADayStartedDirectlyCountsForItsOwnMonth) {
   WinTheLevel();
   ASSERT_TRUE(RunUntil([&] { return ScreenManager::Instance()->currentScreen == calendar; }, 200));
   EXPECT_EQ(Text(calendar->monthText), "February 2024");
+  EXPECT_FALSE(calendar->rewards[0]->IsComplete()) << "revealed by the sequence, not before";
   ASSERT_TRUE(RunUntil([&] { return !calendar->SequenceRunning(); }, 400));
-  EXPECT_EQ(Text(calendar->processText), "2/29");
-  EXPECT_NEAR(calendar->processFill->fillAmount, 2.0f / 29.0f, 1e-4f);
+  EXPECT_EQ(Text(calendar->processText), "7/29");
+  EXPECT_NEAR(calendar->processFill->fillAmount, 7.0f / 29.0f, 1e-4f);
+  EXPECT_TRUE(calendar->rewards[0]->IsComplete());
 }
 
 // Leaving the calendar before the reached trophy's coins fly loses none of its gold.
