@@ -131,6 +131,8 @@ TEST(CalendarStateTest, StartUpMovesTheWindowAfterThirtyDaysAndEmptiesThePoolAft
       {"nextMonth", "2024-04-10", 3, 2024, 1, 2024, {4, 7, 9, 4}, 4, 2024, 2, 2024, {7, 4}},
       // With the limit in February (29 days), the 31st's key is not among those read.
       {"shortLimitMonth", "2024-04-10", 3, 2024, 2, 2024, {4, 7, 9}, 4, 2024, 2, 2024, {7, 9}},
+      // 60 days still releases one month; only from 61 is the pool emptied.
+      {"sixtyDays", "2024-04-30", 3, 2024, 1, 2024, {4, 7, 9}, 4, 2024, 2, 2024, {7}},
       {"sixtyOneDays", "2024-05-01", 3, 2024, 1, 2024, {4, 7, 9}, 5, 2024, 3, 2024, {}},
       {"acrossTheYear", "2025-01-02", 12, 2024, 10, 2024, {1}, 1, 2025, 11, 2024, {1}},
       {"badMonth", "2024-03-20", 13, 2024, 11, 2023, {4, 7}, 3, 2024, 1, 2024, {4, 7}},

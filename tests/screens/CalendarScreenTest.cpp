@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/LogCapture.h"
 #include "daily/CalendarItem.h"
 #include "daily/CalendarReward.h"
 #include "daily/CalendarState.h"
@@ -148,6 +149,12 @@ TEST_F(CalendarScreenTest, PagingStopsAtTheOldestMonthAndAFutureMonthIsNotKept) 
   EXPECT_EQ(Text(calendar->dayInforText), "");
   for (int p = 0; p < 42; ++p)
     EXPECT_FALSE(Cell(p).CanClick()) << p;
+  // Paged back, the present month is as it was opened.
+  Tap(PrevButton());
+  EXPECT_EQ(Text(calendar->monthText), "March 2024");
+  EXPECT_EQ(Text(calendar->dayInforText), "March 15");
+  EXPECT_TRUE(calendar->PlayControlVisible());
+  calendar->OnEventNextMonth();
 
   calendar->Back();
   StepFrames(30);
@@ -267,7 +274,10 @@ TEST_F(CalendarScreenTest, AWinFillsTheBarAndPaysTheTrophyItReaches) {
     EXPECT_EQ(Text(calendar->processText), c.completeText ? "COMPLETED!" : count);
     EXPECT_FALSE(calendar->PlayControlVisible());
     if (c.trophy < 0) {
-      StepSeconds(0.3f);
+      // The bar's routine ends 0.6 s after it starts (0.02 s later its end step runs).
+      StepSeconds(0.15f);
+      EXPECT_FALSE(calendar->PlayControlVisible()) << "not before 0.3 s after the bar";
+      StepSeconds(0.15f);
       EXPECT_TRUE(calendar->PlayControlVisible()) << "0.3 s after the bar";
       EXPECT_EQ(game().GetDataInGame().gold, goldBefore);
     } else {
@@ -317,6 +327,40 @@ TEST_F(CalendarScreenTest, ADayStartedDirectlyCountsForItsOwnMonth) {
   EXPECT_EQ(Text(calendar->processText), "7/29");
   EXPECT_NEAR(calendar->processFill->fillAmount, 7.0f / 29.0f, 1e-4f);
   EXPECT_TRUE(calendar->rewards[0]->IsComplete());
+}
+
+// With every daily level handed out already, a day's first play still gets one: the search
+// goes round the list once and takes the id it started from, and says so in the log.
+TEST_F(CalendarScreenTest, ADayGetsALevelWhenEveryDailyLevelIsTaken) {
+  DataInGame record;
+  record.tutorial = false;
+  record.rewardIndex = -1;
+  record.startMonthCalendar = 3;
+  record.startYearCalendar = 2024;
+  record.limitMonthCalendar = 1;
+  record.limitYearCalendar = 2024;
+  Start("calendar", "2024-03-15");  // only to read the size of the daily list
+  const int count = CalendarState::DailyLevelCount();
+  ASSERT_GT(count, 0);
+  for (int id = 0; id < count; ++id)
+    record.levelIndexDaily.push_back(id);
+  record.SaveLevelIndexDaily();
+  store.SetString("DataInGame", JsonRecord::ToJson(record));
+  Start("calendar", "2024-03-15");
+  StepFrames(30);
+  calendar =
+      dynamic_cast<CalendarScreen*>(ScreenManager::Instance()->GetScreenById(ScreenIds::CALENDAR));
+  ASSERT_NE(calendar, nullptr);
+  LogCapture log;  // after the start-up, which switches the log off
+  Tap(PlayButton());
+  ASSERT_TRUE(RunUntil([&] { return game().Playing(); }, 300));
+  CalendarItemData day;
+  ASSERT_TRUE(JsonRecord::FromJson(store.GetString("15-03-2024", ""), day));
+  EXPECT_GE(day.levelIndex, 0);
+  EXPECT_LT(day.levelIndex, count);
+  EXPECT_EQ(game().GetCurrentLevelData()->id, day.levelIndex);
+  EXPECT_TRUE(log.Has(LogLevel::Warning, "given again"));
+  EXPECT_EQ(game().GetDataInGame().levelIndexDaily.size(), static_cast<size_t>(count) + 1);
 }
 
 // Leaving the calendar before the reached trophy's coins fly loses none of its gold.
