@@ -59,6 +59,15 @@ class CalendarScreenTest : public ::testing::Test, public GameScene {
   Button& PlayButton() { return *calendar->buttonPlay->GetComponent<Button>(); }
   Button& PrevButton() { return *calendar->buttonPrevMonth->GetComponent<Button>(); }
   std::string Text(const quadrille::Text* text) { return text != nullptr ? text->text() : ""; }
+  // The dark copy under the count that keeps it readable over the gold fill.
+  quadrille::Text* Shadow() {
+    for (Transform* sibling : calendar->processText->transform().parent()->children()) {
+      if (sibling->gameObject().name == "Count Shadow") {
+        return sibling->gameObject().GetComponent<quadrille::Text>();
+      }
+    }
+    return nullptr;
+  }
   // The goals of the level in play are met, and the game sees it as its own checks would.
   void WinTheLevel() {
     for (auto& target : game().GetCurrentLevelData()->targets) {
@@ -272,6 +281,8 @@ TEST_F(CalendarScreenTest, AWinFillsTheBarAndPaysTheTrophyItReaches) {
     StepSeconds(0.1f);
     const std::string count = std::to_string(c.wonBefore + 1) + "/" + std::to_string(days);
     EXPECT_EQ(Text(calendar->processText), c.completeText ? "COMPLETED!" : count);
+    StepFrames(1);
+    EXPECT_EQ(Text(Shadow()), Text(calendar->processText)) << "its dark copy follows it";
     EXPECT_FALSE(calendar->PlayControlVisible());
     if (c.trophy < 0) {
       // The bar's routine ends 0.6 s after it starts (0.02 s later its end step runs).
