@@ -67,6 +67,9 @@ TEST(CalendarStateTest, ADayReadsItsStoredRecordAndKeepsABadOneAside) {
     const std::string aside = std::string(kDay) + ".unreadable";
     EXPECT_EQ(scene.store.GetString(aside, "absent"), c.keptAside ? c.stored : "absent");
     EXPECT_EQ(log.Has(LogLevel::Error, "cannot be read"), c.keptAside);
+    // The calendar reads a day several times a layout; the same bad text is reported once.
+    CalendarState::LoadCalendarItemData(kDay, 10);
+    EXPECT_EQ(log.Count(LogLevel::Error), c.keptAside ? 1 : 0);
     if (c.stored != nullptr) {
       EXPECT_EQ(scene.store.GetString(kDay, ""), c.stored) << "left as it was";
     }
