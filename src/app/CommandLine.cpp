@@ -40,7 +40,10 @@ std::string CheckStart(const std::string& value) {
     if (ParseDigits(v.substr(6), 1, 9, level) && level >= 1 && level <= kMostLevel) return {};
     return "level:N needs N a whole number from 1 to " + std::to_string(kMostLevel);
   }
-  if (v.starts_with("daily:") && CommandLine::IsDate(value.substr(6))) return {};
+  if (v.starts_with("daily:")) {
+    const std::string problem = CommandLine::DateProblem(value.substr(6));
+    return problem.empty() ? std::string() : "daily:YYYY-MM-DD needs a date: " + problem;
+  }
   return "must be challenge, level:N (N from 1), daily:YYYY-MM-DD or calendar";
 }
 
@@ -93,19 +96,27 @@ std::string RangeMessage(const std::string& option, const std::string& text, Int
 
 }  // namespace
 
-bool CommandLine::IsDate(const std::string& text) {
+std::string CommandLine::DateProblem(const std::string& text) {
   int y = 0;
   int mo = 0;
   int d = 0;
   const std::string_view t = text;
   if (t.size() != 10 || t[4] != '-' || t[7] != '-' || !ParseDigits(t.substr(0, 4), 4, 4, y) ||
       !ParseDigits(t.substr(5, 2), 2, 2, mo) || !ParseDigits(t.substr(8, 2), 2, 2, d)) {
-    return false;
+    return text + " is not written YYYY-MM-DD (for example 2024-03-05)";
   }
+  if (y < 1970) return text + " is before 1970, where the game's calendar begins";
+  if (mo < 1 || mo > 12) return text + " has no month " + std::to_string(mo) + " (1 to 12)";
+  static const char* const names[] = {"January",   "February", "March",    "April",
+                                      "May",       "June",     "July",     "August",
+                                      "September", "October",  "November", "December"};
   static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  if (y < 1970 || mo < 1 || mo > 12 || d < 1) return false;
   const int inMonth = days[mo - 1] + (mo == 2 && IsLeapYear(y) ? 1 : 0);
-  return d <= inMonth;
+  if (d < 1 || d > inMonth) {
+    return text + " is not a day: " + names[mo - 1] + " " + std::to_string(y) + " has " +
+           std::to_string(inMonth) + " days";
+  }
+  return {};
 }
 
 CommandLineResult CommandLine::Parse(const std::vector<std::string>& args, std::ostream& out,
@@ -133,9 +144,7 @@ CommandLineResult CommandLine::Parse(int argc, const char* const* argv, std::ost
   app.add_flag("--fixed-dt", o.fixedDt, "Every frame lasts 1/60 s (the default with --headless)");
   app.add_option("--seed", seed, "Seed every random choice (0 to 18446744073709551615)");
   app.add_option("--today", o.today, "The local date the game believes (YYYY-MM-DD)")
-      ->check(CLI::Validator(
-          [](std::string& v) { return IsDate(v) ? std::string() : "must be a date YYYY-MM-DD"; },
-          "YYYY-MM-DD"));
+      ->check(CLI::Validator([](std::string& v) { return DateProblem(v); }, "YYYY-MM-DD"));
   app.add_option("--data-dir", o.dataDir, "Where progress is kept (default: XDG data folder)");
   app.add_option("--resources", o.resources, "The resources folder (default: beside the binary)");
   app.add_option("--window", window, "Window or off-screen size in pixels (default 540x960)")

@@ -25,7 +25,10 @@ class CommandLine {
                                  std::ostream& err);
 
   // True for a real calendar date written YYYY-MM-DD.
-  static bool IsDate(const std::string& text);
+  static bool IsDate(const std::string& text) { return DateProblem(text).empty(); }
+  // What is wrong with a date written YYYY-MM-DD, for the message that refuses it; empty for a
+  // real calendar day.
+  static std::string DateProblem(const std::string& text);
 };
 
 }  // namespace quadrille

@@ -86,7 +86,10 @@ bool RunIsOver(const CommandLineOptions& options) {
     // on (the calendar after a daily win, the menu after the last level); or, on the game
     // screen, once the game-over popup shows (the fade has run and the game is cleared) or the
     // won level's reward is claimed (no piece can be placed after it).
-    if (game->HasLeftGame()) return !CalendarSequenceRunning();
+    if (game->HasLeftGame()) {
+      // After a daily win, also until a paid trophy's coins have landed on the counter.
+      return !CalendarSequenceRunning() && game->GetWallet().GoldInFlight() == 0;
+    }
     return game->IsGameOver() ? game->IsGameOverShown() : WinClaimed();
   }
   return options.moves && game->GetMovesSettled() >= *options.moves;

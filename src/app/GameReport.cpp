@@ -199,6 +199,8 @@ std::string GameReport::StateDump(Engine& engine) {
   state["tray"] = std::move(slots);
   state["booster"] = std::string(EnumName(ActiveBooster()));
   state["gold"] = game ? game->GetDataInGame().gold : 0;
+  // Gold already earned whose coins are still flying to the counter.
+  state["goldInFlight"] = game ? game->GetWallet().GoldInFlight() : 0;
   state["score"] = game ? game->GetCurrentScore() : 0;
   state["bestScore"] = game ? game->GetBestScore() : 0;
   state["lastLevel"] = game ? game->GetDataInGame().lastLevel : 0;

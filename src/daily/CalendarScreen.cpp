@@ -326,8 +326,10 @@ void CalendarScreen::RefreshRewardPosition() {
     CalendarReward* reward = rewards[i];
     if (reward == nullptr) continue;
     reward->RewardComplete(dayComplete >= (*counts)[i]);
-    // The trophy a win has just reached waits for the sequence to give it its check mark.
-    if (currentDayComplete != prevDayComplete && currentDayComplete == reward->DayComplete) {
+    // The trophy a win has just reached waits for the sequence to give it its check mark. Its
+    // day count is the one it stands at in this month: the one it was given at the last layout
+    // belongs to another month (a day started directly) or to none (a grid never laid out).
+    if (currentDayComplete != prevDayComplete && currentDayComplete == (*counts)[i]) {
       reward->RewardComplete(false);
     }
     if (RectTransform* rect = reward->GetRectT()) {

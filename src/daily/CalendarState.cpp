@@ -35,9 +35,13 @@ CalendarItemData CalendarState::LoadCalendarItemData(const std::string& dayData,
   } else {
     return day;
   }
-  Log::Error("The saved record of " + dayData + " cannot be read (" + error +
-             "); the day starts afresh");
-  PlayerPrefs::SetString(dayData + PlayerPrefs::kUnreadableSuffix, stored);
+  // The calendar reads a day several times a layout: the text is kept aside, and reported, once.
+  const std::string aside = dayData + PlayerPrefs::kUnreadableSuffix;
+  if (PlayerPrefs::GetText(aside) != stored) {
+    Log::Error("The saved record of " + dayData + " cannot be read (" + error +
+               "); the day starts afresh");
+    PlayerPrefs::SetString(aside, stored);
+  }
   return CalendarItemData();
 }
 

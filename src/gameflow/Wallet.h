@@ -48,6 +48,8 @@ class Wallet {
   void CoinArrived(float value);
   // Gold that arrives without having been kept first: added, shown and saved as it lands.
   void GoldMoveEffect(float value);
+  // Kept gold whose coins have not reached the counter yet.
+  int GoldInFlight() const { return goldInFlight_; }
 
  private:
   // What every landing coin does at the counter: the sparkle and the pulse of the coin icon.

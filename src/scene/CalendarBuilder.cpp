@@ -21,6 +21,7 @@
 #include "scene/HudBuilder.h"
 #include "scene/UiFactory.h"
 #include "ui/SoundButton.h"
+#include "ui/TextShadow.h"
 
 namespace quadrille {
 // Named, so the unity build's other scene files keep their own colours and helpers.
@@ -37,6 +38,8 @@ const Color kSundayColour = Color::FromHex(0xFF9DB5);
 const Color kGoldFill = Color::FromHex(0xFFC83D);
 const Color kGoldText = Color::FromHex(0xFFD45A);
 const Color kCheckColour = Color::FromHex(0x5BE37D);
+const Color kCountShadow = Color(0.07f, 0.08f, 0.25f, 0.85f);
+constexpr float kCountShadowOffset = 3;
 
 constexpr Vector2 kBarSize{780, 46};
 constexpr float kBarInset = 8;  // the fill lies inside the track's border
@@ -133,9 +136,15 @@ void BuildProgress(CalendarScreen& screen, Transform& root) {
   // The bar's end point, pulsed as the bar starts to fill.
   screen.pointProgress =
       &UiFactory::MakeRect("Bar End", inset.transform(), kRight, {0, 0}, {kBarSize.y, kBarSize.y});
+  // The count is white over the dark track and over the gold fill alike: a dark copy under it
+  // keeps it readable on the gold (the whole bar is gold under the "complete" text).
+  Text& shadow = UiFactory::MakeText(
+      "Count Shadow", track.transform(), "", 34, kCentre, {kCountShadowOffset, -kCountShadowOffset},
+      {kBarSize.x, kBarSize.y}, TextAnchor::MiddleCenter, true, kCountShadow);
   screen.processText = &UiFactory::MakeText("Count", track.transform(), "", 34, kCentre, {0, 0},
                                             {kBarSize.x, kBarSize.y}, TextAnchor::MiddleCenter,
                                             true, Color::White());
+  shadow.gameObject().AddComponent<TextShadow>().source = screen.processText;
   screen.rewards.clear();
   screen.rangeRewardProgress.clear();
   for (int i = 0; i < 3; ++i) {

@@ -32,6 +32,7 @@
 #include "ui/PopupIds.h"
 #include "ui/PopupManager.h"
 #include "ui/ScreenManager.h"
+#include "ui/TextShadow.h"
 
 namespace quadrille::testing {
 namespace {
@@ -136,7 +137,10 @@ class AllTextsFit {
           where << "leaves the screen: " << box;
           problem(*text, where.str());
         }
-        shown.push_back({text, CanvasOf(object), box});
+        // A text's dark copy lies under it on purpose; it must fit, but not stay clear of it.
+        if (object.GetComponent<TextShadow>() == nullptr) {
+          shown.push_back({text, CanvasOf(object), box});
+        }
       });
     }
     // A view shows some text: a check that saw none would pass for the wrong reason.

@@ -105,6 +105,7 @@ TEST_F(CalendarPlayTest, ADayWonFromTheCalendarPaysTheTrophyItReachesAndKeepsItA
     EXPECT_EQ(calendar["countText"], std::to_string(count) + "/31") << "the bar has filled";
     EXPECT_EQ(calendar["playVisible"], true) << "the sequence has ended";
     EXPECT_EQ(calendar["rewards"][0]["reached"], reaches == 1);
+    EXPECT_EQ(played.state["goldInFlight"], 0) << "the trophy's coins have landed";
 
     // Started again, the game holds what the run saved.
     const Run again = Play(dir, {"--start", "calendar", "--frames", "3"});

@@ -122,6 +122,15 @@ TEST(CommandLine, OutOfRangeValuesNameTheOptionAndTheRange) {
       {{"--start", "daily:9999-12-31"}, "--start daily:9999-12-31: that day is after today"},
       {{"--start", "level:1000000"}, "--start: level:N needs N a whole number from 1 to 999999"},
       {{"--window", "99999x960"}, "--window: each side must be from 64 to 8192 pixels"},
+      // An impossible date says what is wrong with it.
+      {{"--today", "2026-02-30"}, "--today: 2026-02-30 is not a day: February 2026 has 28 days"},
+      {{"--today", "2024-02-30"}, "--today: 2024-02-30 is not a day: February 2024 has 29 days"},
+      {{"--today", "2026-04-31"}, "--today: 2026-04-31 is not a day: April 2026 has 30 days"},
+      {{"--today", "2026-13-01"}, "--today: 2026-13-01 has no month 13 (1 to 12)"},
+      {{"--today", "2026-03-00"}, "--today: 2026-03-00 is not a day: March 2026 has 31 days"},
+      {{"--today", "15/03/2026"}, "--today: 15/03/2026 is not written YYYY-MM-DD"},
+      {{"--start", "daily:2026-02-30"},
+       "--start: daily:YYYY-MM-DD needs a date: 2026-02-30 is not a day: February 2026 has"},
   };
   for (const auto& c : cases) {
     std::vector<std::string> args = c.args;

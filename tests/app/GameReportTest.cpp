@@ -50,10 +50,10 @@ TEST(GameReportTest, SummaryAndStateDumpKeys) {
   const auto state = nlohmann::json::parse(GameReport::StateDump(engine));
   EXPECT_EQ(Keys(state),
             (std::vector<std::string>{
-                "backKeys",     "bestScore", "boardScreen", "boardType",   "booster", "calendar",
-                "cells",        "frames",    "gameMode",    "gold",        "grid",    "lastLevel",
-                "linesCleared", "moves",     "popups",      "saveProblem", "score",   "screen",
-                "screenSize",   "targets",   "tray"}));
+                "backKeys",  "bestScore",    "boardScreen", "boardType", "booster",      "calendar",
+                "cells",     "frames",       "gameMode",    "gold",      "goldInFlight", "grid",
+                "lastLevel", "linesCleared", "moves",       "popups",    "saveProblem",  "score",
+                "screen",    "screenSize",   "targets",     "tray"}));
   EXPECT_EQ(state["gameMode"], "CHALLENGE");
   EXPECT_EQ(state["booster"], "NONE");
   EXPECT_EQ(state["boardType"], "Classic_10x10");

@@ -67,6 +67,9 @@ TEST(CalendarStateTest, ADayReadsItsStoredRecordAndKeepsABadOneAside) {
     const std::string aside = std::string(kDay) + ".unreadable";
     EXPECT_EQ(scene.store.GetString(aside, "absent"), c.keptAside ? c.stored : "absent");
     EXPECT_EQ(log.Has(LogLevel::Error, "cannot be read"), c.keptAside);
+    // The calendar reads a day several times a layout; the same bad text is reported once.
+    CalendarState::LoadCalendarItemData(kDay, 10);
+    EXPECT_EQ(log.Count(LogLevel::Error), c.keptAside ? 1 : 0);
     if (c.stored != nullptr) {
       EXPECT_EQ(scene.store.GetString(kDay, ""), c.stored) << "left as it was";
     }
@@ -131,6 +134,8 @@ TEST(CalendarStateTest, StartUpMovesTheWindowAfterThirtyDaysAndEmptiesThePoolAft
       {"nextMonth", "2024-04-10", 3, 2024, 1, 2024, {4, 7, 9, 4}, 4, 2024, 2, 2024, {7, 4}},
       // With the limit in February (29 days), the 31st's key is not among those read.
       {"shortLimitMonth", "2024-04-10", 3, 2024, 2, 2024, {4, 7, 9}, 4, 2024, 2, 2024, {7, 9}},
+      // 60 days still releases one month; only from 61 is the pool emptied.
+      {"sixtyDays", "2024-04-30", 3, 2024, 1, 2024, {4, 7, 9}, 4, 2024, 2, 2024, {7}},
       {"sixtyOneDays", "2024-05-01", 3, 2024, 1, 2024, {4, 7, 9}, 5, 2024, 3, 2024, {}},
       {"acrossTheYear", "2025-01-02", 12, 2024, 10, 2024, {1}, 1, 2025, 11, 2024, {1}},
       {"badMonth", "2024-03-20", 13, 2024, 11, 2023, {4, 7}, 3, 2024, 1, 2024, {4, 7}},

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/LogCapture.h"
 #include "daily/CalendarItem.h"
 #include "daily/CalendarReward.h"
 #include "daily/CalendarState.h"
@@ -58,6 +59,15 @@ class CalendarScreenTest : public ::testing::Test, public GameScene {
   Button& PlayButton() { return *calendar->buttonPlay->GetComponent<Button>(); }
   Button& PrevButton() { return *calendar->buttonPrevMonth->GetComponent<Button>(); }
   std::string Text(const quadrille::Text* text) { return text != nullptr ? text->text() : ""; }
+  // The dark copy under the count that keeps it readable over the gold fill.
+  quadrille::Text* Shadow() {
+    for (Transform* sibling : calendar->processText->transform().parent()->children()) {
+      if (sibling->gameObject().name == "Count Shadow") {
+        return sibling->gameObject().GetComponent<quadrille::Text>();
+      }
+    }
+    return nullptr;
+  }
   // The goals of the level in play are met, and the game sees it as its own checks would.
   void WinTheLevel() {
     for (auto& target : game().GetCurrentLevelData()->targets) {
@@ -148,6 +158,12 @@ TEST_F(CalendarScreenTest, PagingStopsAtTheOldestMonthAndAFutureMonthIsNotKept) 
   EXPECT_EQ(Text(calendar->dayInforText), "");
   for (int p = 0; p < 42; ++p)
     EXPECT_FALSE(Cell(p).CanClick()) << p;
+  // Paged back, the present month is as it was opened.
+  Tap(PrevButton());
+  EXPECT_EQ(Text(calendar->monthText), "March 2024");
+  EXPECT_EQ(Text(calendar->dayInforText), "March 15");
+  EXPECT_TRUE(calendar->PlayControlVisible());
+  calendar->OnEventNextMonth();
 
   calendar->Back();
   StepFrames(30);
@@ -265,9 +281,14 @@ TEST_F(CalendarScreenTest, AWinFillsTheBarAndPaysTheTrophyItReaches) {
     StepSeconds(0.1f);
     const std::string count = std::to_string(c.wonBefore + 1) + "/" + std::to_string(days);
     EXPECT_EQ(Text(calendar->processText), c.completeText ? "COMPLETED!" : count);
+    StepFrames(1);
+    EXPECT_EQ(Text(Shadow()), Text(calendar->processText)) << "its dark copy follows it";
     EXPECT_FALSE(calendar->PlayControlVisible());
     if (c.trophy < 0) {
-      StepSeconds(0.3f);
+      // The bar's routine ends 0.6 s after it starts (0.02 s later its end step runs).
+      StepSeconds(0.15f);
+      EXPECT_FALSE(calendar->PlayControlVisible()) << "not before 0.3 s after the bar";
+      StepSeconds(0.15f);
       EXPECT_TRUE(calendar->PlayControlVisible()) << "0.3 s after the bar";
       EXPECT_EQ(game().GetDataInGame().gold, goldBefore);
     } else {
@@ -296,9 +317,11 @@ TEST_F(CalendarScreenTest, AWinFillsTheBarAndPaysTheTrophyItReaches) {
 }
 
 // A day of an earlier month started from the command line plays as a press on it would: after
-// the win the calendar shows that month, its count raised by the win.
+// the win the calendar shows that month, its count raised by the win, and the trophy the win
+// reaches (on a calendar never laid out before) waits for the sequence to get its check mark.
 TEST_F(CalendarScreenTest, ADayStartedDirectlyCountsForItsOwnMonth) {
-  store.SetString("03-02-2024", Won(40));
+  for (int n = 1; n <= 6; ++n)
+    store.SetString(DateTime::DayKey(2024, 2, n), Won(40 + n));
   StoreReturningPlayer();
   Start("daily:2024-02-10", "2024-03-15");
   calendar =
@@ -310,9 +333,45 @@ TEST_F(CalendarScreenTest, ADayStartedDirectlyCountsForItsOwnMonth) {
   WinTheLevel();
   ASSERT_TRUE(RunUntil([&] { return ScreenManager::Instance()->currentScreen == calendar; }, 200));
   EXPECT_EQ(Text(calendar->monthText), "February 2024");
+  EXPECT_FALSE(calendar->rewards[0]->IsComplete()) << "revealed by the sequence, not before";
   ASSERT_TRUE(RunUntil([&] { return !calendar->SequenceRunning(); }, 400));
-  EXPECT_EQ(Text(calendar->processText), "2/29");
-  EXPECT_NEAR(calendar->processFill->fillAmount, 2.0f / 29.0f, 1e-4f);
+  EXPECT_EQ(Text(calendar->processText), "7/29");
+  EXPECT_NEAR(calendar->processFill->fillAmount, 7.0f / 29.0f, 1e-4f);
+  EXPECT_TRUE(calendar->rewards[0]->IsComplete());
+}
+
+// With every daily level handed out already, a day's first play still gets one: the search
+// goes round the list once and takes the id it started from, and says so in the log.
+TEST_F(CalendarScreenTest, ADayGetsALevelWhenEveryDailyLevelIsTaken) {
+  DataInGame record;
+  record.tutorial = false;
+  record.rewardIndex = -1;
+  record.startMonthCalendar = 3;
+  record.startYearCalendar = 2024;
+  record.limitMonthCalendar = 1;
+  record.limitYearCalendar = 2024;
+  Start("calendar", "2024-03-15");  // only to read the size of the daily list
+  const int count = CalendarState::DailyLevelCount();
+  ASSERT_GT(count, 0);
+  for (int id = 0; id < count; ++id)
+    record.levelIndexDaily.push_back(id);
+  record.SaveLevelIndexDaily();
+  store.SetString("DataInGame", JsonRecord::ToJson(record));
+  Start("calendar", "2024-03-15");
+  StepFrames(30);
+  calendar =
+      dynamic_cast<CalendarScreen*>(ScreenManager::Instance()->GetScreenById(ScreenIds::CALENDAR));
+  ASSERT_NE(calendar, nullptr);
+  LogCapture log;  // after the start-up, which switches the log off
+  Tap(PlayButton());
+  ASSERT_TRUE(RunUntil([&] { return game().Playing(); }, 300));
+  CalendarItemData day;
+  ASSERT_TRUE(JsonRecord::FromJson(store.GetString("15-03-2024", ""), day));
+  EXPECT_GE(day.levelIndex, 0);
+  EXPECT_LT(day.levelIndex, count);
+  EXPECT_EQ(game().GetCurrentLevelData()->id, day.levelIndex);
+  EXPECT_TRUE(log.Has(LogLevel::Warning, "given again"));
+  EXPECT_EQ(game().GetDataInGame().levelIndexDaily.size(), static_cast<size_t>(count) + 1);
 }
 
 // Leaving the calendar before the reached trophy's coins fly loses none of its gold.
