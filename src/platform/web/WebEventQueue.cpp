@@ -14,12 +14,15 @@ namespace quadrille {
 namespace {
 
 // What WebEventQueue.js queues, in its order.
-constexpr PlatformEvent::Type kKinds[] = {
-    PlatformEvent::Type::PointerDown, PlatformEvent::Type::PointerMove,
-    PlatformEvent::Type::PointerUp,   PlatformEvent::Type::Back,
-    PlatformEvent::Type::Wheel,       PlatformEvent::Type::KeyDown,
-    PlatformEvent::Type::ControllerRemoved, PlatformEvent::Type::FocusLost,
-    PlatformEvent::Type::Exposed};
+constexpr PlatformEvent::Type kKinds[] = {PlatformEvent::Type::PointerDown,
+                                          PlatformEvent::Type::PointerMove,
+                                          PlatformEvent::Type::PointerUp,
+                                          PlatformEvent::Type::Back,
+                                          PlatformEvent::Type::Wheel,
+                                          PlatformEvent::Type::KeyDown,
+                                          PlatformEvent::Type::ControllerRemoved,
+                                          PlatformEvent::Type::FocusLost,
+                                          PlatformEvent::Type::Exposed};
 constexpr int kKindCount = static_cast<int>(sizeof kKinds / sizeof kKinds[0]);
 
 // Events taken from the page per call into it.
