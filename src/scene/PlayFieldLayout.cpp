@@ -208,8 +208,10 @@ void PlayFieldLayout::PlaceTutorialHint(const Rect& playField, float boardTop, f
     // Too low for it (a landscape or square window): in the header, between the score in its
     // middle and the view's right edge, as many lines high as the narrower box needs.
     const float left = eyeX + kHeaderMiddleHalfWidth * unit + kBoosterMargin;
-    width = std::min(width, viewRight - kBoosterMargin - left);
-    height *= kHintBesideScoreLines;
+    const float room = viewRight - kBoosterMargin - left;
+    // Narrowed, its words take more lines.
+    if (room < width) height *= kHintBesideScoreLines;
+    width = std::min(width, room);
     const float bottom = std::max(headerLine, floor) + kBoosterMargin;
     want = {viewRight - kBoosterMargin - 0.5f * width, bottom + 0.5f * height, 0.0f};
   }

@@ -61,7 +61,7 @@ class PlayFieldLayout : public MonoHandler {
   static constexpr float kBoosterColumn = 1.6f;
   // The header's middle (the score, the goals) reaches this far either side of its centre
   // (canvas units); the tutorial's hint, where it goes into the header, stays clear of it, and
-  // is this many times its own height there, for the lines its narrower box needs.
+  // is this many times its own height there when narrowed, for the lines its words then need.
   static constexpr float kHeaderMiddleHalfWidth = 280.0f;
   static constexpr float kHintBesideScoreLines = 1.8f;
 
