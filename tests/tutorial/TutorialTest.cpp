@@ -11,8 +11,10 @@
 
 #include "app/AutoPlayer.h"
 #include "core/ConstValue.h"
+#include "engine/Button.h"
 #include "engine/Canvas.h"
 #include "engine/SpriteRenderer.h"
+#include "gameflow/BoosterManager.h"
 #include "gameflow/GameSceneFixture.h"
 #include "levels/CollectTarget.h"
 #include "levels/ScoreTimeTarget.h"
@@ -292,8 +294,9 @@ TEST_F(TutorialTest, BrokenStepsAreNamedAndTheTutorialIsSkipped) {
 
 // While the tutorial runs, the first level holds back what it does in play, whichever its goals:
 // each step's tray shows at once in its slots (no slide-in) and without goal blocks, the used
-// tray is not refilled, the clock of a timed goal stands, the back key does nothing, and a
-// placement stores neither the level's progress nor the player's record.
+// tray is not refilled, the clock of a timed goal stands, the back key does nothing, the booster
+// buttons show that they sell nothing, and a placement stores neither the level's progress nor
+// the player's record.
 TEST_F(TutorialTest, TheLevelHoldsBackWhileTheTutorialRuns) {
   auto collect = std::make_shared<CollectTarget>();
   collect->collectID = ConstValue::STAR_TARGET_ID;
@@ -327,6 +330,8 @@ TEST_F(TutorialTest, TheLevelHoldsBackWhileTheTutorialRuns) {
       EXPECT_NEAR(piece.transform().localPosition().x, piece.GetRange().x, 1e-3f)
           << "dealt in its slot";
       EXPECT_EQ(piece.blockData, nullptr) << "a goal block on a tutorial piece";
+      for (const Button* button : BoosterManager::Instance()->buttonsBooster)
+        EXPECT_FALSE(button->IsInteractable()) << "a booster button that sells nothing responds";
       scene.StepSeconds(0.5f);
       scene.Frame({{PlatformEvent::Type::Back}});
       EXPECT_FALSE(PopupManager::IsPopupOpen()) << "the back key opened something";
@@ -344,6 +349,8 @@ TEST_F(TutorialTest, TheLevelHoldsBackWhileTheTutorialRuns) {
     }
     ASSERT_TRUE(scene.RunUntil([&] { return GameScene::IsOpen(PopupIds::TARGETS); }, 150));
     EXPECT_FALSE(scene.StoredRecord().tutorial);
+    for (const Button* button : BoosterManager::Instance()->buttonsBooster)
+      EXPECT_TRUE(button->IsInteractable()) << "the level's booster buttons respond";
   }
 }
 
