@@ -199,14 +199,14 @@ void PlayFieldLayout::PlaceTutorialHint(const Rect& playField, float boardTop, f
   const float giftLine = giftBarTop != nullptr ? MarkY(*giftBarTop) : underTray;
   float width = std::min(tutorialHintSize.x * unit, 2 * (viewHalfWidth - kBoosterMargin));
   float height = tutorialHintSize.y * unit;
+  // Between the header and the board, where a player looks first, when it fits there.
   Vector3 want{centreX, 0.5f * (headerLine + floor), 0.0f};
-  if (headerLine - floor >= height + kBoosterMargin) {
-    // Between the header and the board: where a player looks first.
-  } else if (underTray - giftLine >= height + kBoosterMargin) {
+  const bool fitsAbove = headerLine - floor >= height + kBoosterMargin;
+  if (!fitsAbove && underTray - giftLine >= height + kBoosterMargin) {
     want = {centreX, 0.5f * (underTray + giftLine), 0.0f};
-  } else {
-    // Too low for it (a landscape or square window): in the header, between the score in its
-    // middle and the view's right edge, as many lines high as the narrower box needs.
+  } else if (!fitsAbove) {
+    // Neither room is high enough (a landscape or square window): in the header, between the
+    // score in its middle and the view's right edge.
     const float left = eyeX + kHeaderMiddleHalfWidth * unit + kBoosterMargin;
     const float room = viewRight - kBoosterMargin - left;
     // Narrowed, its words take more lines.
