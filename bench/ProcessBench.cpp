@@ -204,7 +204,9 @@ double ProcessCpuSeconds(pid_t pid) {
 }
 
 // An idle window: the game opened in a window (the real desktop loop) and left alone, on the
-// menu, in the endless challenge and in a timed level whose clock shows the seconds. The game's
+// menu, in the endless challenge, in a timed level whose clock shows the seconds (its tutorial
+// played first, headless, by the built-in player) and in a new player's tutorial, whose hand
+// moves all the time. The game's
 // log reports every 10 s how many frames it stepped and drew; the first period holds the start
 // and the background coming to rest, the second is measured: the processor time the process
 // used in it (as a share of one core) and the frames it drew and stepped a second. Needs a
@@ -214,9 +216,10 @@ void BM_IdleWindow(benchmark::State& state) {
     state.SkipWithError("no display (run under xvfb-run -a)");
     return;
   }
-  const char* starts[] = {"", "challenge", "level:1"};
+  const char* starts[] = {"", "challenge", "level:1", "level:1"};
   const std::string start = starts[state.range(0)];
-  state.SetLabel(start.empty() ? "menu" : start);
+  const bool tutorial = state.range(0) == 3;
+  state.SetLabel(start.empty() ? "menu" : tutorial ? "tutorial" : start);
   const std::filesystem::path dir =
       std::filesystem::temp_directory_path() / ("quadrille-bench-" + std::to_string(getpid()));
   std::vector<std::string> args = {QUADRILLE_GAME_BINARY, "--log", "--data-dir",
@@ -229,6 +232,14 @@ void BM_IdleWindow(benchmark::State& state) {
   for (auto _ : state) {
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
+    // A returning player's level: the tutorial (a few hundred frames) and some of the level
+    // played, so the window opens on the level in progress with its clock running.
+    if (start == "level:1" && !tutorial &&
+        !RunGame({"--headless", "--data-dir", (dir / "data").string(), "--start", "level:1",
+                  "--autoplay", "--frames", "900", "--seed", "1"})) {
+      state.SkipWithError("the tutorial could not be played first");
+      break;
+    }
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0) {
       state.SkipWithError("no pipe");
@@ -296,7 +307,7 @@ void BM_IdleWindow(benchmark::State& state) {
   state.counters["framesDrawnPerS"] = drawnPerSecond;
   state.counters["framesSteppedPerS"] = steppedPerSecond;
 }
-BENCHMARK(BM_IdleWindow)->DenseRange(0, 2)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_IdleWindow)->DenseRange(0, 3)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
 
 // The whole binary playing the challenge headless for state.range(0) moves on its real store:
 // frames per second of processor time (the store's waits for the disk are not counted) and the

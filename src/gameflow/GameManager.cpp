@@ -18,6 +18,7 @@
 #include "engine/Time.h"
 #include "engine/Timer.h"
 #include "gameflow/AdvertisingService.h"
+#include "gameflow/BoosterManager.h"
 #include "gameflow/IDailyCalendar.h"
 #include "levels/CollectTarget.h"
 #include "levels/DataGameContainer.h"
@@ -176,6 +177,12 @@ bool GameManager::TutorialMode() const {
   return record_.Data().tutorial && gameMode_ == GameMode::LEVEL;
 }
 
+void GameManager::SetBoosterButtonsInteractable(bool interactable) {
+  if (BoosterManager* boosters = BoosterManager::InstanceIfExists()) {
+    boosters->VisibleButtons(interactable);
+  }
+}
+
 LevelData* GameManager::GetPlayingLevel() {
   return gameMode_ == GameMode::CHALLENGE ? &levelChallenge_ : currentLevelData_;
 }
@@ -230,6 +237,9 @@ void GameManager::SetupGame(int level) {
       if (tutorial != nullptr) {
         tutorial->Setup();
         tutorial->ActiveTutorialClassic();
+        // No booster is sold while the tutorial leads the player; its buttons show it. (A
+        // tutorial without steps has finished already, and the level is played as usual.)
+        if (TutorialMode()) SetBoosterButtonsInteractable(false);
       } else {
         Log::Error("The tutorial is pending but there is no tutorial; the level starts");
         ShowTarget();
@@ -341,6 +351,7 @@ void GameManager::ShowTarget() {
 }
 
 void GameManager::TutorialFinished() {
+  SetBoosterButtonsInteractable(true);
   // Steps shown on another board than the level's: the level is set up anew on its own board
   // (the flag is clear now, so its goals are shown), and its set-up deals its own first tray.
   if (currentLevelData_ != nullptr && gameMode_ == GameMode::LEVEL &&

@@ -139,6 +139,8 @@ class GameManager : public SingletonComponent<GameManager>,
   std::string GetScoreTimeRequest() const { return header_.GetScoreTimeRequest(); }
   // True while the first tutorial level is played.
   bool TutorialMode() const;
+  // The booster buttons respond or not (they show which), as while the tutorial runs.
+  void SetBoosterButtonsInteractable(bool interactable);
   // The timed goals may run.
   bool Playing() const { return playing_; }
   // The level's goals are all met.

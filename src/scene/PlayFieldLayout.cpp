@@ -167,27 +167,55 @@ void PlayFieldLayout::PlaceTray(const BoardContainer& board) {
                                              Vector2{want.x - now.x, want.y - now.y});
   }
   PlaceBoosters(playField);
-  PlaceTutorialHint(bottom + extent.height, middle.x);
+  PlaceTutorialHint(playField, bottom + extent.height, middle.x);
 }
 
-void PlayFieldLayout::PlaceTutorialHint(float boardTop, float centreX) {
+void PlayFieldLayout::PlaceTutorialHint(const Rect& playField, float boardTop, float centreX) {
   if (tutorialHint == nullptr || tutorialHint->transform().parent() == nullptr) return;
   const Camera* camera = Camera::main();
   if (camera == nullptr || Screen::height() <= 0) return;
+  // Measured at its own size: the world units one canvas unit of it takes on this screen.
+  tutorialHint->SetSizeDelta(tutorialHintSize);
   LayoutRebuilder::ForceRebuildLayoutImmediate(*tutorialHint);
-  const Vector3 scale = tutorialHint->transform().lossyScale();
-  const Rect size = tutorialHint->rect();
-  const float halfWidth = 0.5f * size.width * scale.x;
-  const float halfHeight = 0.5f * size.height * scale.y;
+  const float unit = tutorialHint->transform().lossyScale().x;
+  if (unit <= 0) return;
+  const float eyeX = camera->transform().position().x;
+  const float viewHalfWidth = camera->orthographicSize * static_cast<float>(Screen::width()) /
+                              static_cast<float>(Screen::height());
+  const float viewRight = eyeX + viewHalfWidth;
   const float headerLine =
-      headerBottom != nullptr ? MarkY(*headerBottom) : boardTop + 4 * halfHeight;
-  Vector3 want{centreX, 0.5f * (headerLine + boardTop), 0.0f};
-  if (headerLine - boardTop < 2 * halfHeight + kBoosterMargin) {
-    const float viewRight = camera->transform().position().x +
-                            camera->orthographicSize * static_cast<float>(Screen::width()) /
-                                static_cast<float>(Screen::height());
-    want = {viewRight - halfWidth - kBoosterMargin, headerLine + halfHeight + kBoosterMargin, 0};
+      headerBottom != nullptr ? MarkY(*headerBottom) : boardTop + 4 * tutorialHintSize.y * unit;
+  // Below the header, above the board and any booster button over it; or under the tray and
+  // any booster button there, above the gift bar.
+  float floor = boardTop;
+  float underTray = playField.y;
+  for (RectTransform* button : boosterButtons) {
+    if (button == nullptr || !button->gameObject().activeInHierarchy()) continue;
+    Vector3 corners[4];
+    button->GetWorldCorners(corners);
+    if (corners[0].y >= boardTop) floor = std::max(floor, corners[1].y);
+    if (corners[1].y <= playField.y) underTray = std::min(underTray, corners[0].y);
   }
+  const float giftLine = giftBarTop != nullptr ? MarkY(*giftBarTop) : underTray;
+  float width = std::min(tutorialHintSize.x * unit, 2 * (viewHalfWidth - kBoosterMargin));
+  float height = tutorialHintSize.y * unit;
+  // Between the header and the board, where a player looks first, when it fits there.
+  Vector3 want{centreX, 0.5f * (headerLine + floor), 0.0f};
+  const bool fitsAbove = headerLine - floor >= height + kBoosterMargin;
+  if (!fitsAbove && underTray - giftLine >= height + kBoosterMargin) {
+    want = {centreX, 0.5f * (underTray + giftLine), 0.0f};
+  } else if (!fitsAbove) {
+    // Neither room is high enough (a landscape or square window): in the header, between the
+    // score in its middle and the view's right edge.
+    const float left = eyeX + kHeaderMiddleHalfWidth * unit + kBoosterMargin;
+    const float room = viewRight - kBoosterMargin - left;
+    // Narrowed, its words take more lines.
+    if (room < width) height *= kHintBesideScoreLines;
+    width = std::min(width, room);
+    const float bottom = std::max(headerLine, floor) + kBoosterMargin;
+    want = {viewRight - kBoosterMargin - 0.5f * width, bottom + 0.5f * height, 0.0f};
+  }
+  tutorialHint->SetSizeDelta({std::max(0.0f, width / unit), height / unit});
   const Transform& parent = *tutorialHint->transform().parent();
   const Vector3 local = parent.InverseTransformPoint(want);
   const Vector3 now = tutorialHint->transform().localPosition();

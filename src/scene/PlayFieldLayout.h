@@ -13,6 +13,7 @@
 #include "core/BoardType.h"
 #include "core/MonoHandler.h"
 #include "engine/Rect.h"
+#include "engine/Vector2.h"
 #include "engine/Vector3.h"
 
 namespace quadrille {
@@ -58,6 +59,11 @@ class PlayFieldLayout : public MonoHandler {
   // width at its left (buttons of 1.2 units); a portrait phone has room for them under the tray
   // or beside the board.
   static constexpr float kBoosterColumn = 1.6f;
+  // The header's middle (the score, the goals) reaches this far either side of its centre
+  // (canvas units); the tutorial's hint, where it goes into the header, stays clear of it, and
+  // is this many times its own height there when narrowed, for the lines its words then need.
+  static constexpr float kHeaderMiddleHalfWidth = 280.0f;
+  static constexpr float kHintBesideScoreLines = 1.8f;
 
   // Scene links; any may be missing, and what needs it is then skipped.
   GameManager* game = nullptr;                   // the board in play, and its game-start event
@@ -70,6 +76,7 @@ class PlayFieldLayout : public MonoHandler {
   RectTransform* headerBottom = nullptr;         // a mark at the header's lowest line
   RectTransform* giftBarTop = nullptr;           // a mark at the top of the gift bar's boxes
   RectTransform* tutorialHint = nullptr;         // the tutorial's hint, pivot in the middle
+  Vector2 tutorialHintSize{980.0f, 100.0f};      // ... at its full size (canvas units)
 
   static Arrangement ArrangementFor(int width, int height);
   // The board's extent in its own space: every cell's picture.
@@ -91,9 +98,11 @@ class PlayFieldLayout : public MonoHandler {
   void PlaceTray(const BoardContainer& board);
   // board and tray: the world rectangle the play field takes.
   void PlaceBoosters(const Rect& playField);
-  // The tutorial's hint in the room between the header and the board; where that room is too
-  // low for it (a landscape window), in the header's right half, clear of the board.
-  void PlaceTutorialHint(float boardTop, float centreX);
+  // The tutorial's hint in the room between the header and the board (and the booster buttons
+  // over it), never wider than the view; where that room is too low for it, under the tray (and
+  // the booster buttons there) above the gift bar; where that is too low as well (a landscape or
+  // square window), in the header's right part, clear of the score and the board.
+  void PlaceTutorialHint(const Rect& playField, float boardTop, float centreX);
 
   Arrangement arrangement_ = Arrangement::Stacked;
 };

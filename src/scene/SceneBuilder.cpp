@@ -183,6 +183,7 @@ bool SceneBuilder::Build(Engine& engine, const SceneOptions& options, std::strin
   layout.outOfMoveNotice = playing.outOfMoveNotif;
   if (tutorial.highLightPiecePlace != nullptr) {
     layout.tutorialHint = tutorial.highLightPiecePlace->GetComponent<RectTransform>();
+    layout.tutorialHintSize = TutorialBuilder::kHintSize;
   }
   if (game.effWin != nullptr) layout.winEffect = &game.effWin->transform();
   if (game.levelCompleteAnimation != nullptr) {

@@ -35,7 +35,8 @@ constexpr Color kShade = Color(0.02f, 0.03f, 0.09f, 0.7f);
 constexpr float kShadeFade = 0.2f;
 // The hint lies just under the header, across the layout's width (canvas units).
 constexpr float kHintTop = 350.0f;
-constexpr Vector2 kHintSize = {980.0f, 100.0f};
+// The hint's words keep this far from the panel's sides, and from its top and bottom.
+constexpr Vector2 kHintPadding = {30.0f, 6.0f};
 constexpr int kHintFontSize = 48;
 // The hand's picture is 1.2 cells wide; its fingertip lies this far from the picture's centre,
 // so the picture is shifted back by it and the hand's own point is the fingertip.
@@ -163,6 +164,11 @@ void TutorialBuilder::BuildPresentation(TutorialManager& tutorial, PopupManager&
   Text& hint = UiFactory::MakeText("Hint Text", panel.transform(), "", kHintFontSize, {0.5f, 0.5f},
                                    {0.0f, 0.0f}, {kHintSize.x - 60.0f, kHintSize.y});
   hint.raycastTarget = false;
+  // The words fill the panel, whatever size the layout gives it.
+  RectTransform& words = *hint.rectTransform();
+  words.SetAnchors({0, 0}, {1, 1});
+  words.SetSizeDelta({-2 * kHintPadding.x, -2 * kHintPadding.y});
+  words.SetAnchoredPosition({0, 0});
   LanguageBinding::Bind(hint, LanguageType::tutorialPlace);
   panel.gameObject().SetActive(false);
 

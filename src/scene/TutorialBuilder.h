@@ -11,6 +11,7 @@
 
 #include "core/PieceData.h"
 #include "engine/JsonRecord.h"
+#include "engine/Vector2.h"
 
 namespace quadrille {
 
@@ -44,6 +45,9 @@ class TutorialBuilder {
   static constexpr const char* kPath = "Scene/Tutorial.json";
   // The hand draws above a held piece.
   static constexpr int kHandOrder = 250;
+  // The hint's panel at its full size (canvas units); the play field's layout narrows it where
+  // the screen has less room, and its words wrap to fit.
+  static constexpr Vector2 kHintSize = {980.0f, 100.0f};
 
   // The popup, the hand and the hint, linked to the tutorial manager; the popup is entered in
   // the popup manager's list. popupCanvas is the layer of the popups.

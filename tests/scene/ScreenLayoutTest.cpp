@@ -227,6 +227,40 @@ TEST_P(ScreenLayout, PartsStayOnScreenAndApartOnEveryShape) {
   }
 }
 
+// A new player's first level: the tutorial's hint is on the screen and clear of the board, the
+// tray, the header and the buttons on every shape, the game resized through them all.
+TEST(TutorialScreenLayout, TheHintStaysOnScreenAndClearOfTheGame) {
+  GameScene scene;  // nothing stored: the tutorial is pending
+  scene.screenWidth = kShapes.front().width;
+  scene.screenHeight = kShapes.front().height;
+  scene.Build("level:1");
+  scene.StepSeconds(1.0f);  // the first step's tray is dealt
+  GameManager& game = scene.game();
+  ASSERT_TRUE(game.TutorialMode());
+  RectTransform& hint =
+      *Engine::Current().FindObject("Tutorial Hint")->GetComponent<RectTransform>();
+  for (size_t k = 0; k < kShapes.size(); ++k) {
+    const Shape shape = kShapes[k];
+    if (k > 0) {
+      scene.Frame({{PlatformEvent::Type::Resized, static_cast<float>(shape.width),
+                    static_cast<float>(shape.height)}});
+      scene.StepFrames(3);
+    }
+    SCOPED_TRACE(std::to_string(shape.width) + "x" + std::to_string(shape.height));
+    ASSERT_TRUE(hint.gameObject().activeInHierarchy());
+    const ScreenBox box = testing::RectBox(hint, *Camera::main());
+    std::vector<Part> parts = MeasurePlayField(game);
+    const std::vector<Part> interface = MeasureInterface(game);
+    parts.insert(parts.end(), interface.begin(), interface.end());
+    EXPECT_TRUE(box.Inside(static_cast<float>(shape.width), static_cast<float>(shape.height)))
+        << "the hint " << box << " is off the screen";
+    for (const Part& part : parts) {
+      EXPECT_FALSE(box.Overlaps(part.box))
+          << "the hint " << box << " overlaps " << part.name << Describe(parts);
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Games, ScreenLayout, ::testing::ValuesIn(kGames),
                          [](const auto& param) { return std::string(param.param.name); });
 

@@ -10,13 +10,19 @@
 #include <vector>
 
 #include "app/AutoPlayer.h"
+#include "core/ConstValue.h"
+#include "engine/Button.h"
 #include "engine/Canvas.h"
 #include "engine/SpriteRenderer.h"
+#include "gameflow/BoosterManager.h"
 #include "gameflow/GameSceneFixture.h"
+#include "levels/CollectTarget.h"
+#include "levels/ScoreTimeTarget.h"
 #include "playfield/BoardContainer.h"
 #include "playfield/PieceManager.h"
 #include "playfield/PlayingManager.h"
 #include "scene/TutorialBuilder.h"
+#include "support/LevelFixture.h"
 #include "tutorial/TutorialBoardData.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/PopupIds.h"
@@ -284,6 +290,68 @@ TEST_F(TutorialTest, BrokenStepsAreNamedAndTheTutorialIsSkipped) {
   EXPECT_EQ(finished, 1);
   EXPECT_TRUE(GameScene::IsOpen(PopupIds::TARGETS));
   EXPECT_EQ(scene.game().GetBoardType(), BoardType::Classic_8x8);
+}
+
+// While the tutorial runs, the first level holds back what it does in play, whichever its goals:
+// each step's tray shows at once in its slots (no slide-in) and without goal blocks, the used
+// tray is not refilled, the clock of a timed goal stands, the back key does nothing, the booster
+// buttons show that they sell nothing, and a placement stores neither the level's progress nor
+// the player's record.
+TEST_F(TutorialTest, TheLevelHoldsBackWhileTheTutorialRuns) {
+  auto collect = std::make_shared<CollectTarget>();
+  collect->collectID = ConstValue::STAR_TARGET_ID;
+  collect->numComplete = 20;
+  collect->numCollectOnPiece = 20;
+  const struct {
+    const char* name;
+    std::string level;
+  } cases[] = {
+      {"collect", LevelText(BoardType::Classic_8x8, TargetType::COLLECT, {collect})},
+      {"timed", LevelText(BoardType::Classic_8x8, TargetType::SCORE_TIME,
+                          {std::make_shared<ScoreTimeTarget>(5000, 300)})},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    scene.store.DeleteKey("DataInGame");
+    scene.Build("level:1");
+    UseLevelText(0, c.level);
+    scene.Frame();
+    ASSERT_EQ(Tutorial().classicIndex, 1);
+    auto timeLeft = [&] {
+      const auto* clock =
+          dynamic_cast<ScoreTimeTarget*>(scene.game().GetCurrentLevelData()->targets.at(0).get());
+      return clock != nullptr ? clock->timeRemain : -1;
+    };
+    const int clockAtStart = timeLeft();
+    for (int step = 1; step <= Tutorial().StepCount(); ++step) {
+      SCOPED_TRACE("step " + std::to_string(step));
+      ASSERT_TRUE(scene.RunUntil([&] { return Tutorial().classicIndex == step; }, 150));
+      Piece& piece = TrayPiece();
+      EXPECT_NEAR(piece.transform().localPosition().x, piece.GetRange().x, 1e-3f)
+          << "dealt in its slot";
+      EXPECT_EQ(piece.blockData, nullptr) << "a goal block on a tutorial piece";
+      for (const Button* button : BoosterManager::Instance()->buttonsBooster)
+        EXPECT_FALSE(button->IsInteractable()) << "a booster button that sells nothing responds";
+      scene.StepSeconds(0.5f);
+      scene.Frame({{PlatformEvent::Type::Back}});
+      EXPECT_FALSE(PopupManager::IsPopupOpen()) << "the back key opened something";
+      const std::vector<BlockBoard*>& targets =
+          Tutorial().CurrentTutorialBoardData()->blocksBoardCanPlace;
+      ASSERT_FALSE(targets.empty());
+      // The shipped steps' pieces land with their first block on the first target cell.
+      scene.DropOn(piece, *targets.front());
+      ASSERT_TRUE(scene.RunUntil([&] { return Tutorial().NextTutorial(); }, 150));
+      for (const Piece* slot : PieceManager::Instance()->GetPiecesInGame())
+        EXPECT_EQ(slot, nullptr) << "the used tray was refilled";
+      EXPECT_FALSE(scene.store.HasKey("LevelProgress_0_0"));
+      EXPECT_FALSE(scene.store.HasKey("DataInGame"));
+      EXPECT_EQ(timeLeft(), clockAtStart);
+    }
+    ASSERT_TRUE(scene.RunUntil([&] { return GameScene::IsOpen(PopupIds::TARGETS); }, 150));
+    EXPECT_FALSE(scene.StoredRecord().tutorial);
+    for (const Button* button : BoosterManager::Instance()->buttonsBooster)
+      EXPECT_TRUE(button->IsInteractable()) << "the level's booster buttons respond";
+  }
 }
 
 // The shipped tutorial played through by the built-in player with real pointer input: each step
