@@ -241,7 +241,7 @@ void CalendarScreen::PlayGame() {
   StartDay(item.DayData(), level);
 }
 
-bool CalendarScreen::PlayDay(const DateTime& date) {
+bool CalendarScreen::PlayDay(const DateTime& date, bool immediate) {
   GameManager* game = GameManager::InstanceIfExists();
   if (game == nullptr || State() == nullptr) return false;
   now_ = DateTime::Now();
@@ -256,7 +256,7 @@ bool CalendarScreen::PlayDay(const DateTime& date) {
   prevDayComplete = currentDayComplete;
   const int level = LevelOfDay(date.DayKey());
   if (level < 0) return false;
-  StartDay(date.DayKey(), level);
+  StartDay(date.DayKey(), level, immediate);
   return true;
 }
 
@@ -275,10 +275,12 @@ int CalendarScreen::LevelOfDay(const std::string& dayData) {
   return level;
 }
 
-void CalendarScreen::StartDay(const std::string& dayData, int level) {
+void CalendarScreen::StartDay(const std::string& dayData, int level, bool immediate) {
   if (CalendarState* state = State()) state->SelectDay(dayData);
   if (GameManager* game = GameManager::InstanceIfExists()) game->PlayGameSelectLevel(level);
-  if (ScreenManager* screens = ScreenManager::InstanceIfExists()) screens->Show(ScreenIds::GAME);
+  ScreenManager* screens = ScreenManager::InstanceIfExists();
+  if (screens == nullptr || screens->CurrentScreenId() == ScreenIds::GAME) return;
+  screens->Show(ScreenIds::GAME, false, immediate);
 }
 
 std::string CalendarScreen::MonthName() const {

@@ -85,7 +85,9 @@ class CalendarScreen : public ui::Screen {
   // Plays a day as a press on its cell would, without the grid: the day's month becomes the
   // one shown (its count is what a win then raises), the day gets its level on its first play
   // and keeps it after. False, with the reason logged, when there is no daily level to give.
-  bool PlayDay(const DateTime& date);
+  // Immediate: the game screen replaces the one shown at once, without its transition (a game
+  // started from the command line, over which the menu would otherwise fade).
+  bool PlayDay(const DateTime& date, bool immediate = false);
 
   // Lays out the month of currentDateTime.
   void CreateCalendar();
@@ -123,7 +125,7 @@ class CalendarScreen : public ui::Screen {
   void RefreshTitles();
   // The day's stored level, or a new one given to it; -1 without daily levels.
   static int LevelOfDay(const std::string& dayData);
-  void StartDay(const std::string& dayData, int level);
+  void StartDay(const std::string& dayData, int level, bool immediate = false);
   void SetPlayControl(bool visible);
   void RewardStep();
   // Pays a trophy's gold that a leave cut short; it is already in the record.

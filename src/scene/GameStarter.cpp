@@ -66,7 +66,7 @@ void GameStarter::Start() {
     return;
   }
   if (start == kCalendar && ScreenManager::Exists()) {
-    ScreenManager::Instance()->Show(ScreenIds::CALENDAR);
+    ScreenManager::Instance()->Show(ScreenIds::CALENDAR, false, true);
     return;
   }
   if (start.empty() && ScreenManager::Exists()) {
@@ -100,11 +100,13 @@ void GameStarter::StartDaily(const Date& date) {
     Log::Error("There is no calendar to play the day from");
     return;
   }
-  calendar->PlayDay(DateTime::Date(date.year, date.month, date.day));
+  calendar->PlayDay(DateTime::Date(date.year, date.month, date.day), true);
 }
 
+// A game asked for on the command line takes the screen at once: the menu, which the window
+// opens on, would otherwise fade out over it through the first frames.
 void GameStarter::ShowGameScreen() {
-  if (ScreenManager::Exists()) ScreenManager::Instance()->Show(ScreenIds::GAME);
+  if (ScreenManager::Exists()) ScreenManager::Instance()->Show(ScreenIds::GAME, false, true);
 }
 
 }  // namespace quadrille

@@ -16,6 +16,13 @@
 #include "app/DesktopLoop.h"
 #include "app/DesktopPlatform.h"
 #include "app/GameApp.h"
+#include "engine/CanvasGroup.h"
+#include "engine/Engine.h"
+#include "engine/MemoryPreferencesStore.h"
+#include "scene/SceneBuilder.h"
+#include "ui/Screen.h"
+#include "ui/ScreenIds.h"
+#include "ui/ScreenManager.h"
 
 namespace quadrille::testing {
 namespace {
@@ -36,6 +43,30 @@ TEST(GameStarterTest, ReadsTheRequest) {
   for (const Case& c : cases) {
     EXPECT_EQ(GameStarter::LevelNumber(c.request), c.level) << c.request;
     EXPECT_EQ(GameStarter::DailyDate(c.request).has_value(), c.daily) << c.request;
+  }
+}
+
+// A request from the command line shows its screen from the first frame drawn: the menu the
+// window opens on does not fade out over the game or the calendar.
+TEST(GameStarterTest, TheAskedScreenIsAloneFromTheFirstFrame) {
+  for (const char* start : {"challenge", "level:2", "calendar"}) {
+    MemoryPreferencesStore store;
+    EngineServices services;
+    services.prefs = &store;
+    EngineOptions options;
+    options.resourcesFolder = QUADRILLE_TEST_RESOURCES;
+    Engine engine(services, options);
+    std::string error;
+    ASSERT_TRUE(SceneBuilder::Build(engine, SceneOptions{start}, &error)) << error;
+    engine.Frame(1.0f / 60);
+    ScreenManager& screens = *ScreenManager::Instance();
+    EXPECT_EQ(screens.GetScreenById(ScreenIds::MENU)->GetCanvasGroup().alpha, 0.0f) << start;
+    ui::Screen* asked = screens.currentScreen;
+    ASSERT_NE(asked, nullptr) << start;
+    EXPECT_NE(asked->id, ScreenIds::MENU) << start;
+    EXPECT_EQ(asked->GetCanvasGroup().alpha, 1.0f) << start;
+    EXPECT_EQ(screens.backStack, std::vector<std::string>{ScreenIds::MENU})
+        << start << ": the back key still leads to the menu";
   }
 }
 
