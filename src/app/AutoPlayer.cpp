@@ -306,6 +306,20 @@ AutoPlayer::Plan AutoPlayer::ChoosePlacement() const {
   return best;
 }
 
+void AutoPlayer::EndTry() {
+  // A placed piece leaves the tray at once; one that flew back is still there.
+  const bool placed = !piece_->gameObject().activeSelf();
+  if (placed) {
+    ++placements_;
+    failedTries_ = 0;
+  } else {
+    ++failedTries_;
+  }
+  piece_ = nullptr;
+  quietFrames_ = 0;
+  phase_ = Phase::Waiting;
+}
+
 bool AutoPlayer::ReadyForMove() const {
   GameManager* game = GameManager::Instance();
   PlayingManager* playing = PlayingManager::Instance();
@@ -520,16 +534,7 @@ PlatformEvents AutoPlayer::NextKeyEvents() {
       break;
     }
     case Phase::Released: {
-      const bool placed = !piece_->gameObject().activeSelf();
-      if (placed) {
-        ++placements_;
-        failedTries_ = 0;
-      } else {
-        ++failedTries_;
-      }
-      piece_ = nullptr;
-      quietFrames_ = 0;
-      phase_ = Phase::Waiting;
+      EndTry();
       break;
     }
     case Phase::Dragging:
@@ -639,17 +644,7 @@ PlatformEvents AutoPlayer::NextEvents() {
       break;
     }
     case Phase::Released: {
-      // A placed piece leaves the tray at once; one that flew back is still there.
-      const bool placed = !piece_->gameObject().activeSelf();
-      if (placed) {
-        ++placements_;
-        failedTries_ = 0;
-      } else {
-        ++failedTries_;
-      }
-      piece_ = nullptr;
-      quietFrames_ = 0;
-      phase_ = Phase::Waiting;
+      EndTry();
       break;
     }
   }

@@ -52,6 +52,9 @@ class AutoPlayer {
   enum class Phase { Waiting, Dragging, Holding, Released, Tapping, Carrying };
 
   bool ReadyForMove() const;
+  // After a piece's release, by pointer or keys: counts the placement or the miss and waits for
+  // the next move.
+  void EndTry();
   // The button the player presses in the popup on top, or null: in the out-of-moves offer a
   // new tray when the gold is there, else no thanks; in the win popup the claim.
   Button* PopupChoice() const;

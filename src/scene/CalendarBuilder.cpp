@@ -119,18 +119,10 @@ CalendarReward& MakeTrophy(int index, Transform& fill) {
 }
 
 void BuildProgress(CalendarScreen& screen, Transform& root) {
-  Image& track =
-      UiFactory::MakeWell("Month Bar", root, kTop, {0, CalendarBuilder::kProgressY}, kBarSize);
-  track.pixelsPerUnitMultiplier = 2.5f;
-  RectTransform& inset = UiFactory::MakeStretched("Fill", track.transform(), kBarInset);
-  Image& fill = inset.gameObject().AddComponent<Image>();
-  fill.sprite = Resources::GetSprite("pixel");
-  fill.SetColor(kGoldFill);
-  fill.type = Image::Type::Filled;
-  fill.fillMethod = Image::FillMethod::Horizontal;
-  fill.fillOrigin = Image::kOriginLeft;
-  fill.fillAmount = 0.0f;
-  fill.raycastTarget = false;
+  Image& fill = UiFactory::MakeGoldBar("Month Bar", root, kTop, {0, CalendarBuilder::kProgressY},
+                                       kBarSize, kBarInset, kGoldFill);
+  RectTransform& inset = *fill.gameObject().GetComponent<RectTransform>();
+  Transform& track = *fill.transform().parent();
   screen.processFill = &fill;
   screen.processRectT = &inset;
   // The bar's end point, pulsed as the bar starts to fill.
@@ -139,11 +131,11 @@ void BuildProgress(CalendarScreen& screen, Transform& root) {
   // The count is white over the dark track and over the gold fill alike: a dark copy under it
   // keeps it readable on the gold (the whole bar is gold under the "complete" text).
   Text& shadow = UiFactory::MakeText(
-      "Count Shadow", track.transform(), "", 34, kCentre, {kCountShadowOffset, -kCountShadowOffset},
+      "Count Shadow", track, "", 34, kCentre, {kCountShadowOffset, -kCountShadowOffset},
       {kBarSize.x, kBarSize.y}, TextAnchor::MiddleCenter, true, kCountShadow);
-  screen.processText = &UiFactory::MakeText("Count", track.transform(), "", 34, kCentre, {0, 0},
-                                            {kBarSize.x, kBarSize.y}, TextAnchor::MiddleCenter,
-                                            true, Color::White());
+  screen.processText =
+      &UiFactory::MakeText("Count", track, "", 34, kCentre, {0, 0}, {kBarSize.x, kBarSize.y},
+                           TextAnchor::MiddleCenter, true, Color::White());
   shadow.gameObject().AddComponent<TextShadow>().source = screen.processText;
   screen.rewards.clear();
   screen.rangeRewardProgress.clear();

@@ -257,18 +257,10 @@ BoxGift& BuildGiftBox(int index, Transform& bar, float x) {
 
 void BuildGiftBar(GameManager& game, Transform& root) {
   GameObject& element = MakeElement("Gift Progress", root);
-  Image& track =
-      UiFactory::MakeWell("Gift Bar", element.transform(), kBottom, {0, kGiftBarY}, kGiftBarSize);
-  track.pixelsPerUnitMultiplier = 2.5f;  // a slim border for the slim bar
-  RectTransform& inset = UiFactory::MakeStretched("Fill", track.transform(), kGiftFillInset);
-  Image& fill = inset.gameObject().AddComponent<Image>();
-  fill.sprite = Resources::GetSprite("pixel");
-  fill.SetColor(kGoldFill);
-  fill.type = Image::Type::Filled;
-  fill.fillMethod = Image::FillMethod::Horizontal;
-  fill.fillOrigin = Image::kOriginLeft;
-  fill.fillAmount = 0.0f;
-  fill.raycastTarget = false;
+  Image& fill = UiFactory::MakeGoldBar("Gift Bar", element.transform(), kBottom, {0, kGiftBarY},
+                                       kGiftBarSize, kGiftFillInset, kGoldFill);
+  Transform& inset = fill.transform();
+  GameObject& track = fill.transform().parent()->gameObject();
   game.GetGiftProgress().progressEarnReward = &fill;
 
   game.GetGiftProgress().blocksLineDestroyReward = kGiftLines;
@@ -280,11 +272,10 @@ void BuildGiftBar(GameManager& game, Transform& root) {
   const float last = static_cast<float>(kGiftLines.back());
   for (size_t i = 0; i < kGiftLines.size(); ++i) {
     const float x = width * static_cast<float>(kGiftLines[i]) / last;
-    game.GetGiftProgress().boxGifts.push_back(
-        &BuildGiftBox(static_cast<int>(i), inset.transform(), x));
+    game.GetGiftProgress().boxGifts.push_back(&BuildGiftBox(static_cast<int>(i), inset, x));
   }
   game.GetHeaderView().headerObjs[GameManager::kHeaderGift] = &element;
-  game.GetHeaderView().giftBar = &track.gameObject();
+  game.GetHeaderView().giftBar = &track;
 }
 
 void BuildTitle(GameManager& game, Transform& root) {

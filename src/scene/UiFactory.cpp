@@ -88,6 +88,22 @@ Image& UiFactory::MakeWell(const std::string& name, Transform& parent, Vector2 a
   return well;
 }
 
+Image& UiFactory::MakeGoldBar(const std::string& name, Transform& parent, Vector2 anchor,
+                              Vector2 position, Vector2 size, float inset, Color gold) {
+  Image& track = MakeWell(name, parent, anchor, position, size);
+  track.pixelsPerUnitMultiplier = 2.5f;  // a slim border for a slim bar
+  RectTransform& area = MakeStretched("Fill", track.transform(), inset);
+  Image& fill = area.gameObject().AddComponent<Image>();
+  fill.sprite = Resources::GetSprite("pixel");
+  fill.SetColor(gold);
+  fill.type = Image::Type::Filled;
+  fill.fillMethod = Image::FillMethod::Horizontal;
+  fill.fillOrigin = Image::kOriginLeft;
+  fill.fillAmount = 0.0f;
+  fill.raycastTarget = false;
+  return fill;
+}
+
 Text& UiFactory::MakeText(const std::string& name, Transform& parent, const std::string& content,
                           int fontSize, Vector2 anchor, Vector2 position, Vector2 size,
                           TextAnchor alignment, bool bold, Color color) {

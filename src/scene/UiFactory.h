@@ -42,6 +42,10 @@ class UiFactory {
   // A dark sliced panel that lets presses through, for displays drawn for the dark header.
   static Image& MakeWell(const std::string& name, Transform& parent, Vector2 anchor,
                          Vector2 position, Vector2 size);
+  // A slim progress bar: a well with a slim border and, inset by the given margin, its gold fill
+  // growing from the left (empty when made). Returns the fill.
+  static Image& MakeGoldBar(const std::string& name, Transform& parent, Vector2 anchor,
+                            Vector2 position, Vector2 size, float inset, Color gold);
   static Text& MakeText(const std::string& name, Transform& parent, const std::string& text,
                         int fontSize, Vector2 anchor, Vector2 position, Vector2 size,
                         TextAnchor alignment = TextAnchor::MiddleCenter, bool bold = true,
