@@ -93,6 +93,31 @@ bool RunGameMeasured(const std::vector<std::string>& args, const std::string& ou
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+// Starts the game with the arguments (the first is the binary), its standard output thrown away
+// and its standard error, where its log goes, on a pipe. The pipe's read end, or -1 when the game
+// could not be started.
+int SpawnWithLog(std::vector<std::string>& args, pid_t& pid) {
+  int pipeEnds[2];
+  if (pipe(pipeEnds) != 0) return -1;
+  std::vector<char*> argv;
+  for (std::string& a : args)
+    argv.push_back(a.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], 2);
+  posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+  const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(pipeEnds[1]);
+  if (spawned != 0) {
+    close(pipeEnds[0]);
+    return -1;
+  }
+  return pipeEnds[0];
+}
+
 // Start-up to the menu's first frame, headless: the whole process, from spawn to exit.
 void BM_HeadlessOneFrame(benchmark::State& state) {
   const std::string dataDir =
@@ -130,27 +155,10 @@ void BM_FirstWindowFrame(benchmark::State& state) {
   double totalMs = 0;
   double reportedMs = 0;
   for (auto _ : state) {
-    int pipeEnds[2];
-    if (pipe(pipeEnds) != 0) {
-      state.SkipWithError("no pipe");
-      break;
-    }
-    std::vector<char*> argv;
-    for (std::string& a : args)
-      argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], 2);
-    posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
     const auto start = std::chrono::steady_clock::now();
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(pipeEnds[1]);
-    if (spawned != 0) {
-      close(pipeEnds[0]);
+    const int logPipe = SpawnWithLog(args, pid);
+    if (logPipe < 0) {
       state.SkipWithError("the game did not start");
       break;
     }
@@ -159,7 +167,7 @@ void BM_FirstWindowFrame(benchmark::State& state) {
     std::string log;
     double shownMs = -1;
     char buffer[4096];
-    for (ssize_t n; shownMs < 0 && (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) {
+    for (ssize_t n; shownMs < 0 && (n = read(logPipe, buffer, sizeof buffer)) > 0;) {
       log.append(buffer, static_cast<size_t>(n));
       if (const size_t at = log.find(marker); at != std::string::npos) {
         shownMs =
@@ -168,9 +176,9 @@ void BM_FirstWindowFrame(benchmark::State& state) {
         reportedMs += std::atof(log.c_str() + at + marker.size());
       }
     }
-    while (read(pipeEnds[0], buffer, sizeof buffer) > 0) {
+    while (read(logPipe, buffer, sizeof buffer) > 0) {
     }
-    close(pipeEnds[0]);
+    close(logPipe);
     int status = 0;
     waitpid(pid, &status, 0);
     if (shownMs < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
@@ -240,26 +248,9 @@ void BM_IdleWindow(benchmark::State& state) {
       state.SkipWithError("the tutorial could not be played first");
       break;
     }
-    int pipeEnds[2];
-    if (pipe(pipeEnds) != 0) {
-      state.SkipWithError("no pipe");
-      break;
-    }
-    std::vector<char*> argv;
-    for (std::string& a : args)
-      argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], 2);
-    posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(pipeEnds[1]);
-    if (spawned != 0) {
-      close(pipeEnds[0]);
+    const int logPipe = SpawnWithLog(args, pid);
+    if (logPipe < 0) {
       state.SkipWithError("the game did not start");
       break;
     }
@@ -269,7 +260,7 @@ void BM_IdleWindow(benchmark::State& state) {
     int reports = 0;
     double cpuAtFirst = 0;
     char buffer[4096];
-    for (ssize_t n; reports < 2 && (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) {
+    for (ssize_t n; reports < 2 && (n = read(logPipe, buffer, sizeof buffer)) > 0;) {
       pending.append(buffer, static_cast<size_t>(n));
       for (size_t end; reports < 2 && (end = pending.find('\n')) != std::string::npos;) {
         const std::string line = pending.substr(0, end);
@@ -292,9 +283,9 @@ void BM_IdleWindow(benchmark::State& state) {
       }
     }
     kill(pid, SIGTERM);  // SDL turns it into a quit: the game closes as a player would close it
-    while (read(pipeEnds[0], buffer, sizeof buffer) > 0) {
+    while (read(logPipe, buffer, sizeof buffer) > 0) {
     }
-    close(pipeEnds[0]);
+    close(logPipe);
     int status = 0;
     waitpid(pid, &status, 0);
     if (reports < 2) {
