@@ -256,6 +256,8 @@ void PlayingManager::ReturnHeldPiece() {
   TutorialClicked(false);
   piece.WithdrawPreview();  // no landing place: the piece flies back to its slot
   piece.SetSelected(false);
+  // A drag under the rotation booster ends here as a drop ends it, so the next tap turns a piece.
+  if (IBoosterUse* boosters = IBoosterUse::Find()) boosters->SetRotationTriggered(false);
 }
 
 void PlayingManager::HoldPiece(Vector3 pointer) {
@@ -346,11 +348,7 @@ void PlayingManager::DropWithKeys() {
 }
 
 void PlayingManager::PutBackWithKeys() {
-  if (!heldByKeys_ || selectedPiece == nullptr) return;
-  heldByKeys_ = false;
-  selectedPiece->WithdrawPreview();
-  IsDragged = false;
-  ReleasePiece();
+  if (heldByKeys_) ReturnHeldPiece();
 }
 
 void PlayingManager::RotateWithKeys(Piece& piece) {

@@ -26,6 +26,7 @@
 #include "playfield/PieceCursor.h"
 #include "playfield/PieceManager.h"
 #include "playfield/PlayingManager.h"
+#include "ui/MessagePopup.h"
 #include "ui/PopupIds.h"
 #include "ui/PopupManager.h"
 
@@ -202,6 +203,30 @@ TEST_F(BoosterTest, RotationLastsUntilAPlacementAndTurnsStay) {
   EXPECT_EQ(corner.GetCurrentRotation(), 1);
   EXPECT_EQ(scene.game().GetCurrentLevelData()->pieces[1].currentRotationIndex, 1);
   EXPECT_EQ(Gold(), 200 - kPrice);
+}
+
+// A drag under the rotation booster that a pause ends (the window lost focus) ends as a drop
+// would: after the pause a tap turns a piece again.
+TEST_F(BoosterTest, APauseEndsARotationDragAsADropDoes) {
+  StartLevel({PieceData{kLine2, 0}, PieceData{kCorner, 0}, PieceData{kSingle, 0}});
+  scene.Tap(ButtonOf(BoosterManager::kRotation));
+  Piece& dragged = *Slot(0);
+  const Vector3 grab = dragged.GetBlockObjs().front()->transform().position();
+  scene.PointerAt(PlatformEvent::Type::PointerDown, grab);
+  scene.StepFrames(15);
+  scene.PointerAt(PlatformEvent::Type::PointerMove, grab + Vector3(0.0f, 3.0f, 0.0f));
+  scene.StepFrames(5);
+  ASSERT_EQ(PlayingManager::Instance()->selectedPiece, &dragged);
+
+  scene.Frame({{PlatformEvent::Type::FocusLost, 0.0f, 0.0f}});
+  scene.PointerAt(PlatformEvent::Type::PointerUp, grab + Vector3(0.0f, 3.0f, 0.0f));
+  scene.StepSeconds(0.5f);
+  ASSERT_EQ(GameScene::TimesOpen(PopupIds::PAUSE), 1);
+  scene.Tap(*GameScene::PopupOf<MessagePopup>(PopupIds::PAUSE).okButton);
+  scene.StepSeconds(0.5f);
+  TapPiece(*Slot(1));
+  EXPECT_EQ(Slot(1)->GetCurrentRotation(), 1) << "the tap after the pause turns the piece";
+  EXPECT_EQ(Slot(0)->GetCurrentRotation(), 0);
 }
 
 // The play keys under the boosters: R turns the framed piece only while the rotation booster is
