@@ -355,6 +355,12 @@ describe('the game in the browser', () => {
       const page = await game.open(browser, server.url, ['--start', 'challenge', '--seed', '11'],
                                    {before: stubPad});
       const ready = await game.waitForTray(page);
+      // As a browser does once a controller is used on the page.
+      await page.evaluate(() => {
+        const plugged = new Event('gamepadconnected');
+        Object.defineProperty(plugged, 'gamepad', {value: window.quadrillePad});
+        window.dispatchEvent(plugged);
+      });
       const pause = (ms) => new Promise((done) => setTimeout(done, ms));
       const pressButton = async (button) => {
         await page.evaluate((b) => { window.quadrillePad.buttons[b].pressed = true; }, button);
@@ -364,14 +370,19 @@ describe('the game in the browser', () => {
       };
       const A = 0;
       const B = 1;
+      // A picked-up piece leaves its place in the tray for the board.
+      const lifted = (s) => s.tray.some((slot, i) => slot.screen.x !== ready.tray[i].screen.x ||
+                                                     slot.screen.y !== ready.tray[i].screen.y);
       // A picks the framed piece up; B, the back key, puts it back rather than opening the
       // settings.
       await pressButton(A);
+      await waitForCondition(page, lifted, 'A picked no piece up');
       await pressButton(B);
       await pause(300);
       assert.deepEqual((await game.dumpState(page)).popups, [], 'B did not put the piece back');
       // Picked up again and unplugged: the piece goes back, so Escape is the game's again.
       await pressButton(A);
+      await waitForCondition(page, lifted, 'A picked no piece up the second time');
       await page.evaluate(() => {
         window.quadrillePad = null;
         const gone = new Event('gamepaddisconnected');

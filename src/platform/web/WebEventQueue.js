@@ -29,6 +29,9 @@ mergeInto(LibraryManager.library, {
     STICK_PRESS: 0.6,
     STICK_RELEASE: 0.35,
     pads: {},  // by the controller's index: the buttons held and where the stick points
+    // Controllers the page has been told of: until one is, nothing is read each frame (a browser
+    // announces a controller once it is used on the page, also one plugged in before).
+    padsConnected: 0,
     // A wheel notch, in the units a browser reports a wheel's turn in (pixels, lines).
     PIXELS_PER_NOTCH: 100,
     LINES_PER_NOTCH: 3,
@@ -83,6 +86,7 @@ mergeInto(LibraryManager.library, {
     // what went down since.
     pollPads: function() {
       var input = QuadrilleInput;
+      if (input.padsConnected === 0) return;
       if (typeof navigator === 'undefined' || !navigator.getGamepads) return;
       var list;
       try {
@@ -192,7 +196,9 @@ mergeInto(LibraryManager.library, {
         // The page neither scrolls under the arrows and Space nor moves its focus with Tab.
         event.preventDefault();
       });
+      input.listen(window, 'gamepadconnected', function() { ++input.padsConnected; });
       input.listen(window, 'gamepaddisconnected', function(event) {
+        input.padsConnected = Math.max(0, input.padsConnected - 1);
         delete input.pads[event.gamepad.index];
         input.push(input.PAD_GONE, 0, 0);
       });
@@ -214,6 +220,7 @@ mergeInto(LibraryManager.library, {
       QuadrilleInput.queue = [];
       QuadrilleInput.pointer = null;
       QuadrilleInput.pads = {};
+      QuadrilleInput.padsConnected = 0;
     }
   },
 
