@@ -367,7 +367,7 @@ PlatformEvent AutoPlayer::PointerAt(PlatformEvent::Type type, Vector3 world) con
 }
 
 Button* AutoPlayer::PopupChoice() const {
-  PopupManager* popups = PopupManager::Exists() ? PopupManager::Instance() : nullptr;
+  PopupManager* popups = PopupManager::InstanceIfExists();
   if (popups == nullptr || popups->PopupOpen.empty()) return nullptr;
   const std::string& top = popups->PopupOpen.back();
   Popup* popup = popups->GetPopupById(top);

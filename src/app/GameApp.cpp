@@ -64,7 +64,7 @@ bool GameEnded() {
 
 // The won level's reward has been claimed, or there is no win popup to claim it in.
 bool WinClaimed() {
-  PopupManager* popups = PopupManager::Exists() ? PopupManager::Instance() : nullptr;
+  PopupManager* popups = PopupManager::InstanceIfExists();
   auto* win = popups ? dynamic_cast<WinPopup*>(popups->GetPopupById(PopupIds::WIN)) : nullptr;
   return win == nullptr || win->claim;
 }

@@ -52,7 +52,7 @@ void PieceCursor::OnDestroy() {
 }
 
 PlayingManager* PieceCursor::Playing() const {
-  return PlayingManager::Exists() ? PlayingManager::Instance() : nullptr;
+  return PlayingManager::InstanceIfExists();
 }
 
 bool PieceCursor::Holding() const {
@@ -61,7 +61,7 @@ bool PieceCursor::Holding() const {
 }
 
 Piece* PieceCursor::SlotPiece(int slot) const {
-  PieceManager* tray = PieceManager::Exists() ? PieceManager::Instance() : nullptr;
+  PieceManager* tray = PieceManager::InstanceIfExists();
   if (tray == nullptr || slot < 0 || slot >= PieceManager::kSlots) return nullptr;
   Piece* piece = tray->GetPiecesInGame()[static_cast<size_t>(slot)];
   return piece != nullptr && piece->gameObject().activeInHierarchy() ? piece : nullptr;

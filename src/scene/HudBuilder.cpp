@@ -123,7 +123,7 @@ EffectObj& MakeBurst(const std::string& name, const BurstLook& look) {
 }
 
 void ShowPopup(const char* id) {
-  PopupManager* popups = PopupManager::Exists() ? PopupManager::Instance() : nullptr;
+  PopupManager* popups = PopupManager::InstanceIfExists();
   if (popups != nullptr && popups->GetPopupById(id) != nullptr) popups->Show(id);
 }
 
