@@ -3,7 +3,6 @@
 #include "engine/IPreferencesStore.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <nlohmann/json.hpp>
 
 #include "core/BoardType.h"
@@ -64,9 +63,7 @@ Json CalendarReport() {
                        : nullptr;
   if (calendar == nullptr) return report;
   const DateTime& shown = calendar->currentDateTime;
-  char month[16];
-  std::snprintf(month, sizeof month, "%04d-%02d", shown.year % 10000, shown.month % 100);
-  report["month"] = month;
+  report["month"] = shown.IsoDate().substr(0, 7);  // YYYY-MM
   const int cell = calendar->SelectedCell();
   const auto& items = calendar->calendarItems;
   report["selectedDay"] = cell >= 0 && static_cast<size_t>(cell) < items.size()
