@@ -140,8 +140,8 @@ function brotliSizes() {
     console.log(`  ${name}: ${size.raw} bytes, ${size.brotli} with brotli`);
     all += size.brotli;
   }
-  const one = ['index.html', 'quadrille-data.js', 'quadrille.data',
-               'quadrille.js', 'quadrille.wasm']
+  const one = ['index.html', 'quadrille-data.js', 'quadrille.data', 'quadrille-rest-data.js',
+               'quadrille-rest.data', 'quadrille.js', 'quadrille.wasm']
                   .reduce((sum, name) => sum + (sizes[name] ? sizes[name].brotli : 0), 0);
   console.log(`download with brotli: ${mib(one)} for a browser with SIMD (the page, the resources ` +
               `and one build); ${mib(all)} for the whole folder`);

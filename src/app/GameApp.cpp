@@ -256,9 +256,7 @@ bool GameApp::Init() {
   // The store. Without one the game still plays, but the player must know nothing is kept.
   store_ = platform_->OpenStore(options_, err_);
 
-  // Drawing, text, sound and the shell. The audio device opens once the first frame is on
-  // screen: probing it can take a tenth of a second, and the window should not stay blank
-  // meanwhile.
+  // Drawing, text and the shell; the sound comes with the second frame (Step).
   std::string error;
   renderer_ = platform_->OpenRenderer(options_, &error);
   if (!renderer_ && !error.empty()) {
@@ -322,6 +320,10 @@ bool GameApp::Init() {
   return true;
 }
 
+bool GameApp::FirstFrameReadsLevels() const {
+  return options_.autoplay || !(options_.start.empty() || options_.start == "challenge");
+}
+
 bool GameApp::TakesNextFrame() {
   if (engine_->quitRequested || (options_.frames && frame_ >= *options_.frames) ||
       settleFrames_ == 0) {
@@ -354,6 +356,9 @@ bool GameApp::Step(float deltaSeconds, const PlatformEvents& events) {
       withPlayer.push_back(e);
     frameEvents = &withPlayer;
   }
+  // The audio device opens as the second frame begins, once the first is on screen: probing it
+  // can take a tenth of a second, and in the browser the sounds come after the first frame.
+  if (frame_ == 1 && !options_.headless) OpenAudio();
   // A window shows every frame; a headless run draws only the picture it is asked for.
   const bool draw = renderer_ && !options_.headless;
   engine_->Frame(deltaSeconds, *frameEvents, draw);
@@ -362,7 +367,11 @@ bool GameApp::Step(float deltaSeconds, const PlatformEvents& events) {
     if (engine_->lastFrameDrawn()) lastDrawn_ = now;
     ReportFrames(now);
   }
-  if (frame_ == 0 && !options_.headless) AfterFirstFrame();
+  if (frame_ == 0 && !options_.headless) {
+    const auto shown =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started_);
+    Log::Info("First frame presented after " + std::to_string(std::lround(shown.count())) + " ms");
+  }
   if (!hooks_->stateDumps.empty()) watched_->DumpIfChanged(*engine_, hooks_->stateDumps);
   if (hooks_->killAfterFrame && frame_ >= *hooks_->killAfterFrame) Process::KillNow();
   ++frame_;
@@ -382,10 +391,7 @@ void GameApp::ReportFrames(std::chrono::steady_clock::time_point now) {
   reportDrawn_ = drawn;
 }
 
-void GameApp::AfterFirstFrame() {
-  const auto shown =
-      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started_);
-  Log::Info("First frame presented after " + std::to_string(std::lround(shown.count())) + " ms");
+void GameApp::OpenAudio() {
   std::string error;
   audio_ = platform_->OpenAudio(&error);
   if (audio_) {

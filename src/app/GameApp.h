@@ -56,6 +56,11 @@ class GameApp {
   bool FixedFrameTime() const { return options_.fixedDt; }
   // Whether the run has no window or page to show: frames are simulated, not shown.
   bool Headless() const { return options_.headless; }
+  // Whether Init or the first frame may read a level file. A start on the menu or in the
+  // challenge reads none until the player goes on; a start that names a level, a day or the
+  // calendar reads the level lists in Init, and the built-in player may press on in the first
+  // frame. (No sound plays before the second frame: the audio device opens as it begins.)
+  bool FirstFrameReadsLevels() const;
   // The frames per second a window should be held to (vsync aside); 0 when frames are not
   // paced, as in a headless run that goes as fast as it can.
   int PacedFrameRate() const;
@@ -102,7 +107,8 @@ class GameApp {
   // Decides, before a frame, whether the run takes it: the frame count, a quit, a decided
   // autoplay game given its settling frames.
   bool TakesNextFrame();
-  void AfterFirstFrame();
+  // Opens the audio device for the engine; without one the game plays on silently, logged.
+  void OpenAudio();
   void ReportFrames(std::chrono::steady_clock::time_point now);
 
   // Declared first, so what it made goes before it.

@@ -9,27 +9,43 @@
 #include "platform/web/WebPage.h"
 
 namespace quadrille {
+namespace {
+
+// Where the page's run stands across animation frames.
+struct Run {
+  bool initialized = false;
+  double last = -1.0;
+};
+
+}  // namespace
 
 void WebLoop::Start(GameApp& app, Ended ended) {
-  if (!app.Init() || !app.Running()) {
-    ended(app.Finish());
-    return;
-  }
-  WebPage::Mark("initialized");
-  auto last = std::make_shared<double>(-1.0);
+  // The page brings the level files and the sounds after what the start needs, while the game
+  // sets itself up and draws its first frame; every later frame waits for them, so the game
+  // never looks for one that is not there yet. A start that reads the levels at once waits for
+  // them before Init.
+  auto run = std::make_shared<Run>();
   WebFrameLoop::Start(
-      [&app, last](double now) {
+      [&app, run](double now) {
+        if (!run->initialized) {
+          if (app.FirstFrameReadsLevels() && !WebPage::ResourcesComplete()) return true;
+          if (!app.Init() || !app.Running()) return false;
+          WebPage::Mark("initialized");
+          run->initialized = true;
+        }
+        auto mayStep = [&app] { return app.FramesStepped() == 0 || WebPage::ResourcesComplete(); };
+        if (!mayStep()) return true;
         if (app.Headless()) {
           // Nothing to show, so nothing to wait for but the page's own work.
           bool running = true;
           do {
             running = app.Step(GameApp::kFixedFrameTime, app.PollEvents());
-          } while (running && WebFrameLoop::Now() - now < kHeadlessBudget);
+          } while (running && mayStep() && WebFrameLoop::Now() - now < kHeadlessBudget);
           return running;
         }
         float dt = GameApp::kFixedFrameTime;
-        if (!app.FixedFrameTime() && *last >= 0.0) dt = static_cast<float>(now - *last);
-        *last = now;
+        if (!app.FixedFrameTime() && run->last >= 0.0) dt = static_cast<float>(now - run->last);
+        run->last = now;
         return app.Step(dt, app.PollEvents());
       },
       [&app, ended = std::move(ended)] { ended(app.Finish()); });

@@ -218,6 +218,52 @@ describe('the game in the browser', () => {
     });
   });
 
+  test('the level files and sounds come after the first frame, and the game waits for them', async () => {
+    await withBrowser(async (browser) => {
+      // Held back by the page until the test lets them come.
+      const page = await game.open(browser, server.url, [], {params: {hold: 'rest'}});
+      const asked = [];
+      page.on('request', (request) => asked.push(path.basename(new URL(request.url()).pathname)));
+      await page.waitForFunction(() => performance.getEntriesByName('quadrille-first-frame').length,
+                                 {timeout: 30000, polling: 50});
+      await new Promise((done) => setTimeout(done, 500));
+      const waiting = await game.dumpState(page);
+      assert.equal(waiting.screen, 'menu');
+      assert.equal(waiting.frames, 1, 'the game stepped on without its levels and sounds');
+      // A press meanwhile waits with the game: the challenge button (as in the menu's test).
+      const {width, height} = waiting.screenSize;
+      const finger = new Finger(await page.createCDPSession(), game.PHONE.deviceScaleFactor);
+      await finger.press({x: width * (540 - 378) / 1080, y: height * (1 - 0.27)});
+      await finger.lift();
+      assert.equal((await game.dumpState(page)).frames, 1);
+      assert.ok(!asked.includes('quadrille-rest.data'));
+      await page.evaluate(() => window.quadrilleReleaseRest());
+      const playing = await waitForCondition(page, (s) => s.screen === 'game',
+                                             'the press made before the levels came was lost');
+      assert.equal(playing.gameMode, 'CHALLENGE');
+      assert.ok(asked.includes('quadrille-rest.data'));
+      assert.deepEqual(page.errors, []);
+
+      // A start that reads a level at once waits for them before it sets the game up.
+      const level = await game.open(browser, server.url, ['--start', 'level:2'],
+                                    {params: {hold: 'rest'}});
+      await level.waitForFunction(() => typeof window.quadrilleReleaseRest === 'function',
+                                  {timeout: 30000, polling: 50});
+      await new Promise((done) => setTimeout(done, 500));
+      assert.equal(await level.evaluate(
+                       () => performance.getEntriesByName('quadrille-initialized').length), 0);
+      await level.evaluate(() => window.quadrilleReleaseRest());
+      await level.waitForFunction(
+          () => performance.getEntriesByName('quadrille-initialized').length,
+          {timeout: 30000, polling: 50});
+      const started = await waitForCondition(level, (s) => s.screen === 'game',
+                                             'the level did not start once its files came');
+      assert.equal(started.gameMode, 'LEVEL');
+      assert.ok(!level.lines.some((line) => /error|cannot/i.test(line)), level.lines.join('\n'));
+      assert.deepEqual(level.errors, []);
+    });
+  });
+
   test('a move survives a killed browser', async () => {
     const profile = game.newProfile();
     const before = await withBrowser(async (browser) => {

@@ -33,9 +33,9 @@ async function launch(profile) {
   });
 }
 
-// Opens the page with the given command line. The page keeps everything the game printed and
-// every error the page raised.
-async function open(browser, baseUrl, args, {viewport = PHONE, before} = {}) {
+// Opens the page with the given command line (and more of the address's parameters, as in
+// {hold: 'rest'}). The page keeps everything the game printed and every error the page raised.
+async function open(browser, baseUrl, args, {viewport = PHONE, before, params = {}} = {}) {
   const page = await browser.newPage();
   await page.setViewport(viewport);
   page.lines = [];
@@ -43,7 +43,9 @@ async function open(browser, baseUrl, args, {viewport = PHONE, before} = {}) {
   page.on('console', (message) => page.lines.push(message.text()));
   page.on('pageerror', (error) => page.errors.push(error.message));
   if (before) await page.evaluateOnNewDocument(before);
-  const query = args.length ? '?args=' + encodeURIComponent(args.join(' ')) : '';
+  const search = new URLSearchParams(params);
+  if (args.length) search.set('args', args.join(' '));
+  const query = search.toString() ? '?' + search.toString().replace(/\+/g, '%20') : '';
   await page.goto(baseUrl + 'index.html' + query);
   return page;
 }

@@ -6,6 +6,7 @@ void quadrille_page_show_problem(const char* text);
 void quadrille_page_closed();
 void quadrille_page_ended(int status);
 void quadrille_page_mark(const char* name);
+int quadrille_page_resources_complete();
 }
 
 namespace quadrille {
@@ -24,6 +25,10 @@ void WebPage::Ended(int status) {
 
 void WebPage::Mark(const char* name) {
   quadrille_page_mark(name);
+}
+
+bool WebPage::ResourcesComplete() {
+  return quadrille_page_resources_complete() != 0;
 }
 
 }  // namespace quadrille

@@ -23,14 +23,21 @@ mergeInto(LibraryManager.library, {
     history.back();
   },
 
-  // The run has ended with this exit status: kept on the Module, and told to whoever listens for
-  // the page's 'quadrille-exit' event.
+  // A moment of start-up, as a performance mark, for measurements.
   quadrille_page_mark: function(name) {
     if (typeof performance !== 'undefined' && performance.mark) {
       performance.mark('quadrille-' + UTF8ToString(name));
     }
   },
 
+  // The page's quadrilleTakeRest puts the resources' second part in place once it is here and
+  // says whether it is (quadrille-page.js); a page without it has everything from the start.
+  quadrille_page_resources_complete: function() {
+    return typeof window.quadrilleTakeRest !== 'function' || window.quadrilleTakeRest() ? 1 : 0;
+  },
+
+  // The run has ended with this exit status: kept on the Module, and told to whoever listens for
+  // the page's 'quadrille-exit' event.
   quadrille_page_ended: function(status) {
     Module['exitStatus'] = status;
     window.dispatchEvent(new CustomEvent('quadrille-exit', {detail: status}));

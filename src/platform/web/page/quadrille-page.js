@@ -68,12 +68,15 @@
                             .then(function(bytes) { return WebAssembly.compile(bytes); });
                       });
 
-  // The packed resources and their loader (quadrille-data.js, which puts them under /resources)
-  // are fetched now too, rather than the loader first and the resources once it has run. The
-  // loader runs as soon as both are here and takes the resources from getPreloadedPackage; when
-  // either cannot be fetched here, the loader is added as a script and asks for them itself, as
-  // it would have.
-  var resources = null;
+  // The packed resources come in two parts, each with its loader (which puts it under
+  // /resources): quadrille.data, what the game's start and first frame read, and
+  // quadrille-rest.data, the level files and the sounds (cmake/WebResources.cmake).
+  //
+  // The first part and its loader are fetched now, rather than the loader first and the
+  // resources once it has run. The loader runs as soon as both are here and takes the resources
+  // from getPreloadedPackage; when either cannot be fetched here, the loader is added as a script
+  // and asks for them itself, as it would have. Main waits for this part.
+  var packages = {};  // fetched resources, by file, until their loader takes them
   var resourcesReady = false;
   var fetchOk = function(file, read) {
     return fetch(file, {credentials: 'same-origin'}).then(function(response) {
@@ -81,19 +84,56 @@
       return read(response);
     });
   };
-  var resourcesLoaded =
-      Promise.all([fetchOk('quadrille.data', function(response) { return response.arrayBuffer(); }),
-                   fetchOk('quadrille-data.js', function(response) { return response.text(); })])
-          .then(function(fetched) {
-            resources = fetched[0];
-            var script = document.createElement('script');
-            script.text = fetched[1];
-            document.body.appendChild(script);  // runs it, there and then
-          }, function() {
-            resources = null;
-            return addScript('quadrille-data.js');
-          })
-          .then(function() { resourcesReady = true; });
+  var fetchPackage = function(data, loader) {
+    return Promise.all([
+      fetchOk(data, function(response) { return response.arrayBuffer(); }),
+      fetchOk(loader, function(response) { return response.text(); })
+    ]);
+  };
+  // Runs a loader fetched as text, there and then, with its resources at hand.
+  var runLoader = function(data, bytes, text) {
+    packages[data] = bytes;
+    var script = document.createElement('script');
+    script.text = text;
+    document.body.appendChild(script);
+  };
+  var resourcesLoaded = fetchPackage('quadrille.data', 'quadrille-data.js')
+                            .then(function(fetched) {
+                              runLoader('quadrille.data', fetched[0], fetched[1]);
+                            }, function() {
+                              return addScript('quadrille-data.js');
+                            })
+                            .then(function() { resourcesReady = true; });
+
+  // The second part is fetched once the game's runtime is ready, just before its main starts, so
+  // that it does not hold back what the start needs; the game sets itself up and draws its first
+  // frame meanwhile. Its loader runs when the game first asks for it, after that frame: the game
+  // asks through window.quadrilleTakeRest (WebPage.js), which puts the files in place there and
+  // then once they are here, and says whether they are. A test can hold this part back
+  // (index.html?hold=rest) until it calls window.quadrilleReleaseRest().
+  var releaseRest;
+  var restReleased = params.get('hold') === 'rest'
+                         ? new Promise(function(resolve) { releaseRest = resolve; })
+                         : Promise.resolve();
+  window.quadrilleReleaseRest = function() { if (releaseRest) releaseRest(); };
+  var rest = null;        // the fetched part and its loader, until the loader runs
+  var restInPlace = false;
+  var fetchRest = function() {
+    restReleased
+        .then(function() { return fetchPackage('quadrille-rest.data', 'quadrille-rest-data.js'); })
+        .then(function(fetched) { rest = fetched; }, function(error) {
+          show('Quadrille could not load its levels and sounds (' + error + '). Check the ' +
+               'connection and reload the page.');
+        });
+  };
+  window.quadrilleTakeRest = function() {
+    if (!restInPlace && rest) {
+      runLoader('quadrille-rest.data', rest[0], rest[1]);
+      rest = null;
+      restInPlace = true;
+    }
+    return restInPlace;
+  };
 
   var Module = window.Module = {
     canvas: document.getElementById('canvas'),
@@ -113,8 +153,8 @@
       resourcesLoaded.then(function() { Module.removeRunDependency('quadrille-resources'); });
     }],
     getPreloadedPackage: function(name, size) {
-      var bytes = resources;
-      resources = null;  // the loader keeps what it was handed
+      var bytes = packages[name];
+      delete packages[name];  // the loader keeps what it was handed
       return bytes && bytes.byteLength === size ? bytes : null;
     },
     instantiateWasm: function(imports, receive) {
@@ -136,6 +176,7 @@
       show('Quadrille stopped with an error:\n\n' + what);
     },
     onRuntimeInitialized: function() {
+      fetchRest();
       // The game state, as --dump-state writes it, for tests and for looking into a game.
       window.quadrilleDumpState = function() {
         return Module.ccall('quadrille_dump_state', 'string', [], []);
