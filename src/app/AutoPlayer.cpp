@@ -446,6 +446,14 @@ bool AutoPlayer::PressWithKeys(Button& button, PlatformEvents& events) {
   return false;
 }
 
+bool AutoPlayer::PlanOnceQuiet() {
+  if (failedTries_ >= kMaxFailedTries) return false;
+  quietFrames_ = ReadyForMove() ? quietFrames_ + 1 : 0;
+  if (quietFrames_ < kQuietFrames) return false;
+  plan_ = ChoosePlacement();
+  return true;
+}
+
 bool AutoPlayer::CursorTo(int slot, PlatformEvents& events) {
   // Tab past the last button gives the keys back to the cursor.
   if (engine_.focusNavigator().focused() != nullptr) {
@@ -475,10 +483,7 @@ PlatformEvents AutoPlayer::NextKeyEvents() {
   if (cursor == nullptr || tray == nullptr) return events;
   switch (phase_) {
     case Phase::Waiting: {
-      if (failedTries_ >= kMaxFailedTries) break;
-      quietFrames_ = ReadyForMove() ? quietFrames_ + 1 : 0;
-      if (quietFrames_ < kQuietFrames) break;
-      plan_ = ChoosePlacement();
+      if (!PlanOnceQuiet()) break;
       if (plan_.slot < 0) {
         // Nothing fits: as with the pointer, turn a piece or buy the booster that helps.
         if (ActiveBooster() == BoosterType::PIECE_ROTATION) {
@@ -575,10 +580,7 @@ PlatformEvents AutoPlayer::NextEvents() {
     case Phase::Carrying:
       break;
     case Phase::Waiting: {
-      if (failedTries_ >= kMaxFailedTries) break;
-      quietFrames_ = ReadyForMove() ? quietFrames_ + 1 : 0;
-      if (quietFrames_ < kQuietFrames) break;
-      plan_ = ChoosePlacement();
+      if (!PlanOnceQuiet()) break;
       if (plan_.slot < 0) {
         // Nothing fits: with the rotation booster, turn a piece that fits turned; in a level,
         // buy the booster that makes a move possible; otherwise the game is about to end.

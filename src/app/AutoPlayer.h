@@ -52,6 +52,10 @@ class AutoPlayer {
   enum class Phase { Waiting, Dragging, Holding, Released, Tapping, Carrying };
 
   bool ReadyForMove() const;
+  // While waiting for a move, by pointer or keys: counts the frames the board has been ready and,
+  // once there have been kQuietFrames of them, chooses the next placement into plan_. False while
+  // the player waits on, or has given up.
+  bool PlanOnceQuiet();
   // After a piece's release, by pointer or keys: counts the placement or the miss and waits for
   // the next move.
   void EndTry();

@@ -14,6 +14,7 @@ namespace {
 // Where the page's run stands across animation frames.
 struct Run {
   bool initialized = false;
+  bool complete = false;  // every resource in place; once it is, it stays
   double last = -1.0;
 };
 
@@ -27,13 +28,17 @@ void WebLoop::Start(GameApp& app, Ended ended) {
   auto run = std::make_shared<Run>();
   WebFrameLoop::Start(
       [&app, run](double now) {
+        auto complete = [&run] {
+          if (!run->complete) run->complete = WebPage::ResourcesComplete();
+          return run->complete;
+        };
         if (!run->initialized) {
-          if (app.FirstFrameReadsLevels() && !WebPage::ResourcesComplete()) return true;
+          if (app.FirstFrameReadsLevels() && !complete()) return true;
           if (!app.Init() || !app.Running()) return false;
           WebPage::Mark("initialized");
           run->initialized = true;
         }
-        auto mayStep = [&app] { return app.FramesStepped() == 0 || WebPage::ResourcesComplete(); };
+        auto mayStep = [&] { return app.FramesStepped() == 0 || complete(); };
         if (!mayStep()) return true;
         if (app.Headless()) {
           // Nothing to show, so nothing to wait for but the page's own work.

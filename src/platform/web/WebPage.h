@@ -23,9 +23,9 @@ class WebPage {
   // Marks a moment of the page's start-up (performance.mark("quadrille-" + name)).
   static void Mark(const char* name);
   // Whether every resource is in place under /resources, putting the second part there first if
-  // the page has it by now. Until then only the first part is:
-  // what the game's start and its first frame read (everything but the level files and the
-  // sounds). A page that packs everything in one part has it all from the start.
+  // the page has it by now. Until then only the first part is: what the game's start and its
+  // first frame read, everything but the level files and the sounds. A page that packs
+  // everything in one part has it all from the start.
   static bool ResourcesComplete();
 };
 
